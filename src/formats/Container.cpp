@@ -1,0 +1,203 @@
+#include "formats/Container.h"
+
+#include "crypto/LWException.h"
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+#include <zip.h>
+
+const char* const TContainer::DatabaseMember = "_database.lwkd";
+const char* const TContainer::OfflineMember = ".offline";
+
+namespace {
+
+struct ArchiveCloser
+{
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
+
+ArchivePtr openForReading(const QString& path)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        throw EInvalidFileFormat(LwTr("Invalid file format."));
+    return ArchivePtr(archive);
+}
+
+QString archiveError(zip_t* archive)
+{
+    return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
+}
+
+// Reads a member by index, trusting neither the size the directory claims nor the data: the read stops at the
+// limit and a member that does not decompress or check out is an invalid file.
+QByteArray readIndex(zip_t* archive, zip_uint64_t index)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0)
+        throw EInvalidFileFormat(LwTr("Invalid file format."));
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(TContainer::MaxMemberSize))
+        throw EInvalidFileFormat(LwTr("Invalid file format."));
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0), zip_fclose);
+    if (!file)
+        throw EInvalidFileFormat(LwTr("Invalid file format."));
+    QByteArray bytes;
+    if (stat.valid & ZIP_STAT_SIZE)
+        bytes.reserve(qsizetype(qMin<zip_uint64_t>(stat.size, 64 << 20)));
+    char chunk[65536];
+    for (;;) {
+        const zip_int64_t n = zip_fread(file.get(), chunk, sizeof chunk);
+        if (n < 0)
+            throw EInvalidFileFormat(LwTr("Invalid file format."));
+        if (n == 0)
+            break;
+        if (bytes.size() + n > TContainer::MaxMemberSize)
+            throw EInvalidFileFormat(LwTr("Invalid file format."));
+        bytes.append(chunk, qsizetype(n));
+    }
+    return bytes;
+}
+
+[[noreturn]] void throwSaveError(const QString& target, const QString& reason)
+{
+    throw ELWException(LwTr("Cannot save file \"%1\". Error: %2").arg(target, reason));
+}
+
+void syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw ELWException(QString::fromLocal8Bit(strerror(errno)));
+    const int rc = ::fsync(fd);
+    const int savedErrno = errno;
+    ::close(fd);
+    if (rc != 0)
+        throw ELWException(QString::fromLocal8Bit(strerror(savedErrno)));
+}
+
+} // namespace
+
+QStringList TContainer::memberNames(const QString& path)
+{
+    ArchivePtr archive = openForReading(path);
+    QStringList names;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive.get(), zip_uint64_t(i), 0);
+        if (name)
+            names.append(QString::fromUtf8(name));
+    }
+    return names;
+}
+
+std::optional<QByteArray> TContainer::readMember(const QString& path, const QString& name)
+{
+    ArchivePtr archive = openForReading(path);
+    const zip_int64_t index = zip_name_locate(archive.get(), name.toUtf8().constData(), 0);
+    if (index < 0)
+        return std::nullopt;
+    return readIndex(archive.get(), zip_uint64_t(index));
+}
+
+TContainer::Update::Update(QString source, QString target) : FSource(std::move(source)), FTarget(std::move(target)) {}
+
+TContainer::Update::~Update() = default;
+
+void TContainer::Update::put(const QString& name, QByteArray bytes)
+{
+    FChanges[name] = std::move(bytes);
+}
+
+void TContainer::Update::remove(const QString& name)
+{
+    FChanges[name] = std::nullopt;
+}
+
+void TContainer::Update::commit()
+{
+    // Gather the members of the new archive first; their buffers must live until the archive is closed.
+    std::vector<std::pair<QString, QByteArray>> members;
+    if (!FSource.isEmpty() && QFileInfo(FSource).isFile()) {
+        ArchivePtr source = openForReading(FSource);
+        const zip_int64_t count = zip_get_num_entries(source.get(), 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            const char* rawName = zip_get_name(source.get(), zip_uint64_t(i), 0);
+            if (!rawName)
+                continue;
+            const QString name = QString::fromUtf8(rawName);
+            if (FChanges.count(name) || (FFilter && !FFilter(name)))
+                continue;
+            members.emplace_back(name, readIndex(source.get(), zip_uint64_t(i)));
+        }
+    }
+    for (const auto& [name, bytes] : FChanges)
+        if (bytes)
+            members.emplace_back(name, *bytes);
+
+    const QString temporary = FTarget + QStringLiteral(".tmp-") + QString::number(::getpid());
+    QFile::remove(temporary);
+    int error = 0;
+    zip_t* raw = zip_open(QFile::encodeName(temporary).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!raw) {
+        zip_error_t zerr;
+        zip_error_init_with_code(&zerr, error);
+        const QString reason = QString::fromUtf8(zip_error_strerror(&zerr));
+        zip_error_fini(&zerr);
+        throwSaveError(FTarget, reason);
+    }
+    ArchivePtr archive(raw);
+    auto fail = [&](const QString& reason) {
+        archive.reset();
+        QFile::remove(temporary);
+        throwSaveError(FTarget, reason);
+    };
+    for (const auto& [name, bytes] : members) {
+        zip_source_t* source = zip_source_buffer(archive.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        if (!source)
+            fail(archiveError(archive.get()));
+        const zip_int64_t index =
+            zip_file_add(archive.get(), name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            fail(archiveError(archive.get()));
+        }
+        if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)
+            fail(archiveError(archive.get()));
+    }
+    if (members.empty()) {
+        // libzip writes no file for an empty archive; an empty container is still a valid (if useless) file.
+        archive.reset();
+        QFile empty(temporary);
+        static const char endOfDirectory[22] = {'P', 'K', 5, 6};
+        if (!empty.open(QIODevice::WriteOnly) || empty.write(endOfDirectory, sizeof endOfDirectory) != 22)
+            fail(empty.errorString());
+        empty.close();
+    } else {
+        zip_t* closing = archive.release();
+        if (zip_close(closing) != 0) {
+            const QString reason = archiveError(closing);
+            zip_discard(closing);
+            QFile::remove(temporary);
+            throwSaveError(FTarget, reason);
+        }
+    }
+    try {
+        syncFile(temporary);
+    } catch (const ELWException& e) {
+        QFile::remove(temporary);
+        throwSaveError(FTarget, e.message());
+    }
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(FTarget).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(strerror(errno));
+        QFile::remove(temporary);
+        throwSaveError(FTarget, reason);
+    }
+}

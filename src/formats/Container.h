@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+
+// A database container: a ZIP archive whose members are stored uncompressed. Members are only ever read into memory;
+// their names never become paths on disk.
+class TContainer
+{
+public:
+    // Name of the member that holds the database document.
+    static const char* const DatabaseMember;
+    // Member left in place by every change, never written by the program.
+    static const char* const OfflineMember;
+    // Members larger than this are refused rather than read into memory.
+    static constexpr qint64 MaxMemberSize = qint64(1) << 31;
+
+    // Member names of the archive at `path`; throws EInvalidFileFormat when it is no readable ZIP archive.
+    static QStringList memberNames(const QString& path);
+    // A member's bytes, or nothing when the archive has no such member; throws when the archive cannot be read.
+    static std::optional<QByteArray> readMember(const QString& path, const QString& name);
+
+    // Collects changes to an archive and writes them in one go: the new archive is written beside the old one and
+    // replaces it only when it is complete, so a failure leaves the previous file as it was.
+    class Update
+    {
+    public:
+        // `source` is the archive whose members are kept unless replaced or removed (may be empty or missing: a
+        // new archive), `target` the file to write (the same path to change an archive in place).
+        Update(QString source, QString target);
+        Update(const Update&) = delete;
+        Update& operator=(const Update&) = delete;
+        ~Update();
+
+        void put(const QString& name, QByteArray bytes);
+        void remove(const QString& name);
+        // Keeps only the source members for which `keep(name)` is true (put members are not affected).
+        template <typename Predicate>
+        void filterSource(Predicate keep)
+        {
+            FFilter = [keep](const QString& name) { return keep(name); };
+        }
+        // Writes the archive; throws ELWException with the reason when it cannot.
+        void commit();
+
+    private:
+        QString FSource;
+        QString FTarget;
+        std::map<QString, std::optional<QByteArray>> FChanges; // nullopt marks a removal
+        std::function<bool(const QString&)> FFilter;
+    };
+};

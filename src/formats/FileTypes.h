@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Kinds of file a database lives in; the numbers are stored in settings and lists, so they never change.
+enum TFileType { ftLWKD = 0, ftLWK = 1, ftLWKX = 2, ftLWKE = 3, ftUnknown = 4 };
+
+enum TAuthenticationType { atPasswordOnly = 0, atPasswordAndExtKey = 1, atExtKeyOnly = 2, atIntegrated = 3 };
+enum TEncryptionType { etAES_ECB = 0, etAES_CBC = 1 };
+enum TKDFType { kdfLMD = 0, kdfPBKDF2 = 1 };
+
+// How many leading bytes decide a file's type.
+constexpr int FileTypeProbeSize = 64;
+
+// Recognises a file from its first bytes (only the first 64 are looked at).
+TFileType FileTypeOfBytes(const QByteArray& head);
+
+// Recognises the file at `path`; a missing or unreadable file is ftUnknown.
+TFileType FileTypeOfFile(const QString& path);
