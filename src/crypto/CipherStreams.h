@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+
+class QIODevice;
+
+// Progress of a long operation: bytes done so far and the total. Returning false asks to cancel.
+using TProgressCallback = std::function<bool(qint64 done, qint64 total)>;
+
+// AES over streams. Both framings read everything from the source's current position to its end and write the
+// result to the target's current position.
+//
+// Key: 16, 24 or 32 bytes select AES-128, -192 or -256. A shorter key is zero-padded to 16 bytes, a key between
+// the standard sizes is zero-padded to the next one, and a longer key is cut to 32 bytes.
+//
+// Errors: ECipherException "Invalid file format." for input that is not a whole number of blocks where one is
+// needed, or whose final block does not decrypt to a valid byte count (typically a wrong key); ELWException
+// with the device's error text when the target refuses bytes. A cancel through the progress callback throws
+// EAbort (the silent abort), so that a caller cannot mistake a cancelled run for a finished one. On any error
+// the target may hold a partial result, which the caller discards.
+
+// Block by block: every 16-byte block is enciphered on its own; the final block carries 0..15 remaining bytes
+// and their count in its last byte, so the output is 16 * (n / 16 + 1) bytes for n input bytes.
+void CipherStreamECB(QIODevice& source, QIODevice& target, const quint8* key, int keyLength, bool encrypt,
+                     const TProgressCallback& progress = {});
+
+// Chained: like the block-by-block framing, but each block is chained to the previous cipher block, starting from
+// an enciphered initialisation block written first (so the output is 16 bytes longer and differs on every run).
+void CipherStreamCBC(QIODevice& source, QIODevice& target, const quint8* key, int keyLength, bool encrypt,
+                     const TProgressCallback& progress = {});

@@ -1,0 +1,82 @@
+#include "crypto/Wiping.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <algorithm>
+#include <cstring>
+#include <openssl/rand.h>
+#include <stdexcept>
+
+namespace {
+
+constexpr qsizetype kFillerSize = 4097;
+
+// Keeps the compiler from dropping stores to memory that is about to be freed.
+inline void memoryBarrier(void* data)
+{
+    __asm__ __volatile__("" : : "r"(data) : "memory");
+}
+
+} // namespace
+
+const QByteArray& WipingFiller()
+{
+    static const QByteArray filler = [] {
+        QByteArray bytes(kFillerSize, Qt::Uninitialized);
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), int(bytes.size())) != 1)
+            throw std::runtime_error("secure random source failed");
+        return bytes;
+    }();
+    return filler;
+}
+
+void WipeMemory(void* data, std::size_t size)
+{
+    if (data == nullptr || size == 0)
+        return;
+    const QByteArray& filler = WipingFiller();
+    auto* out = static_cast<unsigned char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t n = std::min<std::size_t>(size - done, std::size_t(filler.size()));
+        std::memcpy(out + done, filler.constData(), n);
+        done += n;
+    }
+    memoryBarrier(data);
+}
+
+void WipeBytes(QByteArray& bytes)
+{
+    if (bytes.isDetached())
+        WipeMemory(bytes.data(), std::size_t(bytes.size()));
+    bytes.clear();
+}
+
+void WipeString(QString& text)
+{
+    if (text.isDetached())
+        WipeMemory(text.data(), std::size_t(text.size()) * sizeof(QChar));
+    text.clear();
+}
+
+void WipeDevice(QIODevice& device)
+{
+    if (auto* buffer = qobject_cast<QBuffer*>(&device)) {
+        QByteArray& bytes = buffer->buffer();
+        if (bytes.isDetached())
+            WipeMemory(bytes.data(), std::size_t(bytes.size()));
+        buffer->seek(0);
+        return;
+    }
+    if (device.isSequential() || !device.isWritable() || !device.seek(0))
+        return;
+    const QByteArray& filler = WipingFiller();
+    qint64 remaining = device.size();
+    while (remaining > 0) {
+        const qint64 n = std::min<qint64>(remaining, filler.size());
+        if (device.write(filler.constData(), n) != n)
+            break;
+        remaining -= n;
+    }
+    device.seek(0);
+}
