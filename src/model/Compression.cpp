@@ -1,0 +1,119 @@
+#include "model/Compression.h"
+
+#include "crypto/Wiping.h"
+#include <algorithm>
+#include <zlib.h>
+
+namespace compression {
+
+namespace {
+
+constexpr qsizetype ChunkLimit = qsizetype(1) << 30; // zlib counts in 32-bit units
+
+[[noreturn]] void fail(const z_stream& stream, int code)
+{
+    const char* message = stream.msg ? stream.msg : zError(code);
+    throw ECompressionException(QString::fromLatin1(message ? message : "compression error"));
+}
+
+// Resizes a buffer holding secret bytes without leaving an unwiped copy behind.
+void resizeWiping(QByteArray& buffer, qsizetype newSize)
+{
+    QByteArray other(newSize, Qt::Uninitialized);
+    std::copy_n(buffer.constData(), std::min(buffer.size(), newSize), other.data());
+    WipeBytes(buffer);
+    buffer.swap(other);
+}
+
+} // namespace
+
+QByteArray zlibCompress(const char* data, qsizetype size, int level)
+{
+    z_stream stream{};
+    int code = deflateInit(&stream, level);
+    if (code != Z_OK)
+        fail(stream, code);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(std::min(size, ChunkLimit)))) + 64, Qt::Uninitialized);
+    qsizetype consumed = 0;
+    qsizetype produced = 0;
+    for (;;) {
+        const qsizetype inChunk = std::min(size - consumed, ChunkLimit);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + consumed));
+        stream.avail_in = uInt(inChunk);
+        const bool last = consumed + inChunk >= size;
+        if (out.size() - produced < 64)
+            out.resize(out.size() + out.size() / 2 + 64);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
+        stream.avail_out = uInt(std::min(out.size() - produced, ChunkLimit));
+        const uInt availIn = stream.avail_in;
+        const uInt availOut = stream.avail_out;
+        code = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+        consumed += availIn - stream.avail_in;
+        produced += availOut - stream.avail_out;
+        if (code == Z_STREAM_END)
+            break;
+        if (code != Z_OK && code != Z_BUF_ERROR) {
+            deflateEnd(&stream);
+            fail(stream, code);
+        }
+    }
+    deflateEnd(&stream);
+    out.resize(produced);
+    return out;
+}
+
+QByteArray zlibDecompress(const char* data, qsizetype size, qsizetype maxOutput)
+{
+    z_stream stream{};
+    int code = inflateInit(&stream);
+    if (code != Z_OK)
+        fail(stream, code);
+    // Typical documents expand two- to four-fold; start there and grow geometrically up to the limit.
+    QByteArray out(std::min(maxOutput, std::max<qsizetype>(size * 3, 4096)), Qt::Uninitialized);
+    qsizetype consumed = 0;
+    qsizetype produced = 0;
+    try {
+        for (;;) {
+            if (produced == out.size()) {
+                if (out.size() >= maxOutput)
+                    throw ECompressionException(QStringLiteral("decompressed data exceeds the size limit"));
+                resizeWiping(out, std::min(maxOutput, out.size() + std::max<qsizetype>(out.size() / 2, 4096)));
+            }
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + consumed));
+            stream.avail_in = uInt(std::min(size - consumed, ChunkLimit));
+            stream.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
+            stream.avail_out = uInt(std::min(out.size() - produced, ChunkLimit));
+            const uInt availIn = stream.avail_in;
+            const uInt availOut = stream.avail_out;
+            code = inflate(&stream, Z_NO_FLUSH);
+            consumed += availIn - stream.avail_in;
+            produced += availOut - stream.avail_out;
+            if (code == Z_STREAM_END)
+                break;
+            if (code == Z_BUF_ERROR && stream.avail_out != 0 && consumed >= size)
+                throw ECompressionException(QStringLiteral("unexpected end of compressed data"));
+            if (code != Z_OK && code != Z_BUF_ERROR)
+                fail(stream, code == Z_NEED_DICT ? Z_DATA_ERROR : code);
+        }
+    } catch (...) {
+        inflateEnd(&stream);
+        WipeBytes(out);
+        throw;
+    }
+    inflateEnd(&stream);
+    if (out.size() - produced > 65536)
+        resizeWiping(out, produced); // give back the slack of the estimate
+    out.resize(produced);
+    return out;
+}
+
+qsizetype documentDecompressLimit(qsizetype compressedSize)
+{
+    constexpr qsizetype Floor = qsizetype(16) << 20;
+    constexpr qsizetype Ceiling = qsizetype(1) << 30;
+    if (compressedSize > Ceiling / 100)
+        return Ceiling;
+    return std::clamp(compressedSize * 100, Floor, Ceiling);
+}
+
+} // namespace compression

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "crypto/LWException.h"
+#include <QByteArray>
+
+// Damaged compressed data; the message is the compression library's own.
+class ECompressionException : public ELWException
+{
+public:
+    using ELWException::ELWException;
+};
+
+// zlib streams (deflate with the zlib header, RFC 1950) as the database stores them: icons, attachments and the
+// encrypted data section of documents.
+namespace compression {
+
+// Level 1 is what the program writes; level 0 stores without compressing.
+QByteArray zlibCompress(const char* data, qsizetype size, int level = 1);
+inline QByteArray zlibCompress(const QByteArray& data, int level = 1)
+{
+    return zlibCompress(data.constData(), data.size(), level);
+}
+
+// Inflates a whole zlib stream. Output beyond maxOutput bytes is refused with ECompressionException, so that a small
+// damaged or hostile input cannot claim unbounded memory. Trailing bytes after the end of the stream are ignored.
+// Intermediate output is wiped before it is released (the data may be secret).
+QByteArray zlibDecompress(const char* data, qsizetype size, qsizetype maxOutput);
+inline QByteArray zlibDecompress(const QByteArray& data, qsizetype maxOutput)
+{
+    return zlibDecompress(data.constData(), data.size(), maxOutput);
+}
+
+// The limit used for decompressing a document's data section of `compressedSize` bytes: 100 times the input, at
+// least 16 MiB, at most 1 GiB. Real documents expand two- to five-fold (protected values are Base64 and barely
+// compress).
+qsizetype documentDecompressLimit(qsizetype compressedSize);
+
+} // namespace compression

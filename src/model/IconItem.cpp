@@ -1,0 +1,83 @@
+#include "model/IconItem.h"
+
+#include "crypto/Base64.h"
+#include "model/Compression.h"
+#include <QIODevice>
+#include <zlib.h>
+
+namespace {
+// A picture of 32 by 32 pixels in any common format is far below this; larger output means damaged data.
+constexpr qsizetype MaxIconPictureSize = qsizetype(16) << 20;
+} // namespace
+
+void TIconItem::LoadFromStream(QIODevice& AStream, bool ASmall)
+{
+    LoadFromBytes(AStream.readAll(), ASmall);
+}
+
+void TIconItem::LoadFromBytes(const QByteArray& picture, bool ASmall)
+{
+    QByteArray& target = stream(ASmall);
+    target.clear();
+    if (!picture.isEmpty())
+        target = compression::zlibCompress(picture, 1);
+}
+
+QByteArray TIconItem::Picture(bool ASmall) const
+{
+    const QByteArray& source = stream(ASmall);
+    if (source.size() < 9)
+        return {};
+    return compression::zlibDecompress(source, MaxIconPictureSize);
+}
+
+void TIconItem::SaveToStream(QIODevice& AStream, bool ASmall) const
+{
+    const QByteArray picture = Picture(ASmall);
+    if (!picture.isEmpty())
+        AStream.write(picture);
+}
+
+void TIconItem::EncodeToStream(QIODevice& AStream, bool ASmall) const
+{
+    const QByteArray& source = stream(ASmall);
+    if (!source.isEmpty())
+        AStream.write(Base64Encode(source));
+}
+
+void TIconItem::UpdateCRC()
+{
+    CRC = IconChecksum(Picture(true));
+}
+
+quint32 TIconItem::IconChecksum(const QByteArray& picture)
+{
+    // zlib's crc32 starts from and finally inverts 0xFFFFFFFF; inverting its result undoes the final inversion.
+    const quint32 crc = ~quint32(crc32(0L, reinterpret_cast<const Bytef*>(picture.constData()), uInt(picture.size())));
+    return crc & 0x80FFFFFFu;
+}
+
+TIconItems& TIconItems::operator=(const TIconItems& other)
+{
+    if (this == &other)
+        return *this;
+    FItems.clear();
+    FItems.reserve(other.FItems.size());
+    for (const auto& item : other.FItems)
+        FItems.push_back(std::make_unique<TIconItem>(*item));
+    return *this;
+}
+
+TIconItem* TIconItems::Add()
+{
+    FItems.push_back(std::make_unique<TIconItem>());
+    return FItems.back().get();
+}
+
+int TIconItems::FindIcon(quint32 ACRC) const
+{
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i]->CRC == ACRC)
+            return int(i);
+    return -1;
+}
