@@ -1,0 +1,58 @@
+#include "model/XmlAttributeList.h"
+
+#include "model/XmlText.h"
+
+#include <stdexcept>
+
+TXmlAttributeList::~TXmlAttributeList()
+{
+    Clear();
+}
+
+void TXmlAttributeList::append(TXmlAttribute* AItem)
+{
+    AItem->FCollection = this;
+    FItems.push_back(AItem);
+}
+
+TXmlAttribute* TXmlAttributeList::Add()
+{
+    auto* item = new TXmlAttribute;
+    try {
+        append(item);
+    } catch (...) {
+        delete item;
+        throw;
+    }
+    return item;
+}
+
+TXmlAttribute* TXmlAttributeList::Find(QStringView AttrName) const
+{
+    if (FItems.empty())
+        return nullptr;
+    const TXmlAttrSearch search(AttrName);
+    for (TXmlAttribute* item : FItems)
+        if (item->FNameKey == search.key && search.matches(item->FName))
+            return item;
+    return nullptr;
+}
+
+TXmlAttribute* TXmlAttributeList::GetItem(int Index) const
+{
+    if (Index < 0 || Index >= Count())
+        throw std::out_of_range("attribute index out of range");
+    return FItems[std::size_t(Index)];
+}
+
+void TXmlAttributeList::SetItem(int Index, const TXmlAttribute& AValue)
+{
+    GetItem(Index)->Assign(AValue);
+}
+
+void TXmlAttributeList::Clear()
+{
+    for (TXmlAttribute* item : FItems)
+        delete item;
+    FItems.clear();
+}

@@ -1,0 +1,399 @@
+#include "model/XmlParser.h"
+
+#include "crypto/LWException.h"
+#include "model/XmlText.h"
+
+#include <QFile>
+#include <QHash>
+#include <QIODevice>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
+#include <string.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr QStringView kProlog = u"<?xml version=\"1.0\"?>\r\n";
+constexpr qint64 kChunkSize = 256 * 1024;
+
+// Visits a subtree in document order without recursion: open(node) before its children, close(node) after.
+template <class Node, class Open, class Close> void walkTree(Node* top, Open&& open, Close&& close)
+{
+    std::vector<std::pair<Node*, int>> stack;
+    open(top);
+    stack.emplace_back(top, 0);
+    while (!stack.empty()) {
+        auto& [node, next] = stack.back();
+        if (next < node->ChildNodes().Count()) {
+            Node* child = node->ChildNodes().GetItem(next++);
+            open(child);
+            stack.emplace_back(child, 0);
+        } else {
+            close(node);
+            stack.pop_back();
+        }
+    }
+}
+
+// A value read from the source: trimmed, unescaped when it holds an entity, otherwise a view of the source.
+QString sourceValue(QStringView raw)
+{
+    const QStringView trimmed = xmlTrimmed(raw);
+    if (trimmed.isEmpty())
+        return QString();
+    if (trimmed.indexOf(u'&') >= 0)
+        return xmlUnescape(trimmed);
+    return QString::fromRawData(trimmed.data(), trimmed.size());
+}
+
+// Names repeat thousands of times in a document; each distinct name is stored once and shared.
+class NamePool
+{
+public:
+    struct Entry
+    {
+        QString name;
+        quint32 key;
+    };
+
+    // Element names are taken as written.
+    const Entry& element(QStringView name) { return intern(name, false); }
+    // Attribute names are trimmed and unescaped.
+    const Entry& attribute(QStringView raw) { return intern(xmlTrimmed(raw), true); }
+
+private:
+    const Entry& intern(QStringView name, bool unescape)
+    {
+        const auto it = FEntries.constFind(name);
+        if (it != FEntries.cend())
+            return it.value();
+        QString owned = (unescape && name.indexOf(u'&') >= 0) ? xmlUnescape(name) : name.toString();
+        // The key stays valid: it views the source text, which outlives the pool.
+        return FEntries.insert(name, Entry{owned, xmlNameKey(owned)}).value();
+    }
+
+    QHash<QStringView, Entry> FEntries;
+};
+
+void giveOwnTexts(TXmlNode& node)
+{
+    node.SetText(node.TextView().toString());
+    for (TXmlAttribute* attribute : node.Attributes())
+        attribute->SetValue(attribute->ValueView().toString());
+}
+
+void wipeText(QString& text, char16_t fill)
+{
+    if (!isXmlTextView(text) && text.isDetached()) {
+        std::fill_n(reinterpret_cast<char16_t*>(text.data()), text.size(), fill);
+        __asm__ __volatile__("" : : "r"(text.constData()) : "memory");
+    }
+    text = QString();
+}
+
+} // namespace
+
+TXmlParser::TXmlParser() : FRoot(std::make_unique<TXmlNode>()), FHeader(std::make_unique<TXmlNode>())
+{
+    FHeader->SetNodeName(QStringLiteral("?xml"));
+    FHeader->SetAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+}
+
+TXmlParser::~TXmlParser()
+{
+    // The tree may view FText: let it go first.
+    FRoot.reset();
+    FHeader.reset();
+}
+
+void TXmlParser::Clear()
+{
+    FRoot->ChildNodes().Clear();
+    FHeader->ChildNodes().Clear();
+    // Root and Header outlive the source text they were read from.
+    giveOwnTexts(*FRoot);
+    giveOwnTexts(*FHeader);
+}
+
+void TXmlParser::LoadText(QString AText)
+{
+    Clear();
+    FText = std::move(AText);
+    FText.detach();
+    parse();
+}
+
+void TXmlParser::LoadFromStream(QIODevice& AStream, qint64 ASize)
+{
+    Clear();
+    FText = QString();
+
+    qint64 toRead = -1; // unknown: read to the end
+    if (!AStream.isSequential())
+        toRead = std::max<qint64>(0, AStream.size() - AStream.pos());
+    if (ASize > 0 && (toRead < 0 || ASize < toRead))
+        toRead = ASize;
+
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QByteArray chunk(int(std::min<qint64>(toRead < 0 ? kChunkSize : std::max<qint64>(toRead, 1), kChunkSize)),
+                     Qt::Uninitialized);
+    QString text;
+    qsizetype length = 0;
+    try {
+        if (toRead >= 0)
+            text.resize(decoder.requiredSpace(toRead));
+        qint64 done = 0;
+        while (toRead < 0 || done < toRead) {
+            const qint64 want = toRead < 0 ? chunk.size() : std::min<qint64>(chunk.size(), toRead - done);
+            const qint64 got = AStream.read(chunk.data(), want);
+            if (got <= 0)
+                break;
+            done += got;
+            const qsizetype needed = length + decoder.requiredSpace(got);
+            if (needed > text.size())
+                text.resize(std::max(needed, text.size() * 2));
+            QChar* end = decoder.appendToBuffer(text.data() + length, QByteArrayView(chunk.constData(), got));
+            length = end - text.constData();
+        }
+        // A sequence cut off at the end is decoded like the rest of the invalid input.
+        QChar* end = decoder.appendToBuffer(text.data() + length, QByteArrayView());
+        length = end - text.constData();
+    } catch (...) {
+        explicit_bzero(chunk.data(), std::size_t(chunk.size()));
+        throw;
+    }
+    explicit_bzero(chunk.data(), std::size_t(chunk.size()));
+    text.truncate(length);
+    FText = std::move(text);
+    parse();
+}
+
+void TXmlParser::LoadFromFile(const QString& AFileName)
+{
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ELWException(LwTr("Cannot open file \"%1\".").arg(AFileName));
+    LoadFromStream(file, 0);
+}
+
+void TXmlParser::parse()
+{
+    const QStringView source(FText);
+    const qsizetype n = source.size();
+    if (n == 0 || source[0] != u'<')
+        return;
+    const char16_t* s = source.utf16();
+
+    NamePool names;
+    qsizetype pos = 0;
+    bool inTag = false;
+    bool inText = false;
+    bool foundTop = false;
+    TXmlNode* current = nullptr;
+
+    while (pos < n) {
+        if (!inTag && !inText) {
+            const qsizetype lt = source.indexOf(u'<', pos);
+            if (lt < 0)
+                break;
+            pos = lt + 1;
+            inTag = true;
+        } else if (inTag) {
+            // The tag ends at the first ">" outside double quotes.
+            bool quoted = false;
+            qsizetype i = pos;
+            for (; i < n; ++i) {
+                const char16_t c = s[i];
+                if (c == u'"')
+                    quoted = !quoted;
+                else if (c == u'>' && !quoted)
+                    break;
+            }
+            if (i >= n)
+                break; // unterminated tag
+            QStringView tag = source.sliced(pos, i - pos);
+            pos = i + 1;
+            inTag = false;
+
+            if (tag.startsWith(u'/')) {
+                // The name of an end tag is not compared with the open element.
+                if (current)
+                    current = current->FParent;
+                continue;
+            }
+
+            const bool isHeader = tag.size() >= 4 && tag[0] == u'?' && (tag[1] == u'x' || tag[1] == u'X') &&
+                                  (tag[2] == u'm' || tag[2] == u'M') && (tag[3] == u'l' || tag[3] == u'L');
+            const bool selfClosing = tag.endsWith(u'/');
+            if (selfClosing)
+                tag.chop(1);
+
+            auto node = std::make_unique<TXmlNode>();
+
+            // Attributes: a name between a space and the next "=", a value between the next two double quotes.
+            qsizetype from = 0;
+            for (;;) {
+                const qsizetype space = tag.indexOf(u' ', from);
+                if (space < 0)
+                    break;
+                const qsizetype eq = tag.indexOf(u'=', space + 1);
+                if (eq < 0)
+                    break; // no "=" after this space means none after any later one either
+                const qsizetype open = tag.indexOf(u'"', eq + 1);
+                const qsizetype close = open < 0 ? -1 : tag.indexOf(u'"', open + 1);
+                QStringView value;
+                if (open >= 0)
+                    value = close >= 0 ? tag.sliced(open + 1, close - open - 1) : tag.sliced(open + 1);
+                const NamePool::Entry& name = names.attribute(tag.sliced(space + 1, eq - space - 1));
+                auto* attribute = new TXmlAttribute;
+                attribute->FName = name.name;
+                attribute->FNameKey = name.key;
+                attribute->FValue = sourceValue(value);
+                node->FAttributes.FItems.reserve(node->FAttributes.FItems.size() + 1);
+                node->FAttributes.append(attribute);
+                if (close < 0)
+                    break;
+                from = close;
+            }
+
+            const qsizetype space = tag.indexOf(u' ');
+            const NamePool::Entry& name = names.element(xmlTrimmed(space < 0 ? tag : tag.first(space)));
+            node->FNodeName = name.name;
+            node->FNameKey = name.key;
+
+            if (isHeader) {
+                // The prolog takes no content. It is never linked into the tree, even when it stands inside an
+                // element: the Header owns it.
+                FHeader = std::move(node);
+                inText = false;
+                current = nullptr;
+                continue;
+            }
+            TXmlNode* opened = node.get();
+            TXmlNode* parent = current;
+            if (parent) {
+                parent->FChildNodes.FItems.reserve(parent->FChildNodes.FItems.size() + 1);
+                parent->FChildNodes.append(node.release());
+                opened->FParent = parent;
+            } else if (foundTop) {
+                break; // everything after the first top-level element is ignored
+            } else {
+                FRoot = std::move(node);
+                foundTop = true;
+            }
+            inText = true;
+            current = selfClosing ? parent : opened;
+        } else {
+            // Text runs up to the next "<"; text at the very end of the input is dropped.
+            const qsizetype lt = source.indexOf(u'<', pos);
+            if (lt < 0)
+                break;
+            const QStringView text = source.sliced(pos, lt - pos);
+            pos = lt;
+            inText = false;
+            if (current)
+                current->FText = sourceValue(text);
+        }
+    }
+}
+
+QString TXmlParser::GetText() const
+{
+    if (!FRoot)
+        throw EAbort();
+
+    qsizetype total = kProlog.size();
+    walkTree(
+        static_cast<const TXmlNode*>(FRoot.get()),
+        [&total](const TXmlNode* node) {
+            total += 2 + node->NodeName().size() + xmlEscapedLength(xmlTrimmed(node->TextView()));
+            for (const TXmlAttribute* attribute : node->Attributes())
+                total += 4 + attribute->Name().size() + xmlEscapedLength(xmlTrimmed(attribute->ValueView()));
+        },
+        [&total](const TXmlNode* node) { total += 3 + node->NodeName().size(); });
+
+    QString result(total, Qt::Uninitialized);
+    QChar* out = result.data();
+    auto put = [&out](QStringView text) {
+        std::copy(text.begin(), text.end(), out);
+        out += text.size();
+    };
+    put(kProlog);
+    walkTree(
+        static_cast<const TXmlNode*>(FRoot.get()),
+        [&](const TXmlNode* node) {
+            *out++ = u'<';
+            put(node->NodeName());
+            for (const TXmlAttribute* attribute : node->Attributes()) {
+                *out++ = u' ';
+                put(attribute->Name());
+                *out++ = u'=';
+                *out++ = u'"';
+                out = writeXmlEscaped(out, xmlTrimmed(attribute->ValueView()));
+                *out++ = u'"';
+            }
+            *out++ = u'>';
+            out = writeXmlEscaped(out, xmlTrimmed(node->TextView()));
+        },
+        [&](const TXmlNode* node) {
+            *out++ = u'<';
+            *out++ = u'/';
+            put(node->NodeName());
+            *out++ = u'>';
+        });
+    Q_ASSERT(out == result.constData() + total);
+    return result;
+}
+
+void TXmlParser::SaveToStream(QIODevice& AStream) const
+{
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    constexpr qsizetype kChars = 64 * 1024;
+    QByteArray chunk(encoder.requiredSpace(kChars), Qt::Uninitialized);
+    bool ok = true;
+    for (qsizetype done = 0; ok && done < FText.size(); done += kChars) {
+        const QStringView part = QStringView(FText).sliced(done, std::min(kChars, FText.size() - done));
+        char* end = encoder.appendToBuffer(chunk.data(), part);
+        const qint64 length = end - chunk.constData();
+        ok = AStream.write(chunk.constData(), length) == length;
+    }
+    explicit_bzero(chunk.data(), std::size_t(chunk.size()));
+    if (!ok)
+        throw ELWException(LwTr("Cannot write the document."));
+}
+
+void TXmlParser::SaveToFile(const QString& AFileName) const
+{
+    QSaveFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ELWException(LwTr("Cannot create file \"%1\".").arg(AFileName));
+    SaveToStream(file);
+    if (!file.commit())
+        throw ELWException(LwTr("Cannot create file \"%1\".").arg(AFileName));
+}
+
+void TXmlParser::SecureClear()
+{
+    const auto fill = char16_t(QRandomGenerator::system()->generate());
+    for (TXmlNode* top : {FRoot.get(), FHeader.get()}) {
+        walkTree(
+            top,
+            [fill](TXmlNode* node) {
+                wipeText(node->FText, fill);
+                for (TXmlAttribute* attribute : node->Attributes())
+                    wipeText(attribute->FValue, fill);
+            },
+            [](TXmlNode*) {});
+    }
+    // The views into FText were dropped above; now its characters go.
+    if (FText.isDetached()) {
+        std::fill_n(reinterpret_cast<char16_t*>(FText.data()), FText.size(), fill);
+        __asm__ __volatile__("" : : "r"(FText.constData()) : "memory");
+    }
+    FText = QString();
+}

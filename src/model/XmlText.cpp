@@ -1,0 +1,211 @@
+#include "model/XmlText.h"
+
+namespace {
+
+inline char16_t asciiLower(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
+// Extra characters each special character adds when escaped ("&" -> "&amp;" adds four).
+inline int escapeGrowth(char16_t c)
+{
+    switch (c) {
+    case u'&':
+        return 4;
+    case u'<':
+    case u'>':
+        return 3;
+    case u'\'':
+    case u'"':
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+inline bool isSpecial(char16_t c)
+{
+    return c == u'&' || c == u'<' || c == u'>' || c == u'\'' || c == u'"';
+}
+
+inline QChar* put(QChar* out, const char16_t* s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        *out++ = QChar(s[i]);
+    return out;
+}
+
+} // namespace
+
+QStringView xmlTrimmed(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isXmlTrimChar(text[begin]))
+        ++begin;
+    while (end > begin && isXmlTrimChar(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+qsizetype xmlEscapedLength(QStringView trimmed)
+{
+    qsizetype length = trimmed.size();
+    const char16_t* p = trimmed.utf16();
+    const char16_t* e = p + trimmed.size();
+    for (; p < e; ++p)
+        length += escapeGrowth(*p);
+    return length;
+}
+
+QChar* writeXmlEscaped(QChar* out, QStringView trimmed)
+{
+    const char16_t* p = trimmed.utf16();
+    const char16_t* e = p + trimmed.size();
+    while (p < e) {
+        // Copy the run without special characters in one go.
+        const char16_t* run = p;
+        while (p < e && !isSpecial(*p))
+            ++p;
+        if (p > run) {
+            std::copy(run, p, reinterpret_cast<char16_t*>(out));
+            out += p - run;
+        }
+        if (p == e)
+            break;
+        switch (*p++) {
+        case u'&':
+            out = put(out, u"&amp;", 5);
+            break;
+        case u'<':
+            out = put(out, u"&lt;", 4);
+            break;
+        case u'>':
+            out = put(out, u"&gt;", 4);
+            break;
+        case u'\'':
+            out = put(out, u"&apos;", 6);
+            break;
+        default:
+            out = put(out, u"&quot;", 6);
+            break;
+        }
+    }
+    return out;
+}
+
+void appendXmlEscaped(QString& out, QStringView text)
+{
+    const QStringView trimmed = xmlTrimmed(text);
+    if (trimmed.isEmpty())
+        return;
+    const qsizetype start = out.size();
+    out.resize(start + xmlEscapedLength(trimmed));
+    writeXmlEscaped(out.data() + start, trimmed);
+}
+
+QString xmlEscape(QStringView text)
+{
+    QString result;
+    appendXmlEscaped(result, text);
+    return result;
+}
+
+QString xmlUnescape(QStringView text)
+{
+    const QStringView trimmed = xmlTrimmed(text);
+    const qsizetype amp = trimmed.indexOf(u'&');
+    if (amp < 0)
+        return trimmed.toString();
+    // The five entities cannot overlap and their replacements contain no "&", so one left-to-right pass gives
+    // the same result as replacing each entity in turn with "&amp;" last.
+    QString result(trimmed.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    const QChar* src = trimmed.data();
+    std::copy(src, src + amp, out);
+    qsizetype o = amp;
+    qsizetype i = amp;
+    const qsizetype n = trimmed.size();
+    while (i < n) {
+        const QChar c = src[i];
+        if (c == u'&') {
+            const QStringView rest = trimmed.sliced(i);
+            struct Entity
+            {
+                QStringView text;
+                char16_t value;
+            };
+            static constexpr Entity entities[] = {
+                {u"&quot;", u'"'}, {u"&apos;", u'\''}, {u"&gt;", u'>'}, {u"&lt;", u'<'}, {u"&amp;", u'&'}};
+            bool replaced = false;
+            for (const Entity& entity : entities) {
+                if (rest.startsWith(entity.text)) {
+                    out[o++] = QChar(entity.value);
+                    i += entity.text.size();
+                    replaced = true;
+                    break;
+                }
+            }
+            if (replaced)
+                continue;
+        }
+        out[o++] = c;
+        ++i;
+    }
+    result.truncate(o);
+    return result;
+}
+
+quint32 xmlNameKey(QStringView name)
+{
+    quint32 hash = 2166136261u;
+    for (QChar c : name) {
+        hash ^= asciiLower(c.unicode());
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+bool xmlSameNameAscii(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t* p = a.utf16();
+    const char16_t* q = b.utf16();
+    for (qsizetype i = 0, n = a.size(); i < n; ++i)
+        if (p[i] != q[i] && asciiLower(p[i]) != asciiLower(q[i]))
+            return false;
+    return true;
+}
+
+TXmlAttrSearch::TXmlAttrSearch(QStringView name)
+{
+    bool ascii = true;
+    for (QChar c : name)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        lowered.resize(name.size());
+        char16_t* out = reinterpret_cast<char16_t*>(lowered.data());
+        for (QChar c : name)
+            *out++ = asciiLower(c.unicode());
+    } else {
+        lowered = name.toString().toLower();
+    }
+    key = xmlNameKey(lowered);
+}
+
+bool TXmlAttrSearch::matches(QStringView storedName) const
+{
+    if (storedName.size() != lowered.size())
+        return false;
+    const char16_t* p = storedName.utf16();
+    const auto* q = reinterpret_cast<const char16_t*>(lowered.constData());
+    for (qsizetype i = 0, n = lowered.size(); i < n; ++i)
+        if (asciiLower(p[i]) != q[i])
+            return false;
+    return true;
+}
