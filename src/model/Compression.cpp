@@ -62,32 +62,31 @@ QByteArray zlibCompress(const char* data, qsizetype size, int level)
     return out;
 }
 
-QByteArray zlibDecompress(const char* data, qsizetype size, qsizetype maxOutput)
+void zlibDecompressChunks(const char* data, qsizetype size, qsizetype maxOutput, const TChunkSink& sink)
 {
     z_stream stream{};
     int code = inflateInit(&stream);
     if (code != Z_OK)
         fail(stream, code);
-    // Typical documents expand two- to four-fold; start there and grow geometrically up to the limit.
-    QByteArray out(std::min(maxOutput, std::max<qsizetype>(size * 3, 4096)), Qt::Uninitialized);
+    constexpr qsizetype ChunkSize = 256 * 1024;
+    QByteArray chunk(ChunkSize, Qt::Uninitialized);
     qsizetype consumed = 0;
     qsizetype produced = 0;
     try {
         for (;;) {
-            if (produced == out.size()) {
-                if (out.size() >= maxOutput)
-                    throw ECompressionException(QStringLiteral("decompressed data exceeds the size limit"));
-                resizeWiping(out, std::min(maxOutput, out.size() + std::max<qsizetype>(out.size() / 2, 4096)));
-            }
             stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + consumed));
             stream.avail_in = uInt(std::min(size - consumed, ChunkLimit));
-            stream.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
-            stream.avail_out = uInt(std::min(out.size() - produced, ChunkLimit));
+            stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+            stream.avail_out = uInt(ChunkSize);
             const uInt availIn = stream.avail_in;
-            const uInt availOut = stream.avail_out;
             code = inflate(&stream, Z_NO_FLUSH);
             consumed += availIn - stream.avail_in;
-            produced += availOut - stream.avail_out;
+            const qsizetype got = ChunkSize - qsizetype(stream.avail_out);
+            if (got > maxOutput - produced)
+                throw ECompressionException(QStringLiteral("decompressed data exceeds the size limit"));
+            produced += got;
+            if (got > 0)
+                sink(chunk.constData(), got);
             if (code == Z_STREAM_END)
                 break;
             if (code == Z_BUF_ERROR && stream.avail_out != 0 && consumed >= size)
@@ -97,10 +96,29 @@ QByteArray zlibDecompress(const char* data, qsizetype size, qsizetype maxOutput)
         }
     } catch (...) {
         inflateEnd(&stream);
-        WipeBytes(out);
+        WipeBytes(chunk);
         throw;
     }
     inflateEnd(&stream);
+    WipeBytes(chunk);
+}
+
+QByteArray zlibDecompress(const char* data, qsizetype size, qsizetype maxOutput)
+{
+    // Typical documents expand two- to four-fold; start there and grow geometrically up to the limit.
+    QByteArray out(std::min(maxOutput, std::max<qsizetype>(size * 3, 4096)), Qt::Uninitialized);
+    qsizetype produced = 0;
+    try {
+        zlibDecompressChunks(data, size, maxOutput, [&](const char* piece, qsizetype length) {
+            if (out.size() - produced < length)
+                resizeWiping(out, std::max(produced + length, std::min(maxOutput, out.size() * 2)));
+            std::copy_n(piece, length, out.data() + produced);
+            produced += length;
+        });
+    } catch (...) {
+        WipeBytes(out);
+        throw;
+    }
     if (out.size() - produced > 65536)
         resizeWiping(out, produced); // give back the slack of the estimate
     out.resize(produced);

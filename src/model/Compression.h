@@ -2,6 +2,7 @@
 
 #include "crypto/LWException.h"
 #include <QByteArray>
+#include <functional>
 
 // Damaged compressed data; the message is the compression library's own.
 class ECompressionException : public ELWException
@@ -29,6 +30,12 @@ inline QByteArray zlibDecompress(const QByteArray& data, qsizetype maxOutput)
 {
     return zlibDecompress(data.constData(), data.size(), maxOutput);
 }
+
+// Inflates a whole zlib stream piece by piece, handing each piece of output to `sink`; a piece is wiped once the
+// sink returns. Same ceiling and errors as zlibDecompress. For readers that turn the output into something else as
+// it comes (text), so that the whole plain output never has to exist at once.
+using TChunkSink = std::function<void(const char* data, qsizetype size)>;
+void zlibDecompressChunks(const char* data, qsizetype size, qsizetype maxOutput, const TChunkSink& sink);
 
 // The limit used for decompressing a document's data section of `compressedSize` bytes: 100 times the input, at
 // least 16 MiB, at most 1 GiB. Real documents expand two- to five-fold (protected values are Base64 and barely

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "model/ValueList.h"
 #include <QString>
-#include <memory>
-#include <vector>
 
 // A named password-generator template kept with the database. The generator gives the flags their meaning; the
 // database only stores and finds them.
@@ -34,22 +33,9 @@ public:
 };
 
 // The database's owned list of generator templates.
-class TGenTemplates
+class TGenTemplates : public TValueList<TGenTemplate>
 {
 public:
-    TGenTemplates() = default;
-    TGenTemplates(const TGenTemplates& other) { *this = other; }
-    TGenTemplates& operator=(const TGenTemplates& other);
-
-    TGenTemplate* Add();
     // The first template named AName, compared case-insensitively; nullptr when there is none.
     TGenTemplate* Find(const QString& AName) const;
-
-    int Count() const { return int(FItems.size()); }
-    TGenTemplate* operator[](int index) const { return FItems[size_t(index)].get(); }
-    void Delete(int index) { FItems.erase(FItems.begin() + index); }
-    void Clear() { FItems.clear(); }
-
-private:
-    std::vector<std::unique_ptr<TGenTemplate>> FItems;
 };

@@ -57,23 +57,6 @@ quint32 TIconItem::IconChecksum(const QByteArray& picture)
     return crc & 0x80FFFFFFu;
 }
 
-TIconItems& TIconItems::operator=(const TIconItems& other)
-{
-    if (this == &other)
-        return *this;
-    FItems.clear();
-    FItems.reserve(other.FItems.size());
-    for (const auto& item : other.FItems)
-        FItems.push_back(std::make_unique<TIconItem>(*item));
-    return *this;
-}
-
-TIconItem* TIconItems::Add()
-{
-    FItems.push_back(std::make_unique<TIconItem>());
-    return FItems.back().get();
-}
-
 int TIconItems::FindIcon(quint32 ACRC) const
 {
     for (size_t i = 0; i < FItems.size(); ++i)

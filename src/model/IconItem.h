@@ -1,9 +1,8 @@
 #pragma once
 
+#include "model/ValueList.h"
 #include <QByteArray>
 #include <QtGlobal>
-#include <memory>
-#include <vector>
 
 class QIODevice;
 
@@ -39,22 +38,9 @@ private:
     const QByteArray& stream(bool small) const { return small ? SmallData : LargeData; }
 };
 
-class TIconItems
+class TIconItems : public TValueList<TIconItem>
 {
 public:
-    TIconItems() = default;
-    TIconItems(const TIconItems& other) { *this = other; }
-    TIconItems& operator=(const TIconItems& other);
-
-    TIconItem* Add();
     // Index of the first icon whose CRC equals ACRC, or -1.
     int FindIcon(quint32 ACRC) const;
-
-    int Count() const { return int(FItems.size()); }
-    TIconItem* operator[](int index) const { return FItems[size_t(index)].get(); }
-    void Delete(int index) { FItems.erase(FItems.begin() + index); }
-    void Clear() { FItems.clear(); }
-
-private:
-    std::vector<std::unique_ptr<TIconItem>> FItems;
 };
