@@ -141,10 +141,15 @@ void encryptStream(QIODevice& source, QIODevice& target, const AesKey& key, bool
         iv[1] = tickLowByte();
         if (RAND_bytes(iv + 2, int(kBlock - 2)) != 1)
             throw ECipherException(LwTr("The secure random source failed."));
-        AesRun(key, false, nullptr, true).process(iv, kBlock);
+    }
+    // Chaining from a zero value enciphers the initialisation block as one plain AES block, and the result is the
+    // chaining value of the first data block: one cipher context serves for both.
+    const quint8 zero[kBlock] = {};
+    AesRun run(key, chained, chained ? zero : nullptr, true);
+    if (chained) {
+        run.process(iv, kBlock);
         writeAll(target, iv, kBlock);
     }
-    AesRun run(key, chained, chained ? iv : nullptr, true);
 
     // Whole blocks go through in large runs; the last run also carries the final block with the count byte.
     qint64 remaining = total - rest;
