@@ -1,0 +1,161 @@
+// The AES stream framings beside raw OpenSSL EVP on the same 16 KiB buffers. The raw figures come in two kinds:
+// with the key setup per buffer (what one framing call also pays) and a bare update on a prepared context.
+#include "crypto/CipherStreams.h"
+#include <QBuffer>
+#include <QByteArray>
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace {
+
+constexpr int kSize = 16 * 1024;
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), size);
+    return bytes;
+}
+
+const QByteArray& key()
+{
+    static const QByteArray k = randomBytes(32);
+    return k;
+}
+
+const quint8* keyData()
+{
+    return reinterpret_cast<const quint8*>(key().constData());
+}
+
+using Framing = void (*)(QIODevice&, QIODevice&, const quint8*, int, bool, const TProgressCallback&);
+
+QByteArray runOnce(Framing framing, const QByteArray& input, bool encrypt)
+{
+    QBuffer source;
+    source.setData(input);
+    source.open(QIODevice::ReadOnly);
+    QBuffer target;
+    target.open(QIODevice::WriteOnly);
+    framing(source, target, keyData(), 32, encrypt, {});
+    return target.data();
+}
+
+void runFraming(benchmark::State& state, Framing framing, bool encrypt)
+{
+    const QByteArray plain = randomBytes(kSize);
+    const QByteArray input = encrypt ? plain : runOnce(framing, plain, true);
+    QBuffer source;
+    source.setData(input);
+    source.open(QIODevice::ReadOnly);
+    QByteArray output;
+    output.reserve(kSize + 64);
+    QBuffer target(&output);
+    target.open(QIODevice::WriteOnly);
+    for (auto _ : state) {
+        source.seek(0);
+        target.seek(0);
+        framing(source, target, keyData(), 32, encrypt, {});
+        benchmark::DoNotOptimize(output.data());
+    }
+    state.SetBytesProcessed(state.iterations() * kSize);
+}
+
+void runRaw(benchmark::State& state, const EVP_CIPHER* cipher, bool encrypt, bool setupPerBuffer)
+{
+    const QByteArray input = randomBytes(kSize);
+    QByteArray output(kSize, '\0');
+    const unsigned char iv[16] = {};
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_CipherInit_ex2(ctx, cipher, keyData(), iv, encrypt, nullptr);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    for (auto _ : state) {
+        if (setupPerBuffer) {
+            EVP_CipherInit_ex2(ctx, cipher, keyData(), iv, encrypt, nullptr);
+            EVP_CIPHER_CTX_set_padding(ctx, 0);
+        }
+        int len = 0;
+        EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char*>(output.data()), &len,
+                         reinterpret_cast<const unsigned char*>(input.constData()), kSize);
+        benchmark::DoNotOptimize(output.data());
+    }
+    EVP_CIPHER_CTX_free(ctx);
+    state.SetBytesProcessed(state.iterations() * kSize);
+}
+
+const EVP_CIPHER* ecb()
+{
+    static EVP_CIPHER* c = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
+    return c;
+}
+
+const EVP_CIPHER* cbc()
+{
+    static EVP_CIPHER* c = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    return c;
+}
+
+void BM_FramingECB_Encrypt(benchmark::State& s)
+{
+    runFraming(s, CipherStreamECB, true);
+}
+void BM_RawECB_Encrypt_WithSetup(benchmark::State& s)
+{
+    runRaw(s, ecb(), true, true);
+}
+void BM_RawECB_Encrypt(benchmark::State& s)
+{
+    runRaw(s, ecb(), true, false);
+}
+void BM_FramingECB_Decrypt(benchmark::State& s)
+{
+    runFraming(s, CipherStreamECB, false);
+}
+void BM_RawECB_Decrypt_WithSetup(benchmark::State& s)
+{
+    runRaw(s, ecb(), false, true);
+}
+void BM_RawECB_Decrypt(benchmark::State& s)
+{
+    runRaw(s, ecb(), false, false);
+}
+void BM_FramingCBC_Encrypt(benchmark::State& s)
+{
+    runFraming(s, CipherStreamCBC, true);
+}
+void BM_RawCBC_Encrypt_WithSetup(benchmark::State& s)
+{
+    runRaw(s, cbc(), true, true);
+}
+void BM_RawCBC_Encrypt(benchmark::State& s)
+{
+    runRaw(s, cbc(), true, false);
+}
+void BM_FramingCBC_Decrypt(benchmark::State& s)
+{
+    runFraming(s, CipherStreamCBC, false);
+}
+void BM_RawCBC_Decrypt_WithSetup(benchmark::State& s)
+{
+    runRaw(s, cbc(), false, true);
+}
+void BM_RawCBC_Decrypt(benchmark::State& s)
+{
+    runRaw(s, cbc(), false, false);
+}
+
+} // namespace
+
+BENCHMARK(BM_FramingECB_Encrypt);
+BENCHMARK(BM_RawECB_Encrypt_WithSetup);
+BENCHMARK(BM_RawECB_Encrypt);
+BENCHMARK(BM_FramingECB_Decrypt);
+BENCHMARK(BM_RawECB_Decrypt_WithSetup);
+BENCHMARK(BM_RawECB_Decrypt);
+BENCHMARK(BM_FramingCBC_Encrypt);
+BENCHMARK(BM_RawCBC_Encrypt_WithSetup);
+BENCHMARK(BM_RawCBC_Encrypt);
+BENCHMARK(BM_FramingCBC_Decrypt);
+BENCHMARK(BM_RawCBC_Decrypt_WithSetup);
+BENCHMARK(BM_RawCBC_Decrypt);
