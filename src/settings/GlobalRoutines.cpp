@@ -1,0 +1,116 @@
+#include "settings/GlobalRoutines.h"
+
+#include "platform/PlatformServices.h"
+#include "settings/FolderChooser.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTime>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+// A locale's time format without its time-zone fields ("t"), leaving quoted literal text alone.
+QString withoutZone(const QString& format)
+{
+    QString result;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u't')
+            continue;
+        result += c;
+    }
+    return result.trimmed();
+}
+
+} // namespace
+
+QString UniqueChildName(const QStringList& siblingNames, const QString& name)
+{
+    if (!siblingNames.contains(name, Qt::CaseInsensitive))
+        return name;
+    for (qint64 number = 2;; ++number) {
+        const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(number);
+        if (!siblingNames.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
+    }
+}
+
+bool OpenURL(IUrlOpener& opener, const QString& url)
+{
+    return opener.openUrl(url.contains(u"://") ? url : QStringLiteral("http://") + url);
+}
+
+bool OpenDocument(IUrlOpener& opener, const QString& path)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return false;
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    return opener.openUrl(url.toString(QUrl::FullyEncoded));
+}
+
+QString MakeSiteMask(const QString& url)
+{
+    QString text = url;
+    qsizetype at = text.indexOf(u"://www.");
+    if (at >= 0)
+        text.remove(0, at + 7);
+    else if ((at = text.indexOf(u"://")) >= 0)
+        text.remove(0, at + 3);
+
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'#' || c == u'&' || c == u';' || c == u'?') {
+            text.truncate(i);
+            break;
+        }
+    }
+    const qsizetype slash = text.lastIndexOf(u'/');
+    if (slash >= 0)
+        text.truncate(slash);
+    return u'*' + text + u'*';
+}
+
+bool ChooseFolder(IFolderChooser& chooser, const QString& title, QString& folder)
+{
+    const QString chosen = chooser.chooseFolder(title, folder);
+    if (chosen.isEmpty())
+        return false;
+    folder = chosen;
+    return true;
+}
+
+qint64 FileSizeOf(const QString& path)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return 0;
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() ? info.size() : 0;
+}
+
+QString FormatDateText(double value)
+{
+    // 31 December 9999, the last day the date forms are defined for.
+    constexpr double LastDay = 2958466.0;
+    if (!(value > 1.0) || !(value < LastDay))
+        return QString();
+    double wholeDays = std::floor(value);
+    qint64 msecs = qint64(std::llround((value - wholeDays) * 86400000.0));
+    if (msecs >= 86400000) {
+        msecs -= 86400000;
+        wholeDays += 1;
+    }
+    const QDate date = QDate(1899, 12, 30).addDays(qint64(wholeDays));
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int(msecs));
+    if (!date.isValid() || !time.isValid())
+        return QString();
+    // The long time form without its time-zone part: a day number carries no zone.
+    const QLocale locale;
+    return locale.toString(date, QLocale::ShortFormat) + u' ' +
+           locale.toString(time, withoutZone(locale.timeFormat(QLocale::LongFormat)));
+}
