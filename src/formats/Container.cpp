@@ -107,6 +107,17 @@ std::optional<QByteArray> TContainer::readMember(const QString& path, const QStr
     return readIndex(archive.get(), zip_uint64_t(index));
 }
 
+void TContainer::readMembers(const QString& path, const std::function<void(const QString&, const QByteArray&)>& visit)
+{
+    ArchivePtr archive = openForReading(path);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive.get(), zip_uint64_t(i), 0);
+        if (name)
+            visit(QString::fromUtf8(name), readIndex(archive.get(), zip_uint64_t(i)));
+    }
+}
+
 TContainer::Update::Update(QString source, QString target) : FSource(std::move(source)), FTarget(std::move(target)) {}
 
 TContainer::Update::~Update() = default;

@@ -24,6 +24,9 @@ public:
     // A member's bytes, or nothing when the archive has no such member; throws when the archive cannot be read.
     static std::optional<QByteArray> readMember(const QString& path, const QString& name);
 
+    // Calls `visit(name, bytes)` for every member in archive order; throws when the archive cannot be read.
+    static void readMembers(const QString& path, const std::function<void(const QString&, const QByteArray&)>& visit);
+
     // Collects changes to an archive and writes them in one go: the new archive is written beside the old one and
     // replaces it only when it is complete, so a failure leaves the previous file as it was.
     class Update
@@ -39,8 +42,7 @@ public:
         void put(const QString& name, QByteArray bytes);
         void remove(const QString& name);
         // Keeps only the source members for which `keep(name)` is true (put members are not affected).
-        template <typename Predicate>
-        void filterSource(Predicate keep)
+        template <typename Predicate> void filterSource(Predicate keep)
         {
             FFilter = [keep](const QString& name) { return keep(name); };
         }

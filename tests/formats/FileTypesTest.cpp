@@ -16,7 +16,7 @@ TEST(FileTypes, RecognisesByTheFirstSixtyFourBytes)
         {QByteArray("\x0eX", 2), ftUnknown},
         {"<?xml version=\"1.0\"?><passwordfile version=\"2\">", ftLWKD},
         {"<?xml version=\"1.0\"?><PASSWORDFILE>", ftLWKX},
-        {"<PasswordFile>", ftUnknown}, // case-sensitive
+        {"<PasswordFile>", ftUnknown},          // case-sensitive
         {padding + "<passwordfile", ftUnknown}, // the root tag must lie within the first 64 bytes
         {QByteArray(64 - 13, ' ') + "<passwordfile", ftLWKD},
         {"", ftUnknown},

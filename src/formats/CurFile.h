@@ -1,0 +1,44 @@
+#pragma once
+
+#include "crypto/Keys.h"
+#include "formats/FileTypes.h"
+#include "model/DateTimeUtils.h"
+#include "settings/FileLocation.h"
+#include <QIODevice>
+#include <QString>
+
+// The description of one database file: where it is, what it is, how its key is made, and the key once made.
+// Copied by value between the file browser, the login, the open and save operations and the dialogs.
+struct TCurFile
+{
+    QString DisplayFileName;
+    QString LocalFileName;
+    QString RemoteFileName;
+    TFileLocation Location = TFileLocation::flLocal;
+    bool IsReadOnly = false;
+    TFileType FileType = ftUnknown;
+    bool Offline = false;
+    TKey256 Key;
+    TAuthenticationType AuthType = atPasswordOnly;
+    TEncryptionType EncType = etAES_ECB;
+    TKDFType KDFType = kdfLMD;
+    QString KDFSalt;
+    qint32 KDFIterations = 4096;
+    QString Comments;
+    QString Hint;
+    QString LWServer;
+    QString ServerUser;
+    qint32 ServerPort = 0;
+    TDateTime ServerTime = 0;
+};
+
+// How much of a document the clear header must lie within.
+constexpr qint64 HeaderProbeSize = 8192;
+
+// Reads the clear header of a database document from the stream's current position into `file`.
+// Throws EInvalidFileFormat "Invalid file format." when there is no header within the first 8192 bytes.
+void ReadHeader(QIODevice& stream, TCurFile& file);
+
+// Recognises `file.LocalFileName` and, for a native document or a container, reads its header.
+// Sets file.FileType; other types leave the header values untouched.
+void ReadFileHeader(TCurFile& file);

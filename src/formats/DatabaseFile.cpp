@@ -1,0 +1,83 @@
+#include "formats/DatabaseFile.h"
+
+#include "crypto/LWException.h"
+#include "crypto/Wiping.h"
+#include "formats/Container.h"
+#include "formats/DatabaseKey.h"
+#include "model/Compression.h"
+#include "model/Info2Item.h"
+#include "model/PassFile.h"
+#include <QBuffer>
+#include <QFile>
+
+namespace {
+
+// A wrong key shows up as a data section whose final block or compressed stream does not check out; to the user
+// that is a wrong password (or key file), whichever layer noticed it first.
+void loadWithKey(TPassFile& database, QIODevice& stream, const TKey256& key)
+{
+    try {
+        database.LoadFromStream(stream, key);
+    } catch (const ECipherException&) {
+        throw EInvalidPassword(LwTr("Invalid password."));
+    } catch (const ECompressionException&) {
+        throw EInvalidPassword(LwTr("Invalid password."));
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password, const TKey256* externalKey)
+{
+    ReadFileHeader(file);
+    if (file.FileType != ftLWKD && file.FileType != ftLWKE)
+        throw EInvalidFileFormat(LwTr("Invalid file format."));
+    file.Key = MakeKey(password, externalKey, file);
+
+    auto database = std::make_unique<TPassFile>();
+    if (file.FileType == ftLWKE) {
+        std::optional<QByteArray> document = TContainer::readMember(file.LocalFileName, TContainer::DatabaseMember);
+        if (!document)
+            throw EInvalidFileFormat(LwTr("Invalid file format."));
+        QBuffer stream(&*document);
+        stream.open(QIODevice::ReadOnly);
+        loadWithKey(*database, stream, file.Key);
+    } else {
+        QFile stream(file.LocalFileName);
+        if (!stream.open(QIODevice::ReadOnly))
+            throw ELWException(
+                LwTr("Cannot open file \"%1\". Error: %2").arg(file.LocalFileName, stream.errorString()));
+        loadWithKey(*database, stream, file.Key);
+    }
+    return database;
+}
+
+void SaveDatabase(const TPassFile& database, const TCurFile& file)
+{
+    if (file.FileType != ftLWKE) {
+        database.SaveToFile(file.LocalFileName, true, file.Key);
+        return;
+    }
+    QByteArray document;
+    {
+        QBuffer stream(&document);
+        stream.open(QIODevice::WriteOnly);
+        database.SaveToStream(stream, true, file.Key);
+    }
+    const bool exists = FileTypeOfFile(file.LocalFileName) == ftLWKE;
+    TContainer::Update update(exists ? file.LocalFileName : QString(), file.LocalFileName);
+    update.put(QString::fromLatin1(TContainer::DatabaseMember), document);
+    update.commit();
+}
+
+void TakeHeaderValues(const TPassFile& database, TCurFile& file)
+{
+    file.AuthType = TAuthenticationType(database.AuthType);
+    file.EncType = TEncryptionType(database.EncType);
+    file.KDFType = TKDFType(database.KDFType);
+    file.KDFSalt = database.FingerPrint;
+    file.KDFIterations = database.KDFIterations > 0 ? database.KDFIterations : 4096;
+    file.Comments = database.Comments;
+    file.Hint = database.Hint;
+    file.Offline = database.Offline();
+}

@@ -1,0 +1,121 @@
+#include "formats/StoredDocuments.h"
+
+#include "crypto/CipherStreams.h"
+#include "crypto/LWException.h"
+#include "crypto/Wiping.h"
+#include "formats/Container.h"
+#include "model/Compression.h"
+#include "model/Info2Item.h"
+#include "model/PassFile.h"
+#include <QBuffer>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+// One cipher call for both directions and both modes.
+QByteArray cipher(const TCurFile& file, const QByteArray& input, bool encrypt)
+{
+    QByteArray source = input;
+    QBuffer in(&source);
+    in.open(QIODevice::ReadOnly);
+    QByteArray output;
+    QBuffer out(&output);
+    out.open(QIODevice::WriteOnly);
+    if (file.EncType == etAES_CBC)
+        CipherStreamCBC(in, out, file.Key.data(), int(file.Key.size()), encrypt);
+    else
+        CipherStreamECB(in, out, file.Key.data(), int(file.Key.size()), encrypt);
+    out.close();
+    return output;
+}
+
+QByteArray encodeDocument(const TCurFile& file, const QByteArray& plain)
+{
+    QByteArray wrapped = compression::zlibCompress(plain, 0);
+    ScopedWipe wipeWrapped(wrapped);
+    return cipher(file, wrapped, true);
+}
+
+QByteArray decodeDocument(const TCurFile& file, const QByteArray& stored)
+{
+    QByteArray wrapped = cipher(file, stored, false);
+    ScopedWipe wipeWrapped(wrapped);
+    return compression::zlibDecompress(wrapped, compression::documentDecompressLimit(wrapped.size()));
+}
+
+bool isContainer(const QString& path)
+{
+    return QFileInfo(path).isFile() && FileTypeOfFile(path) == ftLWKE;
+}
+
+void collectDocumentNames(const TInfo2Items& list, QSet<QString>& names)
+{
+    for (const TInfo2Item* item : list) {
+        if (item->InfoClass() == icDocument)
+            names.insert(item->GetDocumentNameInDB());
+        collectDocumentNames(item->SubItems(), names);
+    }
+}
+
+} // namespace
+
+void SaveDocument(const TCurFile& file, const TInfo2Item& entry, QIODevice& source)
+{
+    QByteArray plain = source.readAll();
+    ScopedWipe wipePlain(plain);
+    const QString existing = isContainer(file.LocalFileName) ? file.LocalFileName : QString();
+    TContainer::Update update(existing, file.LocalFileName);
+    update.put(entry.GetDocumentNameInDB(), encodeDocument(file, plain));
+    update.commit();
+}
+
+void LoadDocument(const TCurFile& file, const TInfo2Item& entry, QIODevice& target)
+{
+    const std::optional<QByteArray> stored = TContainer::readMember(file.LocalFileName, entry.GetDocumentNameInDB());
+    if (!stored)
+        throw EInvalidFileFormat(LwTr("Invalid file format."));
+    QByteArray plain = decodeDocument(file, *stored);
+    ScopedWipe wipePlain(plain);
+    if (target.write(plain) != plain.size())
+        throw ELWException(target.errorString());
+}
+
+void DeleteDocument(const TCurFile& file, const TInfo2Item& entry)
+{
+    if (!QFileInfo(file.LocalFileName).isFile())
+        return;
+    TContainer::Update update(file.LocalFileName, file.LocalFileName);
+    update.remove(entry.GetDocumentNameInDB());
+    update.commit();
+}
+
+void RecodeDocuments(const TCurFile& oldFile, const TCurFile& newFile)
+{
+    TContainer::Update update(QString(), newFile.LocalFileName);
+    TContainer::readMembers(oldFile.LocalFileName, [&](const QString& name, const QByteArray& stored) {
+        if (name == QLatin1String(TContainer::DatabaseMember))
+            return;
+        QByteArray plain = decodeDocument(oldFile, stored);
+        ScopedWipe wipePlain(plain);
+        update.put(name, encodeDocument(newFile, plain));
+    });
+    update.commit();
+}
+
+void ValidateDatabase(const TPassFile& database, const QString& fileName)
+{
+    if (!isContainer(fileName))
+        return;
+    QSet<QString> keep{QString::fromLatin1(TContainer::DatabaseMember), QString::fromLatin1(TContainer::OfflineMember)};
+    collectDocumentNames(database.Passwords, keep);
+    collectDocumentNames(database.TrashCan, keep);
+    const QStringList members = TContainer::memberNames(fileName);
+    const bool orphans =
+        std::any_of(members.begin(), members.end(), [&](const QString& n) { return !keep.contains(n); });
+    if (!orphans)
+        return;
+    TContainer::Update update(fileName, fileName);
+    update.filterSource([&](const QString& name) { return keep.contains(name); });
+    update.commit();
+}

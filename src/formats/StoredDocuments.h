@@ -1,0 +1,30 @@
+#pragma once
+
+#include "formats/CurFile.h"
+#include <QIODevice>
+
+class TInfo2Item;
+class TPassFile;
+
+// Documents of icDocument entries, stored in the database container named by file.LocalFileName as members named
+// after the entry, each wrapped in a zlib stream and encrypted with the database key in the database's mode.
+
+// Writes the entry's document from `source` (read to its end) into the container, replacing an earlier version.
+// Creates the container when file.LocalFileName is no container yet. Throws ELWException when it cannot be saved.
+void SaveDocument(const TCurFile& file, const TInfo2Item& entry, QIODevice& source);
+
+// Writes the entry's document to `target`. Throws EInvalidFileFormat when the container has no such document,
+// ECipherException or ECompressionException when it does not decrypt.
+void LoadDocument(const TCurFile& file, const TInfo2Item& entry, QIODevice& target);
+
+// Removes the entry's document from the container, when the container exists.
+void DeleteDocument(const TCurFile& file, const TInfo2Item& entry);
+
+// Writes a new container at newFile.LocalFileName with every stored document of oldFile's container, re-encrypted
+// from the old key and mode to the new ones. The caller adds the database document afterwards. On failure nothing
+// is left at the new path.
+void RecodeDocuments(const TCurFile& oldFile, const TCurFile& newFile);
+
+// Drops stored documents whose entries (in the tree or the trash) no longer exist; the database document and the
+// ".offline" member stay. Only for an existing container file.
+void ValidateDatabase(const TPassFile& database, const QString& fileName);
