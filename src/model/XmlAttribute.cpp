@@ -2,20 +2,6 @@
 
 #include "model/XmlText.h"
 
-bool isXmlTextView(const QString& text)
-{
-    // A string made by fromRawData has no header of its own. Empty strings and literals are harmless either way:
-    // copying a literal only costs an allocation.
-    return !text.isEmpty() && !text.data_ptr().isMutable();
-}
-
-QString ownedXmlText(const QString& text)
-{
-    if (isXmlTextView(text))
-        return QString(text.constData(), text.size());
-    return text;
-}
-
 void TXmlAttribute::SetName(const QString& AName)
 {
     FName = ownedXmlText(AName);

@@ -41,8 +41,3 @@ private:
     quint32 FNameKey = 2166136261u; // xmlNameKey of FName (of the empty name to begin with)
     TXmlAttributeList* FCollection = nullptr;
 };
-
-// Owns its own copy of a text that may be a view into a parser's source (QString::fromRawData).
-QString ownedXmlText(const QString& text);
-// True for a text that is a view into memory it does not own.
-bool isXmlTextView(const QString& text);

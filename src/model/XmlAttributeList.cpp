@@ -27,11 +27,12 @@ TXmlAttribute* TXmlAttributeList::Add()
     return item;
 }
 
-TXmlAttribute* TXmlAttributeList::Find(QStringView AttrName) const
+TXmlAttribute* TXmlAttributeList::Find(QAnyStringView AttrName) const
 {
     if (FItems.empty())
         return nullptr;
-    const TXmlAttrSearch search(AttrName);
+    const TXmlNameArg name(AttrName);
+    const TXmlAttrSearch search(name.view());
     for (TXmlAttribute* item : FItems)
         if (item->FNameKey == search.key && search.matches(item->FName))
             return item;

@@ -2,7 +2,7 @@
 
 #include "model/XmlAttribute.h"
 
-#include <QStringView>
+#include <QAnyStringView>
 #include <vector>
 
 // The attributes of one element in document order. The list owns its attributes.
@@ -18,7 +18,7 @@ public:
     TXmlAttribute* Add();
     // The first attribute whose name matches (the searched name lower-cased with Unicode rules, the stored name
     // with ASCII rules), or nullptr.
-    TXmlAttribute* Find(QStringView AttrName) const;
+    TXmlAttribute* Find(QAnyStringView AttrName) const;
 
     int Count() const { return int(FItems.size()); }
     // Indexed access; an index outside 0..Count()-1 throws std::out_of_range.

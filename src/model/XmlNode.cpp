@@ -24,7 +24,7 @@ void TXmlNode::SetText(const QString& AText)
     FText = ownedXmlText(AText);
 }
 
-bool TXmlNode::HasAttribute(QStringView Name) const
+bool TXmlNode::HasAttribute(QAnyStringView Name) const
 {
     return FAttributes.Find(Name) != nullptr;
 }
@@ -47,13 +47,13 @@ TXmlNode* TXmlNode::SetAttribute(const QString& AttrName, const QString& Value)
     return this;
 }
 
-QString TXmlNode::GetChildValue(QStringView ChildName) const
+QString TXmlNode::GetChildValue(QAnyStringView ChildName) const
 {
     const TXmlNode* child = FChildNodes.Find(ChildName);
     return child ? child->Text() : QString();
 }
 
-QString TXmlNode::GetAttribute(QStringView AttrName) const
+QString TXmlNode::GetAttribute(QAnyStringView AttrName) const
 {
     const TXmlAttribute* attribute = FAttributes.Find(AttrName);
     return attribute ? attribute->Value() : QString();

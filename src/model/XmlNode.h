@@ -3,6 +3,7 @@
 #include "model/XmlAttributeList.h"
 #include "model/XmlNodeList.h"
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringView>
 
@@ -37,18 +38,18 @@ public:
     // The text without copying; valid only while the node and the parser that read it exist.
     QStringView TextView() const { return FText; }
 
-    virtual bool HasAttribute(QStringView Name) const;
+    virtual bool HasAttribute(QAnyStringView Name) const;
     // Appends a child named Name whose Parent is this node, and returns it.
     virtual TXmlNode* AddChild(const QString& Name);
     // Updates the attribute of that name (which takes the name as given here) or appends a new one.
     virtual TXmlNode* SetAttribute(const QString& AttrName, const QString& Value);
     void SetAttr(const QString& AttrName, const QString& Value) { SetAttribute(AttrName, Value); }
 
-    TXmlNode* Find(QStringView Name) const { return FChildNodes.Find(Name); }
-    TXmlNode* GetChildNode(QStringView ChildName) const { return FChildNodes.Find(ChildName); }
-    QString GetChildValue(QStringView ChildName) const;
+    TXmlNode* Find(QAnyStringView Name) const { return FChildNodes.Find(Name); }
+    TXmlNode* GetChildNode(QAnyStringView ChildName) const { return FChildNodes.Find(ChildName); }
+    QString GetChildValue(QAnyStringView ChildName) const;
     bool HasChildNodes() const { return FChildNodes.Count() > 0; }
-    QString GetAttribute(QStringView AttrName) const;
+    QString GetAttribute(QAnyStringView AttrName) const;
 
 private:
     friend class TXmlNodeList;

@@ -48,12 +48,14 @@ TXmlNode* TXmlNodeList::Add()
     return node;
 }
 
-TXmlNode* TXmlNodeList::Find(QStringView ANodeName) const
+TXmlNode* TXmlNodeList::Find(QAnyStringView ANodeName) const
 {
     const std::size_t count = FItems.size();
     if (count == 0)
         return nullptr;
-    const quint32 key = xmlNameKey(ANodeName);
+    const TXmlNameArg arg(ANodeName);
+    const QStringView name = arg.view();
+    const quint32 key = xmlNameKey(name);
     std::size_t start = 0;
     if (count > kIndexThreshold) {
         if (!FIndex) {
@@ -71,7 +73,7 @@ TXmlNode* TXmlNodeList::Find(QStringView ANodeName) const
     }
     for (std::size_t i = start; i < count; ++i) {
         TXmlNode* node = FItems[i];
-        if (node->FNameKey == key && xmlSameNameAscii(node->FNodeName, ANodeName))
+        if (node->FNameKey == key && xmlSameNameAscii(node->FNodeName, name))
             return node;
     }
     return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringView>
+#include <QAnyStringView>
 #include <memory>
 #include <vector>
 
@@ -22,7 +22,7 @@ public:
 
     // Appends a new empty node and returns it; the list owns it. Its Parent stays unset (TXmlNode::AddChild sets it).
     TXmlNode* Add();
-    TXmlNode* Find(QStringView ANodeName) const;
+    TXmlNode* Find(QAnyStringView ANodeName) const;
 
     int Count() const { return int(FItems.size()); }
     // Indexed access; an index outside 0..Count()-1 throws std::out_of_range.

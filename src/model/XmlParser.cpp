@@ -89,10 +89,7 @@ void giveOwnTexts(TXmlNode& node)
 
 void wipeText(QString& text, char16_t fill)
 {
-    if (!isXmlTextView(text) && text.isDetached()) {
-        std::fill_n(reinterpret_cast<char16_t*>(text.data()), text.size(), fill);
-        __asm__ __volatile__("" : : "r"(text.constData()) : "memory");
-    }
+    overwriteXmlText(text, fill);
     text = QString();
 }
 
@@ -391,9 +388,5 @@ void TXmlParser::SecureClear()
             [](TXmlNode*) {});
     }
     // The views into FText were dropped above; now its characters go.
-    if (FText.isDetached()) {
-        std::fill_n(reinterpret_cast<char16_t*>(FText.data()), FText.size(), fill);
-        __asm__ __volatile__("" : : "r"(FText.constData()) : "memory");
-    }
-    FText = QString();
+    wipeText(FText, fill);
 }

@@ -1,5 +1,8 @@
 #include "model/XmlText.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace {
 
 inline char16_t asciiLower(char16_t c)
@@ -157,6 +160,28 @@ QString xmlUnescape(QStringView text)
     return result;
 }
 
+bool isXmlTextView(const QString& text)
+{
+    // A string made by fromRawData has no header of its own.
+    return !text.isEmpty() && !text.data_ptr().isMutable();
+}
+
+QString ownedXmlText(const QString& text)
+{
+    if (isXmlTextView(text))
+        return QString(text.constData(), text.size());
+    return text;
+}
+
+void overwriteXmlText(QString& text, char16_t fill)
+{
+    if (text.isEmpty() || isXmlTextView(text) || !text.isDetached())
+        return;
+    std::fill_n(reinterpret_cast<char16_t*>(text.data()), text.size(), fill);
+    // Keeps the compiler from dropping the stores to a buffer that is about to be released.
+    __asm__ __volatile__("" : : "r"(text.constData()) : "memory");
+}
+
 quint32 xmlNameKey(QStringView name)
 {
     quint32 hash = 2166136261u;
@@ -177,6 +202,24 @@ bool xmlSameNameAscii(QStringView a, QStringView b)
         if (p[i] != q[i] && asciiLower(p[i]) != asciiLower(q[i]))
             return false;
     return true;
+}
+
+TXmlNameArg::TXmlNameArg(QAnyStringView name)
+{
+    name.visit([this](auto text) {
+        using View = decltype(text);
+        if constexpr (std::is_same_v<View, QStringView>) {
+            FView = text;
+        } else if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            FBuffer.resize(text.size());
+            for (qsizetype i = 0; i < text.size(); ++i)
+                FBuffer[i] = QChar(uchar(text.data()[i]));
+            FView = QStringView(FBuffer.constData(), FBuffer.size());
+        } else {
+            FString = text.toString();
+            FView = FString;
+        }
+    });
 }
 
 TXmlAttrSearch::TXmlAttrSearch(QStringView name)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <QtGlobal>
 
 // Text rules of the program's XML dialect, shared by the node model, its reader and writer, and by the writers
@@ -33,10 +35,36 @@ QChar* writeXmlEscaped(QChar* out, QStringView trimmed);
 // Unescaped form of a value (trimmed first).
 QString xmlUnescape(QStringView text);
 
+// True for a text that is a view into memory it does not own (QString::fromRawData), such as the values the
+// reader leaves in its source text.
+bool isXmlTextView(const QString& text);
+// The text itself, or for a view an independent copy.
+QString ownedXmlText(const QString& text);
+// Overwrites the characters of a text in place with fill when this string is their only owner. A view or a
+// buffer shared with another string is left alone: writing would detach and overwrite a private copy (or write
+// into memory owned elsewhere), so the wipe belongs to the buffer's last owner.
+void overwriteXmlText(QString& text, char16_t fill);
+
 // Name lookups fold ASCII letters only. The key is a hash of the folded name that lets a lookup skip most
 // candidates with one integer comparison; equal keys are always confirmed by comparing the names.
 quint32 xmlNameKey(QStringView name);
 bool xmlSameNameAscii(QStringView a, QStringView b);
+
+// A name given to a lookup in any of Qt's string forms (u"x", QString, QLatin1String, a UTF-8 literal), seen as
+// UTF-16 without allocating for the usual short names.
+class TXmlNameArg
+{
+public:
+    explicit TXmlNameArg(QAnyStringView name);
+    TXmlNameArg(const TXmlNameArg&) = delete;
+    TXmlNameArg& operator=(const TXmlNameArg&) = delete;
+    QStringView view() const { return FView; }
+
+private:
+    QVarLengthArray<QChar, 64> FBuffer;
+    QString FString;
+    QStringView FView;
+};
 
 // Attribute lookups lower-case the searched name with full Unicode rules and the stored name with ASCII rules.
 // A searched name prepared once for such comparisons:

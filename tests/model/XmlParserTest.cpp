@@ -1,0 +1,498 @@
+#include "model/XmlParser.h"
+
+#include "crypto/LWException.h"
+#include "model/XmlText.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Readable failure messages (the same inline definition may stand in other test files of this program).
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QByteArray readFixture(const QString& name)
+{
+    QFile file(testsupport::dataPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing fixture " << name.toStdString();
+    return file.readAll();
+}
+
+// The tree in a compact notation: name[attr=value,...]{text}(children...). Values are shown as held.
+QString describe(const TXmlNode* node)
+{
+    QString out = node->NodeName();
+    if (node->Attributes().Count() > 0) {
+        out += u'[';
+        for (const TXmlAttribute* attribute : node->Attributes())
+            out += attribute->Name() + u'=' + attribute->Value() + u',';
+        out.chop(1);
+        out += u']';
+    }
+    if (!node->Text().isEmpty())
+        out += u'{' + node->Text() + u'}';
+    if (node->HasChildNodes()) {
+        out += u'(';
+        for (const TXmlNode* child : node->ChildNodes())
+            out += describe(child) + u' ';
+        out.chop(1);
+        out += u')';
+    }
+    return out;
+}
+
+QString parsed(const QString& text)
+{
+    TXmlParser parser;
+    parser.LoadText(text);
+    return describe(parser.Root());
+}
+
+// ---- Parsing: the tolerant reader, case by case ----
+
+struct ParseCase
+{
+    const char* name;
+    const char16_t* input;
+    const char16_t* tree; // describe(Root) after loading
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class XmlParseTest : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(XmlParseTest, BuildsTree)
+{
+    EXPECT_EQ(parsed(QStringView(GetParam().input).toString()), QStringView(GetParam().tree).toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlParseTest,
+    ::testing::Values(
+        ParseCase{"nested", u"<a><b>1</b><c><d>2</d></c></a>", u"a(b{1} c(d{2}))"},
+        ParseCase{"quotedValueWithSpacesAndEntities", u"<a x=\"one two &lt;3&gt;\" y=\"z\"/>", u"a[x=one two <3>,y=z]"},
+        ParseCase{"quotedGreaterThanDoesNotEndTag", u"<a x=\"1>2\" y=\"3\">t</a>", u"a[x=1>2,y=3]{t}"},
+        ParseCase{"attributeNameAndValueTrimmedAndUnescaped", u"<a  x  =\"  v  \" &lt;n&gt;=\"&amp;\"/>",
+                  u"a[x=v,<n>=&]"},
+        ParseCase{"textTrimmedOfLineBreaks", u"<a>\r\n  some text\t\r\n</a>", u"a{some text}"},
+        ParseCase{"textUnescaped", u"<a>&quot;&apos;&lt;&gt;&amp;amp;</a>", u"a{\"'<>&amp;}"},
+        ParseCase{"numericReferencesKept", u"<a>&#65;</a>", u"a{&#65;}"},
+        ParseCase{"textAfterSelfClosingChildReplacesParentText", u"<a>first<b/>second</a>", u"a{second}(b)"},
+        ParseCase{"selfClosingChildThenEndLeavesEmptyText", u"<a>text<b/></a>", u"a(b)"},
+        ParseCase{"textAfterEndTagIgnored", u"<a><b>x</b>tail</a>", u"a(b{x})"},
+        ParseCase{"mismatchedEndTagClosesOpenElement", u"<a><b>x</c><d/></a>", u"a(b{x} d)"},
+        ParseCase{"endTagWithoutOpenElement", u"</x><a>t</a>", u"a{t}"},
+        ParseCase{"secondTopLevelElementEndsParse", u"<a>1</a><b>2</b>", u"a{1}"},
+        ParseCase{"secondTopLevelAfterSelfClosingRoot", u"<a/>text<b/>", u"a"},
+        ParseCase{"unclosedElements", u"<a><b><c>deep", u"a(b(c))"},
+        ParseCase{"textAtEndOfInputDropped", u"<a>x</a", u"a{x}"}, ParseCase{"unterminatedTag", u"<a><b x=\"1", u"a"},
+        ParseCase{"elementNameUpToFirstSpace", u"<a\tb c=\"1\">", u"a\tb[c=1]"},
+        ParseCase{"singleQuotesNotRecognised", u"<a x='1' y=\"2\"/>", u"a[x=2]"},
+        ParseCase{"attributeWithoutEqualsIgnored", u"<a flag other/>", u"a"},
+        ParseCase{"attributeWithoutClosingQuote", u"<a x=\"1\" y=\"\">", u"a[x=1,y=]"},
+        ParseCase{"emptyDocumentElement", u"<>", u""},
+        ParseCase{"caseOfNamesKept", u"<PassWordFile><Item/></PassWordFile>", u"PassWordFile(Item)"},
+        ParseCase{"commentBecomesElement", u"<a><!-- c --><b/></a>", u"a(!--(b))"},
+        ParseCase{"processingInstructionBecomesElement", u"<a><?pi x=\"1\"?>t</a>", u"a(?pi[x=1]{t})"},
+        ParseCase{"cdataIsNotSpecial", u"<a><![CDATA[x]]></a>", u"a(![CDATA[x]])"},
+        ParseCase{"unicodeText", u"<a>\u00fcber \U0001F600</a>", u"a{\u00fcber \U0001F600}"}));
+
+struct EmptyCase
+{
+    const char* name;
+    const char16_t* input;
+};
+
+void PrintTo(const EmptyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class XmlNoElementTest : public ::testing::TestWithParam<EmptyCase>
+{
+};
+
+// These leave the empty Root that the parser was created with.
+TEST_P(XmlNoElementTest, LeavesRootWithoutChildren)
+{
+    TXmlParser parser;
+    parser.LoadText(QStringView(GetParam().input).toString());
+    EXPECT_FALSE(parser.Root()->HasChildNodes());
+    EXPECT_TRUE(parser.Root()->NodeName().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlNoElementTest,
+                         ::testing::Values(EmptyCase{"empty", u""}, EmptyCase{"byteOrderMark", u"\ufeff<a><b/></a>"},
+                                           EmptyCase{"leadingSpace", u" <a><b/></a>"},
+                                           EmptyCase{"leadingLineBreak", u"\n<a><b/></a>"},
+                                           EmptyCase{"noAngle", u"a b c"}, EmptyCase{"prologOnly", u"<?xml?>"},
+                                           EmptyCase{"endTagOnly", u"</a>"}));
+
+TEST(XmlParserTest, ByteOrderMarkInStreamIsKept)
+{
+    QByteArray bytes = QByteArray("\xEF\xBB\xBF") + "<a><b/></a>";
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TXmlParser parser;
+    parser.LoadFromStream(buffer);
+    EXPECT_FALSE(parser.Root()->HasChildNodes());
+    EXPECT_TRUE(parser.Root()->NodeName().isEmpty());
+}
+
+TEST(XmlParserTest, DefaultHeaderAndProlog)
+{
+    TXmlParser parser;
+    EXPECT_EQ(parser.Header()->NodeName(), QStringLiteral("?xml"));
+    ASSERT_EQ(parser.Header()->Attributes().Count(), 1);
+    EXPECT_EQ(parser.Header()->GetAttribute(u"version"), QStringLiteral("1.0"));
+    EXPECT_FALSE(parser.Root()->HasChildNodes());
+
+    struct Case
+    {
+        const char16_t* input;
+        const char16_t* header;
+    } cases[] = {
+        {u"<?xml version=\"1.1\" encoding=\"utf-8\"?><r/>", u"?xml[version=1.1,encoding=utf-8]"},
+        {u"<?XML Version=\"2\"?><r/>", u"?XML[Version=2]"},
+        {u"<?Xml?><r/>", u"?Xml?"},
+        // a prolog inside an element still replaces Header and is not linked into the tree; what follows it
+        // stands at the top level, so the parse ends at the next element
+        {u"<r><?xml version=\"9\"?><s/></r>", u"?xml[version=9]"},
+    };
+    for (const Case& c : cases) {
+        parser.LoadText(QStringView(c.input).toString());
+        EXPECT_EQ(describe(parser.Header()), QStringView(c.header).toString());
+        EXPECT_EQ(parser.Root()->NodeName(), QStringLiteral("r"));
+        EXPECT_FALSE(parser.Root()->HasChildNodes());
+    }
+    EXPECT_EQ(parser.Header()->GetAttribute(u"VERSION"), QStringLiteral("9"));
+}
+
+TEST(XmlParserTest, ClearKeepsRootAndHeaderButNotTheirChildren)
+{
+    TXmlParser parser;
+    parser.LoadText(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><root id=\"7\">text<a></a>tail<b></b></root>"));
+    parser.Header()->AddChild(QStringLiteral("extra"));
+    parser.Clear();
+    EXPECT_EQ(describe(parser.Root()), QStringLiteral("root[id=7]{text}"));
+    EXPECT_EQ(describe(parser.Header()), QStringLiteral("?xml[version=1.0,encoding=utf-8]"));
+
+    // A later text without any element leaves both as they were, although their source text is gone.
+    parser.LoadText(QStringLiteral("no xml at all"));
+    EXPECT_EQ(describe(parser.Root()), QStringLiteral("root[id=7]{text}"));
+    EXPECT_EQ(describe(parser.Header()), QStringLiteral("?xml[version=1.0,encoding=utf-8]"));
+    EXPECT_EQ(parser.GetText(), QStringLiteral("<?xml version=\"1.0\"?>\r\n<root id=\"7\">text</root>"));
+}
+
+TEST(XmlParserTest, ValuesCopiedOutSurviveTheParser)
+{
+    QString text;
+    QString attribute;
+    {
+        TXmlParser parser;
+        parser.LoadText(QStringLiteral("<a x=\"plain value\"><b> view of source </b></a>"));
+        text = parser.Root()->GetChildValue(u"b");
+        attribute = parser.Root()->GetAttribute(u"x");
+    }
+    EXPECT_EQ(text, QStringLiteral("view of source"));
+    EXPECT_EQ(attribute, QStringLiteral("plain value"));
+}
+
+// ---- Rendering ----
+
+TEST(XmlParserTest, RendersFixtureExactly)
+{
+    TXmlParser parser;
+    QByteArray source = readFixture(QStringLiteral("xml/sample.xml"));
+    QBuffer buffer(&source);
+    buffer.open(QIODevice::ReadOnly);
+    parser.LoadFromStream(buffer);
+    EXPECT_EQ(parser.GetText().toUtf8(), readFixture(QStringLiteral("xml/sample.rendered.xml")));
+
+    const TXmlNode* group = parser.Root()->Find(u"DATA")->Find(u"passwords")->Find(u"group");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetAttribute(u"name"), QStringLiteral("Web \"sites\""));
+    EXPECT_EQ(group->ChildNodes()[1]->Find(u"customfields")->Find(u"field")->GetAttribute(u"value"),
+              QStringLiteral("12 34"));
+    EXPECT_EQ(parser.Root()->Find(u"header")->GetChildValue(u"comments"), QStringLiteral("Tom & Jerry's <list>"));
+}
+
+TEST(XmlParserTest, RendersBuiltTree)
+{
+    TXmlParser parser;
+    TXmlNode* root = parser.Root();
+    root->SetNodeName(QStringLiteral("forms"));
+    TXmlNode* field =
+        root->AddChild(QStringLiteral("form"))->AddChild(QStringLiteral("fields"))->AddChild(QStringLiteral("field"));
+    field->SetAttribute(QStringLiteral("name"), QStringLiteral("  user<1>  "))
+        ->SetAttribute(QStringLiteral("type"), QStringLiteral("a\"b'c&d"));
+    field->SetText(QStringLiteral("\r\n  me & you \t"));
+    root->AddChild(QStringLiteral("empty"));
+    EXPECT_EQ(parser.GetText(),
+              QStringLiteral("<?xml version=\"1.0\"?>\r\n<forms><form><fields><field name=\"user&lt;1&gt;\" "
+                             "type=\"a&quot;b&apos;c&amp;d\">me &amp; you</field></fields></form>"
+                             "<empty></empty></forms>"));
+    // The prolog is fixed: a loaded Header does not change it.
+    parser.Header()->SetAttribute(QStringLiteral("encoding"), QStringLiteral("utf-8"));
+    EXPECT_TRUE(parser.GetText().startsWith(QStringLiteral("<?xml version=\"1.0\"?>\r\n<forms>")));
+}
+
+TEST(XmlParserTest, EmptyParserRendersEmptyRoot)
+{
+    TXmlParser parser;
+    EXPECT_EQ(parser.GetText(), QStringLiteral("<?xml version=\"1.0\"?>\r\n<></>"));
+}
+
+// A random tree built through the API, with names the reader can read back and values with every special
+// character, white space inside and outside, and non-ASCII text.
+void buildRandomTree(TXmlNode* node, QRandomGenerator& random, int depth)
+{
+    static const QString names[] = {QStringLiteral("item"),
+                                    QStringLiteral("Field"),
+                                    QStringLiteral("tan"),
+                                    QStringLiteral("x"),
+                                    QStringLiteral("\u00e4\u00f6\u00fc"),
+                                    QStringLiteral("ns:name"),
+                                    QStringLiteral("a.b-c_d")};
+    static const QString pieces[] = {QStringLiteral("&"),      QStringLiteral("<"),          QStringLiteral(">"),
+                                     QStringLiteral("'"),      QStringLiteral("\""),         QStringLiteral(" "),
+                                     QStringLiteral("\n"),     QStringLiteral("abc"),        QStringLiteral("&amp;"),
+                                     QStringLiteral("\u20ac"), QStringLiteral("\U0001F511"), QStringLiteral("=")};
+    auto value = [&] {
+        QString v;
+        const int n = random.bounded(6);
+        for (int i = 0; i < n; ++i)
+            v += pieces[random.bounded(int(std::size(pieces)))];
+        return v;
+    };
+    const int attributes = random.bounded(3);
+    for (int i = 0; i < attributes; ++i)
+        node->SetAttribute(names[random.bounded(int(std::size(names)))] + QString::number(i), value());
+    node->SetText(value());
+    if (depth > 0) {
+        const int children = random.bounded(4);
+        for (int i = 0; i < children; ++i)
+            buildRandomTree(node->AddChild(names[random.bounded(int(std::size(names)))]), random, depth - 1);
+    }
+}
+
+// What the reader gives back for a value: trimmed, but otherwise the same.
+QString normalised(const TXmlNode* node)
+{
+    QString out = node->NodeName() + u'[';
+    for (const TXmlAttribute* attribute : node->Attributes())
+        out += attribute->Name() + u'=' + xmlTrimmed(attribute->Value()).toString() + u'|';
+    out += u']' + xmlTrimmed(node->Text()).toString() + u'(';
+    for (const TXmlNode* child : node->ChildNodes())
+        out += normalised(child);
+    return out + u')';
+}
+
+TEST(XmlParserTest, RoundTripOfRandomTreesIsStable)
+{
+    QRandomGenerator random(20261214);
+    for (int round = 0; round < 300; ++round) {
+        TXmlParser built;
+        built.Root()->SetNodeName(QStringLiteral("root"));
+        buildRandomTree(built.Root(), random, 4);
+        const QString rendered = built.GetText();
+
+        TXmlParser reread;
+        reread.LoadText(rendered);
+        ASSERT_EQ(normalised(reread.Root()), normalised(built.Root())) << rendered.toStdString();
+        ASSERT_EQ(reread.GetText(), rendered);
+    }
+}
+
+// ---- Streams and files ----
+
+TEST(XmlParserTest, LoadFromStreamReadsFromPositionAndHonoursSize)
+{
+    QByteArray bytes("junk<a>1</a><b>2</b>");
+    struct Case
+    {
+        qint64 start;
+        qint64 size;
+        const char16_t* source; // what SaveToStream gives back
+    } cases[] = {
+        {4, 0, u"<a>1</a><b>2</b>"},    {4, 8, u"<a>1</a>"},   {4, 6, u"<a>1</"},
+        {4, 1000, u"<a>1</a><b>2</b>"}, {12, -1, u"<b>2</b>"}, {0, 0, u"junk<a>1</a><b>2</b>"},
+    };
+    for (const Case& c : cases) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        buffer.seek(c.start);
+        TXmlParser parser;
+        parser.LoadFromStream(buffer, c.size);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        parser.SaveToStream(out);
+        EXPECT_EQ(QString::fromUtf8(out.data()), QStringView(c.source).toString()) << c.start << " " << c.size;
+    }
+}
+
+TEST(XmlParserTest, LoadFromStreamDecodesUtf8AcrossChunks)
+{
+    // Long enough to cross the reader's chunk boundaries at every offset of a multi-byte sequence.
+    QString text = QStringLiteral("<r>");
+    for (int i = 0; i < 120000; ++i)
+        text += (i % 3 == 0)   ? QStringLiteral("\u00e4")
+                : (i % 3 == 1) ? QStringLiteral("\u20ac")
+                               : QStringLiteral("\U0001F511");
+    text += QStringLiteral("</r>");
+    QByteArray bytes = text.toUtf8();
+    bytes.append("\xff\xfe"); // invalid bytes after the element are decoded as replacement characters
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TXmlParser parser;
+    parser.LoadFromStream(buffer);
+    EXPECT_EQ(parser.Root()->Text(), text.mid(3, text.size() - 7));
+
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    parser.SaveToStream(out);
+    EXPECT_EQ(out.data(), QString::fromUtf8(bytes).toUtf8());
+}
+
+TEST(XmlParserTest, SaveToStreamWritesSourceNotTree)
+{
+    const QString source = QStringLiteral("<a>  \u00fcber  </a>");
+    TXmlParser parser;
+    parser.LoadText(source);
+    parser.Root()->SetText(QStringLiteral("changed"));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    parser.SaveToStream(out);
+    EXPECT_EQ(out.data(), source.toUtf8()); // no byte-order mark
+}
+
+TEST(XmlParserTest, FilesRoundTrip)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("doc.xml"));
+    TXmlParser parser;
+    parser.LoadText(QStringLiteral("<a x=\"1\">\u00e9</a>"));
+    parser.SaveToFile(path);
+    parser.SaveToFile(path); // overwrites
+
+    TXmlParser reread;
+    reread.LoadFromFile(path);
+    EXPECT_EQ(describe(reread.Root()), QStringLiteral("a[x=1]{\u00e9}"));
+    EXPECT_THROW(reread.LoadFromFile(dir.filePath(QStringLiteral("missing.xml"))), ELWException);
+    EXPECT_THROW(parser.SaveToFile(dir.filePath(QStringLiteral("no/such/folder/doc.xml"))), ELWException);
+    // A failed load leaves nothing half-read behind.
+    EXPECT_EQ(describe(reread.Root()), QStringLiteral("a[x=1]{\u00e9}"));
+}
+
+// ---- SecureClear ----
+
+TEST(XmlParserTest, SecureClearLeavesNoText)
+{
+    const QString source =
+        QStringLiteral("<forms><form><fields><field name=\"pass\" type=\"password\">s3cr3t</field>"
+                       "<field name=\"user\" type=\"text\">me&amp;you</field></fields></form></forms>");
+    QString callerCopy = source;
+    TXmlParser parser;
+    parser.LoadText(callerCopy);
+    const QString sharedOut = parser.Root()->Find(u"form")->Find(u"fields")->ChildNodes()[1]->Text();
+    parser.SecureClear();
+
+    // The caller's own string and a value copied out before are untouched.
+    EXPECT_EQ(callerCopy, source);
+    EXPECT_EQ(sharedOut, QStringLiteral("me&you"));
+
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    parser.SaveToStream(out);
+    EXPECT_TRUE(out.data().isEmpty());
+    const QString rendered = parser.GetText();
+    EXPECT_FALSE(rendered.contains(QStringLiteral("s3cr3t")));
+    EXPECT_FALSE(rendered.contains(QStringLiteral("you")));
+    EXPECT_FALSE(rendered.contains(QStringLiteral("password")));
+    // The structure and names stay.
+    EXPECT_EQ(describe(parser.Root()), QStringLiteral("forms(form(fields(field[name=,type=] field[name=,type=])))"));
+}
+
+// ---- Bad input ----
+
+TEST(XmlParserTest, DeeplyNestedInputParsesRendersAndGoesAway)
+{
+    const int depth = 200000;
+    QString text;
+    text.reserve(depth * 7 + 10);
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("<n>");
+    text += QStringLiteral("x");
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("</n>");
+    TXmlParser parser;
+    parser.LoadText(std::move(text));
+    const TXmlNode* node = parser.Root();
+    int levels = 1;
+    while (node->HasChildNodes()) {
+        node = node->ChildNodes()[0];
+        ++levels;
+    }
+    EXPECT_EQ(levels, depth);
+    EXPECT_EQ(node->Text(), QStringLiteral("x"));
+    EXPECT_EQ(parser.GetText().size(), 23 + depth * 7 + 1);
+}
+
+TEST(XmlParserTest, RandomAndMutatedInputNeverBreaksTheReader)
+{
+    const QByteArray seed = readFixture(QStringLiteral("xml/sample.xml"));
+    const char alphabet[] = "<>/=\"' ?!-&;ax\n\xc3\xa4\xef\xbb\xbf";
+    QRandomGenerator random(7);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        if (round % 3 == 0) {
+            const int n = random.bounded(200);
+            for (int i = 0; i < n; ++i)
+                bytes.append(alphabet[random.bounded(int(sizeof(alphabet) - 1))]);
+        } else {
+            bytes = seed;
+            const int edits = 1 + random.bounded(8);
+            for (int e = 0; e < edits; ++e) {
+                const int at = random.bounded(int(bytes.size()) + 1);
+                switch (random.bounded(3)) {
+                case 0:
+                    bytes.insert(at, alphabet[random.bounded(int(sizeof(alphabet) - 1))]);
+                    break;
+                case 1:
+                    bytes.remove(at, random.bounded(20));
+                    break;
+                default:
+                    if (at < bytes.size())
+                        bytes[at] = char(random.generate());
+                }
+            }
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TXmlParser parser;
+        parser.LoadFromStream(buffer);
+        const QString rendered = parser.GetText();
+        ASSERT_TRUE(rendered.startsWith(QStringLiteral("<?xml version=\"1.0\"?>\r\n<")));
+        TXmlParser again;
+        again.LoadText(rendered);
+        again.GetText();
+        again.SecureClear();
+    }
+}
+
+} // namespace
