@@ -2,23 +2,13 @@
 // never a read or write outside a buffer. Whatever decrypts also encrypts and decrypts back to itself.
 #include "crypto/CipherStreams.h"
 #include "crypto/LWException.h"
-#include <QBuffer>
 #include <cstdlib>
 
 namespace {
 
 QByteArray run(bool chained, const QByteArray& input, const quint8* key, int keyLength, bool encrypt)
 {
-    QBuffer source;
-    source.setData(input);
-    source.open(QIODevice::ReadOnly);
-    QBuffer target;
-    target.open(QIODevice::WriteOnly);
-    if (chained)
-        CipherStreamCBC(source, target, key, keyLength, encrypt);
-    else
-        CipherStreamECB(source, target, key, keyLength, encrypt);
-    return target.data();
+    return chained ? CipherBytesCBC(input, key, keyLength, encrypt) : CipherBytesECB(input, key, keyLength, encrypt);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "crypto/Base64.h"
 
+#include "crypto/ByteTransform.h"
+
 #include "crypto/LWException.h"
 #include "crypto/SecureBytes.h"
-#include <QBuffer>
 #include <QIODevice>
 #include <algorithm>
 #include <array>
@@ -145,26 +146,10 @@ void Base64DecodeStream(QIODevice& source, QIODevice& target)
 
 QByteArray Base64Encode(const QByteArray& bytes)
 {
-    QBuffer source;
-    source.setData(bytes);
-    source.open(QIODevice::ReadOnly);
-    QByteArray text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    QBuffer target(&text);
-    target.open(QIODevice::WriteOnly);
-    Base64EncodeStream(source, target);
-    return text;
+    return TransformBytes(bytes, (bytes.size() + 2) / 3 * 4, Base64EncodeStream);
 }
 
 QByteArray Base64Decode(const QByteArray& text)
 {
-    QBuffer source;
-    source.setData(text);
-    source.open(QIODevice::ReadOnly);
-    QByteArray bytes;
-    bytes.reserve(text.size() / 4 * 3 + 3);
-    QBuffer target(&bytes);
-    target.open(QIODevice::WriteOnly);
-    Base64DecodeStream(source, target);
-    return bytes;
+    return TransformBytes(text, text.size() / 4 * 3 + 3, Base64DecodeStream);
 }

@@ -1,5 +1,6 @@
 #include "crypto/CipherStreams.h"
 
+#include "crypto/ByteTransform.h"
 #include "crypto/LWException.h"
 #include "crypto/SecureBytes.h"
 #include "crypto/Wiping.h"
@@ -234,4 +235,18 @@ void CipherStreamCBC(QIODevice& source, QIODevice& target, const quint8* key, in
                      const TProgressCallback& progress)
 {
     cipherStream(source, target, key, keyLength, encrypt, true, progress);
+}
+
+QByteArray CipherBytesECB(const QByteArray& input, const quint8* key, int keyLength, bool encrypt)
+{
+    return TransformBytes(input, input.size() + kBlock, [&](QIODevice& source, QIODevice& target) {
+        cipherStream(source, target, key, keyLength, encrypt, false, {});
+    });
+}
+
+QByteArray CipherBytesCBC(const QByteArray& input, const quint8* key, int keyLength, bool encrypt)
+{
+    return TransformBytes(input, input.size() + 2 * kBlock, [&](QIODevice& source, QIODevice& target) {
+        cipherStream(source, target, key, keyLength, encrypt, true, {});
+    });
 }

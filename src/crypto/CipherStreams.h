@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <functional>
 
@@ -29,3 +30,7 @@ void CipherStreamECB(QIODevice& source, QIODevice& target, const quint8* key, in
 // an enciphered initialisation block written first (so the output is 16 bytes longer and differs on every run).
 void CipherStreamCBC(QIODevice& source, QIODevice& target, const quint8* key, int keyLength, bool encrypt,
                      const TProgressCallback& progress = {});
+
+// The framings over byte arrays. A secret result belongs to the caller, who wipes it (WipeBytes) after use.
+[[nodiscard]] QByteArray CipherBytesECB(const QByteArray& input, const quint8* key, int keyLength, bool encrypt);
+[[nodiscard]] QByteArray CipherBytesCBC(const QByteArray& input, const quint8* key, int keyLength, bool encrypt);

@@ -1,7 +1,6 @@
 #include "crypto/SelfTest.h"
 
 #include "crypto/CipherStreams.h"
-#include <QBuffer>
 #include <QByteArray>
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
@@ -21,17 +20,6 @@ constexpr AesCase kAesCases[] = {
     {32, "8ea2b7ca516745bfeafc49904b496089"},
 };
 
-QByteArray runEcb(const QByteArray& input, const quint8* key, int keyLength, bool encrypt)
-{
-    QBuffer source;
-    source.setData(input);
-    source.open(QIODevice::ReadOnly);
-    QBuffer target;
-    target.open(QIODevice::WriteOnly);
-    CipherStreamECB(source, target, key, keyLength, encrypt);
-    return target.data();
-}
-
 bool aesKnownAnswers()
 {
     quint8 key[32];
@@ -39,10 +27,10 @@ bool aesKnownAnswers()
         key[i] = quint8(i);
     for (const AesCase& c : kAesCases) {
         // The framing's first block is the plain AES of the first 16 input bytes.
-        const QByteArray encrypted = runEcb(kPlain, key, c.keyLength, true);
+        const QByteArray encrypted = CipherBytesECB(kPlain, key, c.keyLength, true);
         if (encrypted.size() != 32 || encrypted.left(16) != QByteArray::fromHex(c.cipher))
             return false;
-        if (runEcb(encrypted, key, c.keyLength, false) != kPlain)
+        if (CipherBytesECB(encrypted, key, c.keyLength, false) != kPlain)
             return false;
     }
     return true;

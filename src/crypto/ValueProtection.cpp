@@ -5,7 +5,6 @@
 #include "crypto/CipherStreams.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
-#include <QBuffer>
 
 namespace {
 
@@ -53,25 +52,9 @@ const TKey128& keyOrDefault(const TKey128* key)
     return key != nullptr ? *key : ProtectionKey();
 }
 
-// Runs the block-by-block framing over byte arrays.
 QByteArray cipherBytes(const QByteArray& input, const TKey128& key, bool encrypt)
 {
-    QBuffer source;
-    source.setData(input);
-    source.open(QIODevice::ReadOnly);
-    QByteArray output;
-    output.reserve(input.size() + 16);
-    QBuffer target(&output);
-    target.open(QIODevice::WriteOnly);
-    try {
-        CipherStreamECB(source, target, key.data(), int(key.size()), encrypt);
-    } catch (...) {
-        target.close();
-        WipeBytes(output);
-        throw;
-    }
-    target.close();
-    return output;
+    return CipherBytesECB(input, key.data(), int(key.size()), encrypt);
 }
 
 } // namespace

@@ -284,6 +284,21 @@ TEST_P(Framings, AFailingTargetIsAnErrorNotSuccess)
 INSTANTIATE_TEST_SUITE_P(Crypto, Framings, ::testing::ValuesIn(kFramings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CipherBytes, AreTheFramingsOverByteArrays)
+{
+    const QByteArray key = countingKey(32);
+    const QByteArray input("byte array form of the framings");
+    const auto* k = reinterpret_cast<const quint8*>(key.constData());
+    const QByteArray ecb = CipherBytesECB(input, k, 32, true);
+    EXPECT_EQ(ecb, runFraming(CipherStreamECB, input, key, true));
+    EXPECT_EQ(CipherBytesECB(ecb, k, 32, false), input);
+    const QByteArray cbc = CipherBytesCBC(input, k, 32, true);
+    EXPECT_EQ(cbc.size(), 16 + 32);
+    EXPECT_EQ(runFraming(CipherStreamCBC, cbc, key, false), input);
+    EXPECT_EQ(CipherBytesCBC(cbc, k, 32, false), input);
+    EXPECT_THROW((void)CipherBytesCBC(cbc.left(20), k, 32, false), ECipherException);
+}
+
 TEST(CipherKeys, ShortKeysAreZeroPaddedAndOthersRoundUpOrAreCut)
 {
     const QByteArray input("key length rules");
