@@ -6,6 +6,7 @@
 #include <limits>
 
 namespace {
+constexpr double MsPerDay = 86400000.0;
 // NaN means "no test time": the system clock is read.
 std::atomic<double> testTime{std::numeric_limits<double>::quiet_NaN()};
 } // namespace
@@ -15,7 +16,17 @@ TDateTime TClock::Now()
     const double fixed = testTime.load(std::memory_order_relaxed);
     if (!std::isnan(fixed))
         return fixed;
-    return DateTimeFromQDateTime(QDateTime::currentDateTime());
+    // The local offset only changes at whole minutes, so it is looked up (a time-zone database query) once per
+    // minute and thread; entries take their creation time from here, thousands at a time while a tree is built.
+    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 minute = utcMs / 60000;
+    thread_local qint64 cachedMinute = std::numeric_limits<qint64>::min();
+    thread_local qint64 offsetMs = 0;
+    if (minute != cachedMinute) {
+        offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+        cachedMinute = minute;
+    }
+    return static_cast<double>(utcMs + offsetMs) / MsPerDay + UnixEpochDay;
 }
 
 TDateTime TClock::Today()

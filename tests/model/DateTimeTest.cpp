@@ -54,6 +54,8 @@ TEST(Clock, TestTimeOverridesAndRestores)
     }
     EXPECT_FALSE(TClock::HasTestTime());
     EXPECT_NEAR(TClock::Now(), real, 1.0);
+    // the system clock in local time, to within a few seconds of QDateTime's own conversion
+    EXPECT_NEAR(TClock::Now(), DateTimeFromQDateTime(QDateTime::currentDateTime()), 5.0 / 86400);
 }
 
 TEST(SortedStringList, SortedCaseInsensitiveWithoutDuplicates)
