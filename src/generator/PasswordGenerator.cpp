@@ -1,8 +1,9 @@
 #include "generator/PasswordGenerator.h"
 
+#include "crypto/Wiping.h"
+
 #include <algorithm>
 #include <array>
-#include <openssl/crypto.h>
 
 namespace {
 
@@ -11,7 +12,7 @@ struct TAttemptBuffer
 {
     std::array<char, GeneratorMaxLength> chars{};
     int length = 0;
-    ~TAttemptBuffer() { OPENSSL_cleanse(chars.data(), chars.size()); }
+    ~TAttemptBuffer() { WipeMemory(chars.data(), chars.size()); }
 };
 
 } // namespace

@@ -1,10 +1,20 @@
 #include "generator/PasswordPolicy.h"
 
 #include "crypto/LWException.h"
+#include "model/Info2Item.h" // PassFile.h needs the complete entry type
+#include "model/PassFile.h"
 
 #include <QChar>
 #include <QCoreApplication>
 #include <array>
+
+TPasswordPolicy PasswordPolicyOf(const TPassFile& database)
+{
+    TPasswordPolicy policy;
+    policy.PolicyMinLength = database.PolicyMinLength;
+    policy.PolicySelectedGroups = database.PolicySelectedGroups;
+    return policy;
+}
 
 qint32 PolicyGroupOf(TCharClass charClass)
 {

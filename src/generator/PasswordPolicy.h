@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class TPassFile;
+
 // Bits of PolicySelectedGroups: the character groups a database's password policy asks for.
 enum : qint32 { pgUpper = 1, pgLower = 2, pgNumbers = 4, pgSpecial = 8 };
 
@@ -18,6 +20,9 @@ struct TPasswordPolicy
 
     bool operator==(const TPasswordPolicy&) const = default;
 };
+
+// The policy an open database asks for.
+TPasswordPolicy PasswordPolicyOf(const TPassFile& database);
 
 // The policy bit of a generator class (0 for ccNone).
 qint32 PolicyGroupOf(TCharClass charClass);

@@ -1,19 +1,8 @@
 #include "generator/RandPassModel.h"
 
-#include <openssl/crypto.h>
+#include "crypto/Wiping.h"
+
 #include <utility>
-
-namespace {
-
-// Overwrites the text when this object is its only owner; a shared buffer still belongs to someone else.
-void wipeText(QString& text)
-{
-    if (!text.isEmpty() && text.isDetached())
-        OPENSSL_cleanse(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
-    text.clear();
-}
-
-} // namespace
 
 TRandPassModel::TRandPassModel(const TGeneratorOptions& remembered, TRandomSource* random)
     : FGenerator(random), FOptions(remembered)
@@ -24,7 +13,7 @@ TRandPassModel::TRandPassModel(const TGeneratorOptions& remembered, TRandomSourc
 
 TRandPassModel::~TRandPassModel()
 {
-    wipeText(FPassword);
+    WipeString(FPassword);
 }
 
 bool TRandPassModel::IsClassEnabled(TCharClass charClass) const
@@ -89,7 +78,7 @@ void TRandPassModel::Confirm(QString& password, TGeneratorOptions& remembered) c
 
 void TRandPassModel::replacePassword(QString password)
 {
-    wipeText(FPassword);
+    WipeString(FPassword);
     FPassword = std::move(password);
 }
 

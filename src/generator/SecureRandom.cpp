@@ -1,13 +1,13 @@
 #include "generator/SecureRandom.h"
 
 #include "crypto/LWException.h"
+#include "crypto/Wiping.h"
 
-#include <openssl/crypto.h>
 #include <openssl/rand.h>
 
 TSecureRandom::~TSecureRandom()
 {
-    OPENSSL_cleanse(FPool.data(), FPool.size());
+    WipeMemory(FPool.data(), FPool.size());
 }
 
 quint8 TSecureRandom::NextByte()
@@ -22,9 +22,9 @@ quint8 TSecureRandom::NextByte()
 void TSecureRandom::refill()
 {
     if (RAND_bytes(FPool.data(), static_cast<int>(FPool.size())) != 1) {
-        OPENSSL_cleanse(FPool.data(), FPool.size());
+        WipeMemory(FPool.data(), FPool.size());
         FPos = FPool.size();
-        throw ECipherException(LwTr("The secure random number generator failed."));
+        throw ECipherException(LwTr("The secure random source failed."));
     }
     FPos = 0;
 }

@@ -6,8 +6,8 @@
 #include <cstddef>
 
 // Bytes from OpenSSL's cryptographically secure generator, fetched in blocks. Every byte is cleared from the
-// block as it is handed out and the rest is wiped on destruction, because the bytes become parts of passwords.
-// A failing generator raises ECipherException; there is no weaker fallback.
+// block as it is handed out and the rest is wiped (with the filler) on destruction, because the bytes become parts of
+// passwords. A failing generator raises ECipherException; there is no weaker fallback.
 class TSecureRandom : public TRandomSource
 {
 public:

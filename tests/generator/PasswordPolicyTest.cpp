@@ -1,6 +1,8 @@
 #include "generator/PasswordPolicy.h"
 #include "QStringPrinter.h"
 #include "generator/PasswordGenerator.h"
+#include "model/Info2Item.h" // PassFile.h needs the complete entry type
+#include "model/PassFile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,17 @@ TEST(PasswordPolicy, DefaultsAreTheDatabaseDefaults)
     EXPECT_EQ(PolicyGroupOf(ccNumbers), 4);
     EXPECT_EQ(PolicyGroupOf(ccSpecial), 8);
     EXPECT_EQ(PolicyGroupOf(ccNone), 0);
+}
+
+TEST(PasswordPolicy, ReadFromTheDatabase)
+{
+    TPassFile database;
+    EXPECT_EQ(PasswordPolicyOf(database), TPasswordPolicy{});
+    database.PolicyMinLength = 14;
+    database.PolicySelectedGroups = 5;
+    const TPasswordPolicy p = PasswordPolicyOf(database);
+    EXPECT_EQ(p.PolicyMinLength, 14);
+    EXPECT_EQ(p.PolicySelectedGroups, 5);
 }
 
 TEST(PasswordPolicy, OptionsConformingToThePolicy)
