@@ -10,7 +10,8 @@ class QIODevice;
 using TProgressCallback = std::function<bool(qint64 done, qint64 total)>;
 
 // AES over streams. Both framings read everything from the source's current position to its end and write the
-// result to the target's current position.
+// result to the target's current position. The amount to read is fixed at the start from the source's size (for a
+// sequential device: the bytes available then), so the source is a file, a buffer or another device that knows it.
 //
 // Key: 16, 24 or 32 bytes select AES-128, -192 or -256. A shorter key is zero-padded to 16 bytes, a key between
 // the standard sizes is zero-padded to the next one, and a longer key is cut to 32 bytes.
