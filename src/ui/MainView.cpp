@@ -1,0 +1,314 @@
+#include "ui/MainView.h"
+
+#include "crypto/LWException.h"
+#include "crypto/Wiping.h"
+#include "formats/KeyFile.h"
+#include "settings/Settings.h"
+#include "ui/DatabaseOpener.h"
+#include "ui/DialogSeam.h"
+#include "ui/LoginFrame.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+
+namespace {
+
+// Letters a-z become A-Z; every other character stays.
+QString upperAscii(QString text)
+{
+    for (QChar& c : text)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return text;
+}
+
+// Leading and trailing characters up to U+0020 (spaces and control characters) removed.
+QString trimControls(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 0x20)
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(start, end - start);
+}
+
+struct ActionDef
+{
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    bool hidden = false;
+};
+
+// The view's actions with their captions and shortcuts.
+constexpr ActionDef ViewActions[] = {
+    {"acNewFolder", "New", "Shift+Ctrl+N"},
+    {"acEdit", "Modify", "Ctrl+M"},
+    {"acNewEntry", "New", "Ctrl+N"},
+    {"acLock", "Lock", "Ctrl+L"},
+    {"acSaveListAs", "Save as...", "Shift+Ctrl+S", true},
+    {"acNewPassword", "Password", nullptr},
+    {"acNewCreditCard", "Credit Card", nullptr},
+    {"acNewLicense", "Software License", nullptr},
+    {"acNewIdentity", "Identity", nullptr},
+    {"acNewInformation", "Information", nullptr},
+    {"acNewECCard", "EC Card", nullptr},
+    {"acNewEncrypredFile", "Encrypted File", nullptr},
+    {"acNewDocument", "Document", nullptr},
+    {"acBack", "Back", "Ctrl+Left"},
+    {"acForward", "Forward", "Ctrl+Right"},
+    {"acUp", "Level Up", "Ctrl+Up"},
+    {"acRefresh", "Refresh", "Ctrl+R"},
+    {"acAddToFavorites", "Add to Favorites", nullptr},
+    {"acRemoveFromFavorites", "Remove from Favorites", nullptr},
+    {"acDeleteEntry", "Delete", "Ctrl+Backspace"},
+    {"acProperties", "Properties", "Ctrl+D"},
+    {"acSaveList", "Save", "Ctrl+S"},
+    {"acBackup", "Backup", "Ctrl+B"},
+    {"acClose", "Close", "Ctrl+W"},
+    {"acCopyEntry", "Copy", "Ctrl+C"},
+    {"acCutEntry", "Cut", "Ctrl+X"},
+    {"acPasteEntry", "Paste", "Ctrl+V"},
+    {"acAutoComplete", "Auto Complete Mode", "F6", true},
+    {"acOpenURL", "Open URL", "F5"},
+    {"acAutoCompleteURL", "Open and fill URL", "Shift+F6", true},
+    {"acCopyUserName", "Copy user name to Clipboard", "F3"},
+    {"acCopyPassword", "Copy password to Clipboard", "F2"},
+    {"acCopyURL", "Copy URL to Clipboard", "F4"},
+    {"acFolderProperties", "Edit", "Shift+Ctrl+E"},
+    {"acDeleteFolder", "Delete", "Alt+Ctrl+Backspace"},
+    {"acEmptyRecyleBin", "Empty Recycle Bin", "Shift+Ctrl+Backspace"},
+    {"acRestoreFromBin", "Restore selected", "Alt+Backspace"},
+    {"acRestoreAll", "Restore All", "Alt+Ctrl+Backspace"},
+    {"acEditMode", "Show checkboxes", nullptr},
+    {"acSynchronize", "Synchronize", "Shift+Ctrl+S"},
+    {"acImport", "Import", "Shift+Ctrl+I"},
+    {"acExport", "Export", "Shift+Ctrl+E"},
+};
+
+} // namespace
+
+TMainView::TMainView(TfrmMain& mainForm, QWidget* owner) : QWidget(owner), FMainForm(mainForm)
+{
+    setObjectName(QStringLiteral("MainView"));
+    auto* stack = new QStackedLayout(this);
+    stack->setStackingMode(QStackedLayout::StackOne);
+    layMain = new QWidget(this);
+    layMain->setObjectName(QStringLiteral("layMain"));
+    LoginFrame = new TLoginFrame(mainForm.dialogs(), mainForm.opener(), this);
+    stack->addWidget(layMain);
+    stack->addWidget(LoginFrame);
+    LoginFrame->hide();
+
+    connect(LoginFrame, &TLoginFrame::okClicked, this, [this] { FMainForm.guarded([this] { ProcessLogin(); }); });
+    connect(LoginFrame, &TLoginFrame::cancelClicked, this, [this] { FMainForm.startCloseTabTimer(); });
+    createActions();
+    UpdateActions();
+}
+
+TMainView::~TMainView()
+{
+    ClosePasswordFile();
+    LockedFile = TCurFile();
+}
+
+void TMainView::createActions()
+{
+    for (const ActionDef& def : ViewActions) {
+        auto* a = new QAction(LwTr(def.caption), this);
+        a->setObjectName(QString::fromLatin1(def.name));
+        if (def.shortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
+        a->setVisible(!def.hidden);
+        a->setToolTip(a->text());
+        FActions.append(a);
+        FActionByName.insert(a->objectName(), a);
+    }
+    action(QStringLiteral("acEdit"))->setToolTip(LwTr("Edit entry"));
+    action(QStringLiteral("acEditMode"))->setCheckable(true);
+    int tag = 0;
+    for (const char* name : {"acNewPassword", "acNewCreditCard", "acNewLicense", "acNewIdentity", "acNewInformation",
+                             "acNewECCard", "acNewEncrypredFile"})
+        action(QString::fromLatin1(name))->setData(tag++);
+
+    connect(action(QStringLiteral("acLock")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { acLockExecute(); }); });
+    connect(action(QStringLiteral("acClose")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { acCloseExecute(); }); });
+}
+
+QAction* TMainView::action(const QString& name) const
+{
+    return FActionByName.value(name);
+}
+
+bool TMainView::isLoginShowing() const
+{
+    return !LoginFrame->isHidden();
+}
+
+void TMainView::showLogin(const QString& okCaption)
+{
+    LoginFrame->btnOK->setText(upperAscii(okCaption));
+    LoginFrame->btnCancel->setText(upperAscii(LwTr("Cancel")));
+    static_cast<QStackedLayout*>(layout())->setCurrentWidget(LoginFrame);
+    LoginFrame->show();
+    layMain->hide();
+}
+
+void TMainView::PasswordPrompt(const TCurFile& file)
+{
+    LoginFrame->btnOK->setText(upperAscii(LwTr("Login")));
+    LoginFrame->btnCancel->setText(upperAscii(LwTr("Cancel")));
+    LoginFrame->UpdateUI();
+    TCurFile prepared = file;
+    LoginFrame->LoadFileObject(prepared);
+    CurFile = prepared;
+    showLogin(LwTr("Login"));
+    if (LoginFrame->needsPassword())
+        LoginFrame->edtPassword->setFocus();
+}
+
+void TMainView::ProcessLogin()
+{
+    TLoginFrame& frame = *LoginFrame;
+    if (frame.needsPassword() && trimControls(frame.edtPassword->text()).isEmpty()) {
+        frame.edtPassword->setFocus();
+        throw ELWException(LwTr("Please enter a non-empty password."));
+    }
+    QString keyFilePath;
+    if (frame.needsKeyFile()) {
+        const QString typed = trimControls(frame.cbExtKeyFile->text());
+        keyFilePath = typed.isEmpty() ? QString() : FMainForm.settings().ExpandAddress(typed);
+        if (keyFilePath.isEmpty() || !QFileInfo(keyFilePath).isFile()) {
+            frame.cbExtKeyFile->setFocus();
+            throw ELWException(LwTr("Please enter path to an existing key file."));
+        }
+    }
+    IDatabaseOpener* opener = FMainForm.opener();
+    if (!opener)
+        throw ELWException(LwTr("Opening databases is not available in this version."));
+
+    TCurFile& scratch = FMainForm.ScratchFile;
+    scratch = IsLocked ? LockedFile : CurFile;
+    scratch.AuthType = static_cast<TAuthenticationType>(frame.authenticationIndex());
+    TKey256 keyFileKey;
+    const bool withKeyFile = frame.needsKeyFile();
+    if (withKeyFile && !ReadKeyFile(keyFilePath, keyFileKey, FMainForm.dialogs()))
+        return; // the reader has shown why; the frame keeps its input
+    opener->ReadFileHeader(scratch);
+    QString password = frame.needsPassword() ? frame.edtPassword->text() : QString();
+    try {
+        scratch.Key = opener->MakeKey(password, withKeyFile ? &keyFileKey : nullptr, scratch);
+    } catch (...) {
+        WipeString(password);
+        throw;
+    }
+    WipeString(password);
+    keyFileKey.clear();
+
+    struct AfterLogin
+    {
+        TfrmMain& form;
+        ~AfterLogin()
+        {
+            form.guarded([this] { form.TabControl1Change(); });
+        }
+    } after{FMainForm};
+    if (OpenPasswordFile(scratch)) {
+        frame.edtPassword->clear();
+        frame.cbExtKeyFile->clear();
+        static_cast<QStackedLayout*>(layout())->setCurrentWidget(layMain);
+        layMain->show();
+        LoginFrame->hide();
+    }
+}
+
+bool TMainView::OpenPasswordFile(TCurFile& file)
+{
+    IDatabaseOpener* opener = FMainForm.opener();
+    if (!opener)
+        return false;
+    std::shared_ptr<TPassFile> loaded = opener->LoadDatabase(file);
+    if (!loaded)
+        return false;
+    ClosePasswordFile();
+    CurFile = file;
+    WorkingFile = std::move(loaded);
+    IsLocked = false;
+    LockedFile = TCurFile();
+
+    TSettings& settings = FMainForm.settings();
+    settings.LastFileName = CurFile.DisplayFileName;
+    settings.LastLocation = CurFile.Location;
+    FMainForm.AddToMRUList(CurFile.DisplayFileName);
+    file = TCurFile(); // the caller's copy no longer holds the key
+
+    UpdateActions();
+    FMainForm.enableAutoLock();
+    FMainForm.saveSettings();
+    return true;
+}
+
+void TMainView::ClosePasswordFile()
+{
+    FModified = false;
+    CurFile = TCurFile();
+    WorkingFile.reset();
+    UpdateActions();
+}
+
+void TMainView::acLockExecute()
+{
+    if (IsLocked)
+        return;
+    // Any dialog still open over the window is cancelled first.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible())
+            dialog->reject();
+    if (FModified && WorkingFile)
+        throw ELWException(LwTr("The database could not be saved before locking."));
+    LockedFile = CurFile;
+    // Unlocking makes the key again from what the user types, so the locked description keeps none.
+    LockedFile.Key.clear();
+    showLogin(LwTr("Unlock"));
+    LoginFrame->setHintText(LockedFile.Hint);
+    LoginFrame->cbAuthenticationTypeChange();
+    LoginFrame->edtPassword->clear();
+    if (LoginFrame->needsPassword())
+        LoginFrame->edtPassword->setFocus();
+    ClosePasswordFile();
+    IsLocked = true;
+    FMainForm.TabControl1Change();
+}
+
+void TMainView::acCloseExecute()
+{
+    if (FModified) {
+        // Saving is not part of this view yet: a modified database is never closed without it.
+        const TModalResult answer =
+            FMainForm.dialogs().messageDlg(LwTr("The current file was modified. Do you want to save changes?"),
+                                           mtConfirmation, MsgButtons::YesNoCancel);
+        if (answer != mrNo)
+            return;
+    }
+    FMainForm.startCloseTabTimer();
+}
+
+void TMainView::UpdateActions()
+{
+    const bool file = WorkingFile != nullptr;
+    for (QAction* a : std::as_const(FActions))
+        a->setEnabled(false);
+    // Only the commands this view carries out so far are offered.
+    action(QStringLiteral("acLock"))->setEnabled(file && !IsLocked);
+    action(QStringLiteral("acClose"))->setEnabled(file);
+}

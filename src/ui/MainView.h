@@ -1,0 +1,61 @@
+#pragma once
+
+#include "formats/CurFile.h"
+
+#include <QHash>
+#include <QWidget>
+#include <memory>
+
+class QAction;
+class TfrmMain;
+class TLoginFrame;
+class TPassFile;
+
+// The frame of one database tab. While its database is closed or locked it shows the login frame; once the database
+// is open it shows the working area. This shell drives the database's life in its tab (prompting, opening, closing,
+// locking); the tree, list and details of the working area are built on it.
+class TMainView : public QWidget
+{
+    Q_OBJECT
+public:
+    TMainView(TfrmMain& mainForm, QWidget* owner);
+    ~TMainView() override;
+
+    // Shows the login frame for a file that is to be opened.
+    void PasswordPrompt(const TCurFile& file);
+    // Checks the login input, makes the key and opens (or unlocks) the database.
+    void ProcessLogin();
+    // Loads the database described by `file` (its Key set) and shows it; true on success. Clears every field of
+    // `file` on success, so that the caller's copy no longer holds the key.
+    bool OpenPasswordFile(TCurFile& file);
+    // Releases the database and empties the view.
+    void ClosePasswordFile();
+    // Locks the database: keeps its description as LockedFile and drops the database object.
+    void acLockExecute();
+    // Closes the tab (through the main form's close timer).
+    void acCloseExecute();
+    // Recomputes the enabled state of the actions.
+    void UpdateActions();
+
+    bool isLoginShowing() const;
+    // The view's action with the given name (acLock, acSaveList, ...), or null.
+    QAction* action(const QString& name) const;
+    const QList<QAction*>& actionList() const { return FActions; }
+
+    TCurFile CurFile;
+    TCurFile LockedFile;
+    std::shared_ptr<TPassFile> WorkingFile;
+    bool IsLocked = false;
+    bool FModified = false;
+    QWidget* ParentTab = nullptr;
+    TLoginFrame* LoginFrame;
+    QWidget* layMain;
+
+private:
+    void createActions();
+    void showLogin(const QString& okCaption);
+
+    TfrmMain& FMainForm;
+    QList<QAction*> FActions;
+    QHash<QString, QAction*> FActionByName;
+};

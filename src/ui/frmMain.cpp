@@ -1,0 +1,850 @@
+#include "ui/frmMain.h"
+
+#include "crypto/LWException.h"
+#include "settings/GlobalRoutines.h"
+#include "settings/Settings.h"
+#include "ui/ActionProxy.h"
+#include "ui/DialogSeam.h"
+#include "ui/LoginFrame.h"
+#include "ui/MainView.h"
+#include "ui/RecentFiles.h"
+#include "ui/SafeFile.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QSet>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The maker's pages opened from the Help menu.
+constexpr const char* OnlineSupportAddress = "https://www.lockwell.example/support";
+constexpr const char* HomePageAddress = "https://www.lockwell.example/";
+
+constexpr int HomeTabIndex = 0;
+constexpr int ToolsTabIndex = 1;
+constexpr int FirstDatabaseTab = 2;
+
+// Letters A-Z and a-z compared without case, every other character exactly.
+bool sameTextAscii(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode();
+        char16_t y = b.at(i).unicode();
+        if (x >= u'a' && x <= u'z')
+            x = char16_t(x - 32);
+        if (y >= u'a' && y <= u'z')
+            y = char16_t(y - 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+QString formatText(const char* text, const QString& argument)
+{
+    return LwTr(text).replace(QStringLiteral("%s"), argument);
+}
+
+// One item of the main menu: a separator, a submenu start or end, an action of the main form, or an item bound to
+// the action of that name in the active view.
+struct MenuItem
+{
+    enum Kind { Separator, Own, View, SubMenu, EndSubMenu, HiddenCopy };
+    Kind kind;
+    const char* name;    // action name; for submenus the menu's object name
+    const char* caption; // design text
+    const char* shortcut;
+    bool hidden = false;
+};
+
+struct MenuDef
+{
+    const char* objectName;
+    const char* caption;
+    std::initializer_list<MenuItem> items;
+    bool hidden = false;
+};
+
+} // namespace
+
+TfrmMain::TfrmMain(const TMainFormServices& services, QWidget* parent)
+    : QMainWindow(parent), FServices(services), FClipboard(services.platform.clipboard)
+{
+    Q_ASSERT(FServices.settings && FServices.dialogs);
+    setObjectName(QStringLiteral("frmMain"));
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    TimerAutoLock->stop();
+    TimerClipboard->stop();
+    // The views go first: they hold databases and refer to this window.
+    while (TabControl1->count() > FirstDatabaseTab) {
+        QWidget* page = TabControl1->widget(TabControl1->count() - 1);
+        if (TMainView* view = viewAt(TabControl1->count() - 1))
+            view->ClosePasswordFile();
+        TabControl1->removeTab(TabControl1->count() - 1);
+        delete page;
+    }
+    CurrentView = nullptr;
+    QString error;
+    settings().SaveSettings(&error);
+}
+
+TDialogDepth& TfrmMain::DialogDepth() const
+{
+    return FServices.dialogs->depth();
+}
+
+void TfrmMain::FormCreate()
+{
+    FStarting = true;
+
+    TabControl1 = new QTabWidget(this);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setDocumentMode(true);
+    setCentralWidget(TabControl1);
+    createHomeTab();
+    auto* tsTools = new QWidget;
+    tsTools->setObjectName(QStringLiteral("tsTools"));
+    TabControl1->addTab(tsTools, LwTr("Tools"));
+    TabControl1->setTabVisible(ToolsTabIndex, false);
+    TabControl1->setCurrentIndex(HomeTabIndex);
+
+    TimerClipboard = new QTimer(this);
+    TimerClipboard->setObjectName(QStringLiteral("TimerClipboard"));
+    TimerClipboard->setInterval(1000);
+    connect(TimerClipboard, &QTimer::timeout, this, [this] { guarded([this] { TimerClipboardTimer(); }); });
+    TimerAutoLock = new QTimer(this);
+    TimerAutoLock->setObjectName(QStringLiteral("TimerAutoLock"));
+    TimerAutoLock->setInterval(1000);
+    connect(TimerAutoLock, &QTimer::timeout, this, [this] { guarded([this] { TimerAutoLockTimer(); }); });
+    TimerCloseTab = new QTimer(this);
+    TimerCloseTab->setObjectName(QStringLiteral("TimerCloseTab"));
+    TimerCloseTab->setInterval(10);
+    connect(TimerCloseTab, &QTimer::timeout, this, [this] { guarded([this] { TimerCloseTabTimer(); }); });
+
+    InitializeUI();
+    settings().CreateWorkingFolders();
+    applyWindowGeometry();
+    lbLocalClick(navigationItem(0));
+
+    QCoreApplication::setApplicationName(QStringLiteral("Lockwell"));
+    setWindowTitle(QStringLiteral("Lockwell"));
+    connect(TabControl1, &QTabWidget::currentChanged, this, [this](int) { guarded([this] { TabControl1Change(); }); });
+}
+
+void TfrmMain::createHomeTab()
+{
+    auto* tsHome = new QWidget;
+    tsHome->setObjectName(QStringLiteral("tsHome"));
+    auto* row = new QHBoxLayout(tsHome);
+    row->setContentsMargins(0, 0, 0, 0);
+    lbNavigation = new QListWidget(tsHome);
+    lbNavigation->setObjectName(QStringLiteral("lbNavigation"));
+    lbNavigation->setMaximumWidth(220);
+    row->addWidget(lbNavigation);
+    FilesFrameHost = new QWidget(tsHome);
+    FilesFrameHost->setObjectName(QStringLiteral("FilesFrameHost"));
+    new QVBoxLayout(FilesFrameHost);
+    row->addWidget(FilesFrameHost, 1);
+
+    const struct
+    {
+        const char* text;
+        int page; // -1: a group header
+    } entries[] = {
+        {"File", -1},        {"Recent Files", 7},       {"Storage", -1},
+        {"Local System", 0}, {"Enterprise Server", 6},  {"Dropbox", 1},
+        {"Google Drive", 2}, {"Microsoft OneDrive", 3}, {"Box", 4},
+        {"HiDrive", 8},      {"FTP Server", 5},
+    };
+    for (const auto& entry : entries) {
+        auto* item = new QListWidgetItem(LwTr(entry.text), lbNavigation);
+        if (entry.page < 0) {
+            item->setFlags(Qt::ItemIsEnabled);
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        } else {
+            item->setData(Qt::UserRole, entry.page);
+        }
+    }
+    connect(lbNavigation, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { guarded([this, item] { lbLocalClick(item); }); });
+    TabControl1->addTab(tsHome, LwTr("Home"));
+}
+
+QListWidgetItem* TfrmMain::navigationItem(int page) const
+{
+    for (int i = 0; i < lbNavigation->count(); ++i)
+        if (lbNavigation->item(i)->data(Qt::UserRole) == page)
+            return lbNavigation->item(i);
+    return nullptr;
+}
+
+void TfrmMain::lbLocalClick(QListWidgetItem* item)
+{
+    if (!item || !item->data(Qt::UserRole).isValid())
+        return;
+    lbNavigation->clearSelection();
+    lbNavigation->setEnabled(false);
+    struct Restore
+    {
+        TfrmMain* form;
+        ~Restore()
+        {
+            form->lbNavigation->setEnabled(true);
+            form->lbNavigation->clearSelection();
+            if (form->FSelectedItem)
+                form->FSelectedItem->setSelected(true);
+        }
+    } restore{this};
+    FSelectedItem = item;
+    emit filesPageRequested(item->data(Qt::UserRole).toInt());
+}
+
+QAction* TfrmMain::addAction(const char* name, const char* caption, const QKeySequence& shortcut)
+{
+    auto* a = new QAction(LwTr(caption), this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(shortcut);
+    FActions.insert(a->objectName(), a);
+    return a;
+}
+
+QAction* TfrmMain::action(const QString& name) const
+{
+    if (QAction* own = FActions.value(name))
+        return own;
+    for (TActionProxy* proxy : FViewItems)
+        if (proxy->item()->objectName() == name)
+            return proxy->item();
+    return nullptr;
+}
+
+void TfrmMain::createActions()
+{
+    addAction("acAbout", "About Lockwell", {});
+    addAction("acPreferences", "Preferences...", QKeySequence(QStringLiteral("Ctrl+,")));
+    addAction("acNewFile", "New File", QKeySequence(QStringLiteral("Shift+Ctrl+N")));
+    addAction("acOpenFile", "Open File", QKeySequence(QStringLiteral("Ctrl+O")));
+    addAction("acLockAll", "Lock All", QKeySequence(QStringLiteral("Shift+Ctrl+L")));
+    addAction("acExit", "Quit", {});
+    addAction("acViewStatusBar", "Status bar", {})->setCheckable(true);
+    addAction("acOnlineSupport", "Online Support", {});
+    addAction("acHomePage", "Home Page", {});
+    addAction("acHide", "Hide", {});
+    addAction("acHideOthers", "Hide Others", {});
+    addAction("acImportFile", "Import password file", QKeySequence(QStringLiteral("Shift+Ctrl+O")));
+
+    auto on = [this](const char* name, void (TfrmMain::*handler)()) {
+        connect(FActions.value(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on("acLockAll", &TfrmMain::acLockAllExecute);
+    on("acViewStatusBar", &TfrmMain::acViewStatusBarExecute);
+    on("acImportFile", &TfrmMain::acImportFileExecute);
+    on("acOpenFile", &TfrmMain::acOpenFileExecute);
+    on("acOnlineSupport", &TfrmMain::acOnlineSupportExecute);
+    on("acHomePage", &TfrmMain::acHomePageExecute);
+    connect(action(QStringLiteral("acExit")), &QAction::triggered, this, &QWidget::close);
+    connect(action(QStringLiteral("acHide")), &QAction::triggered, this, &QWidget::showMinimized);
+
+    // The About box, the Options dialog and the file browser's new-file page are not part of this window yet.
+    for (const char* missing : {"acAbout", "acPreferences", "acNewFile"})
+        action(QString::fromLatin1(missing))->setEnabled(false);
+    // The desktop offers no way to hide the other applications.
+    action(QStringLiteral("acHideOthers"))->setVisible(false);
+    action(QStringLiteral("acHideOthers"))->setEnabled(false);
+}
+
+void TfrmMain::createMenus()
+{
+    using K = MenuItem::Kind;
+    const MenuDef menus[] = {
+        {"miApplication",
+         "Lockwell",
+         {{K::Own, "acAbout", nullptr, nullptr},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::Own, "acPreferences", nullptr, nullptr},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::Own, "acHide", nullptr, nullptr},
+          {K::Own, "acHideOthers", nullptr, nullptr},
+          {K::Own, "acExit", nullptr, nullptr}}},
+        {"miFile",
+         "File",
+         {{K::Own, "acNewFile", nullptr, nullptr},
+          {K::Own, "acOpenFile", nullptr, nullptr},
+          {K::Own, "acImportFile", nullptr, nullptr},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::View, "acSaveList", "Save", "Ctrl+S"},
+          {K::View, "acSaveListAs", "Save as...", "Shift+Ctrl+S", true},
+          {K::View, "acBackup", "Backup", "Ctrl+B"},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::View, "acSynchronize", "Synchronize", "Shift+Ctrl+S"},
+          {K::View, "acImport", "Import", "Shift+Ctrl+I"},
+          {K::View, "acExport", "Export", "Shift+Ctrl+E"},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::View, "acLock", "Lock", "Ctrl+L"},
+          {K::Own, "acLockAll", nullptr, nullptr},
+          {K::View, "acClose", "Close", "Ctrl+W"},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::View, "acProperties", "Properties", "Ctrl+D"},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::HiddenCopy, "acExit", "miExitWin", nullptr}}},
+        {"miEdit",
+         "Edit",
+         {{K::SubMenu, "miFolder", "Folder", nullptr},
+          {K::View, "acNewFolder", "New folder", "Shift+Ctrl+N"},
+          {K::View, "acDeleteFolder", "Delete", "Alt+Ctrl+Backspace"},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::View, "acFolderProperties", "Properties", "Shift+Ctrl+E"},
+          {K::EndSubMenu, nullptr, nullptr, nullptr},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::SubMenu, "miAdd", "Add", nullptr},
+          {K::View, "acNewPassword", "", nullptr},
+          {K::View, "acNewCreditCard", "", nullptr},
+          {K::View, "acNewLicense", "", nullptr},
+          {K::View, "acNewIdentity", "", nullptr},
+          {K::View, "acNewInformation", "", nullptr},
+          {K::View, "acNewECCard", "", nullptr},
+          {K::View, "acNewEncrypredFile", "", nullptr},
+          {K::EndSubMenu, nullptr, nullptr, nullptr},
+          {K::View, "acEdit", "Modify", "Ctrl+M"},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::View, "acCopyEntry", "Copy", "Ctrl+C"},
+          {K::View, "acCutEntry", "Cut", "Ctrl+X"},
+          {K::View, "acDeleteEntry", "Delete", "Ctrl+Backspace"},
+          {K::View, "acPasteEntry", "Paste", "Ctrl+V"},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::View, "acEditMode", "Show checkboxes", nullptr}}},
+        {"miView",
+         "View",
+         {{K::View, "acRefresh", "Refresh", "Ctrl+R"},
+          {K::View, "acBack", "Back", "Ctrl+Left"},
+          {K::View, "acForward", "Forward", "Ctrl+Right"},
+          {K::View, "acUp", "Up", "Ctrl+Up"},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::Own, "acViewStatusBar", nullptr, nullptr}}},
+        {"miPassword",
+         "Password",
+         {{K::View, "acCopyUserName", "Copy user name to Clipboard", "F3"},
+          {K::View, "acCopyPassword", "Copy password to Clipboard", "F2"},
+          {K::View, "acCopyURL", "Copy URL to Clipboard", "F4"},
+          {K::Separator, nullptr, nullptr, nullptr},
+          {K::SubMenu, "miCustomFields", "Custom fields", nullptr, true},
+          {K::EndSubMenu, nullptr, nullptr, nullptr},
+          {K::Separator, nullptr, nullptr, nullptr, true},
+          {K::View, "acOpenURL", "Open URL", "F5"},
+          {K::View, "acAutoComplete", "Auto complete mode", "F6"},
+          {K::View, "acAutoCompleteURL", "Auto complete URL", "Shift+F6"}}},
+        {"miTools", "Tools", {{K::HiddenCopy, "acPreferences", "miPreferencesWin", nullptr}}, true},
+        {"miHelp",
+         "Help",
+         {{K::Own, "acOnlineSupport", nullptr, nullptr},
+          {K::Own, "acHomePage", nullptr, nullptr},
+          {K::HiddenCopy, "acAbout", "miAboutWin", nullptr}}},
+    };
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+    for (const MenuDef& def : menus) {
+        QMenu* top = bar->addMenu(LwTr(def.caption));
+        top->setObjectName(QString::fromLatin1(def.objectName));
+        top->menuAction()->setVisible(!def.hidden);
+        FMenus.insert(top->objectName(), top);
+        QMenu* current = top;
+        for (const MenuItem& item : def.items) {
+            switch (item.kind) {
+            case K::Separator:
+                current->addSeparator()->setVisible(!item.hidden);
+                break;
+            case K::Own:
+                current->addAction(FActions.value(QString::fromLatin1(item.name)));
+                break;
+            case K::HiddenCopy: {
+                QAction* original = FActions.value(QString::fromLatin1(item.name));
+                QAction* copy = current->addAction(original->text());
+                copy->setObjectName(QString::fromLatin1(item.caption));
+                copy->setVisible(false);
+                connect(copy, &QAction::triggered, original, &QAction::trigger);
+                break;
+            }
+            case K::View: {
+                QAction* proxyItem = current->addAction(LwTr(item.caption));
+                const QString viewName = QString::fromLatin1(item.name);
+                proxyItem->setObjectName(QStringLiteral("mi") + viewName.mid(2));
+                if (item.shortcut)
+                    proxyItem->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+                proxyItem->setVisible(!item.hidden);
+                FViewItems.append(new TActionProxy(proxyItem, viewName, this));
+                break;
+            }
+            case K::SubMenu: {
+                QMenu* sub = current->addMenu(LwTr(item.caption));
+                sub->setObjectName(QString::fromLatin1(item.name));
+                sub->menuAction()->setVisible(!item.hidden);
+                FMenus.insert(sub->objectName(), sub);
+                current = sub;
+                break;
+            }
+            case K::EndSubMenu:
+                current = top;
+                break;
+            }
+        }
+    }
+    resolveShortcutClashes();
+}
+
+// Several menu items share a shortcut (New File and New folder, Export and folder Properties). A key press must
+// reach exactly one of them, so the first visible item in menu order keeps it, as a desktop menu bar would.
+void TfrmMain::resolveShortcutClashes()
+{
+    QSet<QString> taken;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu()) {
+                walk(a->menu());
+                continue;
+            }
+            TActionProxy* proxy = nullptr;
+            for (TActionProxy* p : FViewItems)
+                if (p->item() == a)
+                    proxy = p;
+            const QKeySequence shortcut = proxy ? proxy->designShortcut() : a->shortcut();
+            if (shortcut.isEmpty() || !a->isVisible())
+                continue;
+            const QString key = shortcut.toString(QKeySequence::PortableText);
+            if (proxy)
+                proxy->setSuppressShortcut(taken.contains(key));
+            taken.insert(key);
+        }
+    };
+    for (QAction* top : menuBar()->actions())
+        if (top->menu() && top->isVisible())
+            walk(top->menu());
+}
+
+void TfrmMain::InitializeUI()
+{
+    createActions();
+    createMenus();
+    for (QAction* a : std::as_const(FActions))
+        a->setToolTip(a->text());
+
+    FStatusLabel = new QLabel(this);
+    FStatusLabel->setObjectName(QStringLiteral("lblStatus"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(FStatusLabel, 1);
+
+    setWindowTitle(QStringLiteral("Lockwell"));
+    action(QStringLiteral("acViewStatusBar"))->setChecked(settings().ViewStatusBar);
+    statusBar()->setVisible(settings().ViewStatusBar);
+    action(QStringLiteral("acOpenFile"))->setVisible(false);
+    action(QStringLiteral("acOpenFile"))->setEnabled(false);
+    TabControl1Change();
+}
+
+void TfrmMain::applyWindowGeometry()
+{
+    const TSettings& s = settings();
+    setMinimumSize(TSettings::MinWindowExtent, TSettings::MinWindowExtent);
+    setGeometry(s.LastLeft, s.LastTop, std::max(s.LastWidth, TSettings::MinWindowExtent),
+                std::max(s.LastHeight, TSettings::MinWindowExtent));
+    if (s.LastWindowState == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (s.LastWindowState == 1)
+        setWindowState(Qt::WindowMinimized);
+}
+
+void TfrmMain::storeWindowGeometry()
+{
+    TSettings& s = settings();
+    // A maximized or minimized window keeps the geometry it returns to.
+    const QRect r = (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) ? normalGeometry() : geometry();
+    if (r.isValid()) {
+        s.LastLeft = r.left();
+        s.LastTop = r.top();
+        s.LastWidth = std::max(r.width(), TSettings::MinWindowExtent);
+        s.LastHeight = std::max(r.height(), TSettings::MinWindowExtent);
+    }
+    if (windowState() & Qt::WindowMinimized)
+        s.LastWindowState = 1;
+    else if (windowState() & Qt::WindowMaximized)
+        s.LastWindowState = 2;
+    else
+        s.LastWindowState = 0;
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isVisible())
+        storeWindowGeometry();
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible())
+        storeWindowGeometry();
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        storeWindowGeometry();
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (FStarting)
+        QTimer::singleShot(0, this, [this] { guarded([this] { FormShow(); }); });
+}
+
+void TfrmMain::FormShow()
+{
+    TabControl1Change();
+    if (FStarting && settings().UseLastFileAtStart) {
+        FStarting = false;
+        OpenLastFile();
+    }
+    FStarting = false;
+}
+
+void TfrmMain::OpenLastFile()
+{
+    const TSettings& s = settings();
+    if (s.LastFileName.isEmpty())
+        return;
+    ScratchFile = TCurFile();
+    ScratchFile.DisplayFileName = s.LastFileName;
+    ScratchFile.LocalFileName = s.LocalCopyPath(s.LastFileName);
+    ScratchFile.Location = s.LastLocation;
+    const struct
+    {
+        TFileLocation location;
+        int page;
+    } pages[] = {{TFileLocation::flLocal, 0},   {TFileLocation::flInternet, 5},    {TFileLocation::flLWServer, 6},
+                 {TFileLocation::flDropbox, 1}, {TFileLocation::flGoogleDrive, 2}, {TFileLocation::flOneDrive, 3},
+                 {TFileLocation::flBoxNet, 4},  {TFileLocation::flHiDrive, 8}};
+    for (const auto& p : pages) {
+        if (p.location != ScratchFile.Location)
+            continue;
+        lbLocalClick(navigationItem(p.page));
+    }
+    OpenFileObject(ScratchFile);
+}
+
+int TfrmMain::databaseTabCount() const
+{
+    return std::max(0, TabControl1->count() - FirstDatabaseTab);
+}
+
+TMainView* TfrmMain::viewAt(int tabIndex) const
+{
+    if (tabIndex < FirstDatabaseTab || tabIndex >= TabControl1->count())
+        return nullptr;
+    QWidget* page = TabControl1->widget(tabIndex);
+    return page ? page->findChild<TMainView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QWidget* TfrmMain::InitializeTab(const TCurFile& file)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsDatabase"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new TMainView(*this, page);
+    layout->addWidget(view);
+    view->CurFile = file;
+    view->ParentTab = page;
+    const bool localFile = file.Location == TFileLocation::flLocal || file.Location == TFileLocation::flUSB;
+    const QString caption = localFile ? QFileInfo(file.DisplayFileName).fileName() : file.DisplayFileName;
+    const QSignalBlocker block(TabControl1);
+    TabControl1->addTab(page, caption);
+    CurrentView = view;
+    return page;
+}
+
+QWidget* TfrmMain::FindTabByDisplayName(const QString& name) const
+{
+    for (int i = 1; i < TabControl1->count(); ++i) {
+        const TMainView* view = viewAt(i);
+        if (!view)
+            continue;
+        if (sameTextAscii(view->CurFile.DisplayFileName, name) || sameTextAscii(view->LockedFile.DisplayFileName, name))
+            return TabControl1->widget(i);
+    }
+    return nullptr;
+}
+
+void TfrmMain::OpenFileObject(TCurFile& file)
+{
+    try {
+        if (QWidget* existing = FindTabByDisplayName(file.DisplayFileName)) {
+            const QSignalBlocker block(TabControl1);
+            TabControl1->setCurrentWidget(existing);
+            TabControl1Change();
+            return;
+        }
+        switch (file.Location) {
+        case TFileLocation::flLocal:
+        case TFileLocation::flUSB:
+            if (!QFileInfo::exists(file.DisplayFileName))
+                throw ELWException(formatText("Could not access file \"%s\"", file.DisplayFileName));
+            break;
+        default:
+            // Transfers from servers and cloud stores are not part of this window yet.
+            throw ELWException(formatText("Could not access the remote file \"%s\"", file.DisplayFileName));
+        }
+        QWidget* page = InitializeTab(file);
+        {
+            const QSignalBlocker block(TabControl1);
+            TabControl1->setCurrentWidget(page);
+        }
+        TabControl1Change();
+        if (CurrentView)
+            CurrentView->PasswordPrompt(file);
+    } catch (const ELWException& e) {
+        dialogs().showError(e.message());
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        dialogs().showError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmMain::CloseCurrentTab()
+{
+    if (TMainView* view = CurrentView) {
+        view->ClosePasswordFile();
+        QWidget* page = view->ParentTab;
+        {
+            const QSignalBlocker block(TabControl1);
+            TabControl1->removeTab(TabControl1->indexOf(page));
+            TabControl1->setCurrentIndex(databaseTabCount() > 0 ? FirstDatabaseTab : HomeTabIndex);
+        }
+        CurrentView = nullptr;
+        delete page;
+    }
+    TabControl1Change();
+}
+
+void TfrmMain::TabControl1Change()
+{
+    CurrentView = viewAt(TabControl1->currentIndex());
+    if (QAction* lockAll = action(QStringLiteral("acLockAll")))
+        lockAll->setEnabled(databaseTabCount() > 0);
+    QMenu* password = FMenus.value(QStringLiteral("miPassword"));
+    QMenu* edit = FMenus.value(QStringLiteral("miEdit"));
+    QMenu* folder = FMenus.value(QStringLiteral("miFolder"));
+    QMenu* add = FMenus.value(QStringLiteral("miAdd"));
+    QMenu* customFields = FMenus.value(QStringLiteral("miCustomFields"));
+    if (TMainView* view = CurrentView) {
+        view->UpdateActions();
+        if (view->isLoginShowing())
+            view->LoginFrame->cbAuthenticationTypeChange();
+        password->menuAction()->setEnabled(true);
+        edit->menuAction()->setEnabled(true);
+        add->menuAction()->setEnabled(true);
+        QAction* newFolder = view->action(QStringLiteral("acNewFolder"));
+        folder->menuAction()->setEnabled(newFolder && newFolder->isEnabled());
+        for (TActionProxy* proxy : std::as_const(FViewItems))
+            proxy->bind(view->action(proxy->viewActionName()));
+        customFields->menuAction()->setEnabled(!customFields->actions().isEmpty());
+    } else {
+        for (TActionProxy* proxy : std::as_const(FViewItems))
+            proxy->unbind();
+        add->menuAction()->setEnabled(false);
+        password->menuAction()->setEnabled(false);
+        edit->menuAction()->setEnabled(false);
+    }
+}
+
+void TfrmMain::AddToMRUList(const QString& name)
+{
+    ::AddToMRUList(settings().MRU, name);
+}
+
+void TfrmMain::DeleteFromMRUList(const QString& name)
+{
+    ::DeleteFromMRUList(settings().MRU, name);
+}
+
+void TfrmMain::acLockAllExecute()
+{
+    for (int i = TabControl1->count() - 1; i >= FirstDatabaseTab; --i) {
+        TMainView* view = viewAt(i);
+        if (view && !view->IsLocked)
+            view->acLockExecute();
+    }
+}
+
+void TfrmMain::ClipboardCopy(const QString& text, const QString& what, bool secret)
+{
+    FClipboard.CopyToClipboard(text, secret);
+    FStatusLabel->setText(formatText("%s copied into Clipboard.", what));
+    TimerClipboard->stop();
+    if (FClipboard.startCountdown(settings().AutoClearClipboard, settings().AutoClearInterval))
+        TimerClipboard->start();
+}
+
+void TfrmMain::TimerClipboardTimer()
+{
+    const TClipboardKeeper::TTick tick = FClipboard.tick();
+    if (tick.stopTimer)
+        TimerClipboard->stop();
+    FStatusLabel->setText(tick.status);
+}
+
+void TfrmMain::TimerAutoLockTimer()
+{
+    const TSettings& s = settings();
+    if (!s.LockInactiveProgram || !FServices.platform.system)
+        return;
+    // The idle time comes straight from the platform as a duration, so it cannot jump at midnight.
+    const double idleMs = FServices.platform.system->secondsSinceLastInput() * 1000.0;
+    if (idleMs > double(s.LockInactiveInterval) * 60000.0) {
+        TimerAutoLock->stop();
+        acLockAllExecute();
+    }
+}
+
+void TfrmMain::TimerCloseTabTimer()
+{
+    TimerCloseTab->stop();
+    CloseCurrentTab();
+}
+
+void TfrmMain::enableAutoLock()
+{
+    TimerAutoLock->start();
+}
+
+void TfrmMain::startCloseTabTimer()
+{
+    TimerCloseTab->start();
+}
+
+void TfrmMain::ApplicationException(std::exception_ptr error)
+{
+    if (!error)
+        return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ELWException& e) {
+        dialogs().showError(e.message());
+    } catch (...) {
+        // Anything else that reaches the top is dropped without a message.
+    }
+}
+
+void TfrmMain::guarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (...) {
+        ApplicationException(std::current_exception());
+    }
+}
+
+void TfrmMain::saveSettings()
+{
+    QString error;
+    if (!settings().SaveSettings(&error))
+        throw ELWException(error);
+}
+
+void TfrmMain::acViewStatusBarExecute()
+{
+    TSettings& s = settings();
+    s.ViewStatusBar = !s.ViewStatusBar;
+    action(QStringLiteral("acViewStatusBar"))->setChecked(s.ViewStatusBar);
+    statusBar()->setVisible(s.ViewStatusBar);
+}
+
+namespace {
+QStringList openFileFilters()
+{
+    return {LwTr("Lockwell Databases (*.lwke *.lwkd)"), LwTr("Portable Password Files (*.lwkx)"),
+            LwTr("All Lockwell Files (*.lwke *.lwkd *.lwkx *.bckd *.bckx *.lwk8 *.lwk7 *.lwk6)")};
+}
+} // namespace
+
+void TfrmMain::acOpenFileExecute()
+{
+    TDialogDepthGuard depth(DialogDepth());
+    const QString chosen = dialogs().openFileName(LwTr("Open File"), settings().DocumentsFolder, openFileFilters());
+    if (chosen.isEmpty())
+        return;
+    ScratchFile = TCurFile();
+    ScratchFile.DisplayFileName = chosen;
+    ScratchFile.LocalFileName = chosen;
+    ScratchFile.Location = TFileLocation::flLocal;
+    OpenFileObject(ScratchFile);
+}
+
+void TfrmMain::acImportFileExecute()
+{
+    TDialogDepthGuard depth(DialogDepth());
+    const QString chosen =
+        dialogs().openFileName(LwTr("Import password file"), settings().DocumentsFolder, openFileFilters());
+    if (chosen.isEmpty())
+        return;
+    const QString target = QDir(settings().DocumentsFolder).filePath(QFileInfo(chosen).fileName());
+    if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
+        if (QFileInfo::exists(target)) {
+            if (dialogs().messageDlg(formatText("Do you want to replace the existing file \"%s\"?", target),
+                                     mtConfirmation, MsgButtons::YesNo) != mrYes)
+                return;
+        }
+        // Copied beside the target first, so that a failed copy leaves an existing target as it was.
+        const QString partial = target + QStringLiteral(".part");
+        QFile::remove(partial);
+        if (!QFile::copy(chosen, partial))
+            throw ELWException(formatText("Could not access file \"%s\"", chosen));
+        QString error;
+        if (!ReplaceFile(partial, target, &error)) {
+            QFile::remove(partial);
+            throw ELWException(formatText("Could not access file \"%s\"", target));
+        }
+    }
+    ScratchFile = TCurFile();
+    ScratchFile.DisplayFileName = target;
+    ScratchFile.LocalFileName = target;
+    ScratchFile.Location = TFileLocation::flLocal;
+    lbLocalClick(navigationItem(0));
+    OpenFileObject(ScratchFile);
+}
+
+void TfrmMain::acOnlineSupportExecute()
+{
+    if (FServices.platform.urlOpener)
+        OpenURL(*FServices.platform.urlOpener, QString::fromLatin1(OnlineSupportAddress));
+}
+
+void TfrmMain::acHomePageExecute()
+{
+    if (FServices.platform.urlOpener)
+        OpenURL(*FServices.platform.urlOpener, QString::fromLatin1(HomePageAddress));
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "formats/CurFile.h"
+#include "platform/PlatformServices.h"
+#include "ui/ClipboardKeeper.h"
+#include "ui/DialogDepth.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <exception>
+#include <functional>
+
+class IDatabaseOpener;
+class IDialogSeam;
+class QAction;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QTabWidget;
+class QTimer;
+class TActionProxy;
+class TMainView;
+class TSettings;
+
+// What the main window stands on; every pointer is owned elsewhere and outlives the window.
+struct TMainFormServices
+{
+    TSettings* settings = nullptr;     // required
+    IDialogSeam* dialogs = nullptr;    // required; its dialog depth is the window's DialogDepth
+    PlatformServices platform;         // clipboard and system state are used; either may be null
+    IDatabaseOpener* opener = nullptr; // null: databases cannot be opened in this build
+};
+
+// The program's main window: the tab strip with the Home tab and one tab per open database, the main menu that
+// follows the active tab, the status bar with the clipboard countdown, the inactivity lock, the recently-used list
+// and the top-level error handler.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmMain(const TMainFormServices& services, QWidget* parent = nullptr);
+    // Saves the settings (FormDestroy).
+    ~TfrmMain() override;
+
+    TSettings& settings() const { return *FServices.settings; }
+    IDialogSeam& dialogs() const { return *FServices.dialogs; }
+    IDatabaseOpener* opener() const { return FServices.opener; }
+    TDialogDepth& DialogDepth() const;
+    TClipboardKeeper& clipboard() { return FClipboard; }
+
+    // The view of the active tab, or null on the Home tab.
+    TMainView* CurrentView = nullptr;
+    // Hands a file description to OpenFileObject and the login; every producer clears it before filling it.
+    TCurFile ScratchFile;
+
+    // Tabs. Index 0 is Home, 1 the never-visible Tools tab, 2 and above the databases.
+    QTabWidget* TabControl1;
+    int databaseTabCount() const;
+    TMainView* viewAt(int tabIndex) const;
+    // Adds a tab with a new view for `file`, makes it the current view and returns the tab's page.
+    QWidget* InitializeTab(const TCurFile& file);
+    // The tab whose view has `name` as its open or locked display name (ASCII letters compared without case).
+    QWidget* FindTabByDisplayName(const QString& name) const;
+    // Activates the tab of an already open file; otherwise checks the file, opens a tab and shows the login.
+    void OpenFileObject(TCurFile& file);
+    void CloseCurrentTab();
+    // Follows the active tab: current view, menu binding, Lock All.
+    void TabControl1Change();
+
+    void AddToMRUList(const QString& name);
+    void DeleteFromMRUList(const QString& name);
+    void acLockAllExecute();
+
+    // Puts text on the clipboard for the user: shows "<what> copied into Clipboard." and (re)starts the countdown.
+    void ClipboardCopy(const QString& text, const QString& what, bool secret = true);
+    // Timer handlers, public so tests can drive them tick by tick.
+    void TimerClipboardTimer();
+    void TimerAutoLockTimer();
+    void TimerCloseTabTimer();
+    void enableAutoLock();
+    void startCloseTabTimer();
+
+    // The top-level error handler: the program's own errors are shown as a warning with one "Close" button, any
+    // other error is dropped without a message.
+    void ApplicationException(std::exception_ptr error);
+    // Runs `work`, handing anything it throws to ApplicationException.
+    void guarded(const std::function<void()>& work);
+
+    // Home-tab navigation: selects a storage page of the file browser.
+    void lbLocalClick(QListWidgetItem* item);
+    // The navigation entry of a file-browser page.
+    QListWidgetItem* navigationItem(int page) const;
+
+    // Writes the settings; a failure is shown as a warning.
+    void saveSettings();
+
+    // The main form's own actions and the menu items bound to view actions, by object name.
+    QAction* action(const QString& name) const;
+    QLabel* statusLabel() const { return FStatusLabel; }
+    QTimer* TimerClipboard;
+    QTimer* TimerAutoLock;
+    QTimer* TimerCloseTab;
+    QListWidget* lbNavigation;
+    QWidget* FilesFrameHost;
+
+signals:
+    // A page of the Home tab's file browser was chosen (page numbers of the navigation list).
+    void filesPageRequested(int page);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void InitializeUI();
+    void createActions();
+    void createMenus();
+    void createHomeTab();
+    void applyWindowGeometry();
+    void storeWindowGeometry();
+    void OpenLastFile();
+    void acViewStatusBarExecute();
+    void acImportFileExecute();
+    void acOpenFileExecute();
+    void acHomePageExecute();
+    void acOnlineSupportExecute();
+    QAction* addAction(const char* name, const char* caption, const QKeySequence& shortcut);
+    void resolveShortcutClashes();
+
+    TMainFormServices FServices;
+    TClipboardKeeper FClipboard;
+    bool FStarting = true;
+    QListWidgetItem* FSelectedItem = nullptr;
+    QLabel* FStatusLabel;
+    QHash<QString, QAction*> FActions;
+    QList<TActionProxy*> FViewItems;
+    QHash<QString, QMenu*> FMenus;
+};

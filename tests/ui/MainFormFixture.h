@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "settings/Settings.h"
+#include "support/FakePlatform.h"
+#include "ui/DatabaseOpener.h"
+#include "ui/frmMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A main window on a fresh home folder, fake desktop services and scripted dialogs.
+class MainFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        settings = std::make_unique<TSettings>(home.path());
+        ASSERT_TRUE(settings->LoadSettings(platform.system.workArea));
+    }
+
+    TfrmMain& makeForm(IDatabaseOpener* opener = nullptr)
+    {
+        TMainFormServices services;
+        services.settings = settings.get();
+        services.dialogs = &dialogs;
+        services.platform = platform.services();
+        services.opener = opener;
+        form = std::make_unique<TfrmMain>(services);
+        return *form;
+    }
+
+    // A file in the home folder with the given content.
+    QString makeFile(const QString& name, const QByteArray& content)
+    {
+        const QString path = home.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return path;
+    }
+
+    static TCurFile localFile(const QString& path)
+    {
+        TCurFile file;
+        file.DisplayFileName = path;
+        file.LocalFileName = path;
+        file.Location = TFileLocation::flLocal;
+        return file;
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const auto& m : dialogs.messages)
+            texts << m.text;
+        return texts;
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<TSettings> settings;
+    testsupport::FakePlatform platform;
+    TDialogDepth depth;
+    TScriptedDialogs dialogs{depth};
+    std::unique_ptr<TfrmMain> form;
+};
