@@ -1,5 +1,7 @@
 #include "settings/GlobalRoutines.h"
 
+#include "model/Info2Item.h"
+#include "model/Info2Items.h"
 #include "platform/PlatformServices.h"
 #include "settings/FolderChooser.h"
 
@@ -39,6 +41,15 @@ QString UniqueChildName(const QStringList& siblingNames, const QString& name)
         if (!siblingNames.contains(candidate, Qt::CaseInsensitive))
             return candidate;
     }
+}
+
+QString UniqueChildName(const TInfo2Items& folder, const QString& name)
+{
+    QStringList siblingNames;
+    siblingNames.reserve(folder.Count());
+    for (const TInfo2Item* child : folder)
+        siblingNames << child->ID;
+    return UniqueChildName(siblingNames, name);
 }
 
 bool OpenURL(IUrlOpener& opener, const QString& url)

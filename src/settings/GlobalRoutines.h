@@ -5,11 +5,14 @@
 
 class IFolderChooser;
 class IUrlOpener;
+class TInfo2Items;
 
 // Small routines shared by the storage, server, add-on and user-interface code.
 
 // name itself when no sibling has it (letter case ignored), otherwise the first free "name (2)", "name (3)", ...
 QString UniqueChildName(const QStringList& siblingNames, const QString& name);
+// The same over the entries and folders directly inside folder.
+QString UniqueChildName(const TInfo2Items& folder, const QString& name);
 
 // Hands an address to the desktop's default handler; a text without "://" gets "http://" in front.
 bool OpenURL(IUrlOpener& opener, const QString& url);

@@ -1,6 +1,6 @@
 #include "settings/FrontApplication.h"
 
-#include "FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

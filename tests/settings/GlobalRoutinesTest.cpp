@@ -1,8 +1,10 @@
 #include "settings/GlobalRoutines.h"
 
-#include "FakePlatform.h"
 #include "SettingsTestSupport.h"
+#include "model/Info2Item.h"
+#include "model/Info2Items.h"
 #include "settings/FolderChooser.h"
+#include "support/FakePlatform.h"
 
 #include <QDate>
 #include <QDir>
@@ -32,6 +34,19 @@ TEST(UniqueChildName, FirstFreeNumberIgnoringCase)
     };
     for (const Case& c : cases)
         EXPECT_EQ(UniqueChildName(c.siblings, c.name), c.expected) << c.expected.toStdString();
+}
+
+TEST(UniqueChildName, LooksOnlyAtTheDirectChildrenOfAFolder)
+{
+    TInfo2Items folder;
+    folder.Add()->ID = "New Folder";
+    TInfo2Item* sub = folder.Add();
+    sub->ID = "new folder (2)";
+    sub->SubItems().Add()->ID = "New Folder (3)";
+    EXPECT_EQ(UniqueChildName(folder, "New Folder"), "New Folder (3)")
+        << "a name deeper down does not count, one in other letter case does";
+    EXPECT_EQ(UniqueChildName(folder, "Other"), "Other");
+    EXPECT_EQ(UniqueChildName(TInfo2Items(), "New Folder"), "New Folder");
 }
 
 TEST(OpenURL, PutsHttpInFrontOfBareAddresses)
