@@ -39,5 +39,6 @@ private:
     QString FName;
     QString FValue;
     quint32 FNameKey = 2166136261u; // xmlNameKey of FName (of the empty name to begin with)
+    bool FInArena = false;          // placed in a parser's arena: destroyed, never deleted
     TXmlAttributeList* FCollection = nullptr;
 };

@@ -17,13 +17,9 @@ void TXmlAttributeList::append(TXmlAttribute* AItem)
 
 TXmlAttribute* TXmlAttributeList::Add()
 {
+    FItems.reserve(FItems.size() + 1);
     auto* item = new TXmlAttribute;
-    try {
-        append(item);
-    } catch (...) {
-        delete item;
-        throw;
-    }
+    append(item);
     return item;
 }
 
@@ -43,7 +39,7 @@ TXmlAttribute* TXmlAttributeList::GetItem(int Index) const
 {
     if (Index < 0 || Index >= Count())
         throw std::out_of_range("attribute index out of range");
-    return FItems[std::size_t(Index)];
+    return FItems[Index];
 }
 
 void TXmlAttributeList::SetItem(int Index, const TXmlAttribute& AValue)
@@ -53,7 +49,11 @@ void TXmlAttributeList::SetItem(int Index, const TXmlAttribute& AValue)
 
 void TXmlAttributeList::Clear()
 {
-    for (TXmlAttribute* item : FItems)
-        delete item;
+    for (TXmlAttribute* item : FItems) {
+        if (item->FInArena)
+            item->~TXmlAttribute();
+        else
+            delete item;
+    }
     FItems.clear();
 }

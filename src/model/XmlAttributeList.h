@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/XmlArena.h"
 #include "model/XmlAttribute.h"
 
 #include <QAnyStringView>
-#include <vector>
 
 // The attributes of one element in document order. The list owns its attributes.
 class TXmlAttributeList
@@ -20,7 +20,7 @@ public:
     // with ASCII rules), or nullptr.
     TXmlAttribute* Find(QAnyStringView AttrName) const;
 
-    int Count() const { return int(FItems.size()); }
+    int Count() const { return FItems.size(); }
     // Indexed access; an index outside 0..Count()-1 throws std::out_of_range.
     TXmlAttribute* GetItem(int Index) const;
     // Copies name and value of AValue into the attribute at Index.
@@ -29,8 +29,8 @@ public:
 
     void Clear();
 
-    auto begin() const { return FItems.begin(); }
-    auto end() const { return FItems.end(); }
+    TXmlAttribute* const* begin() const { return FItems.begin(); }
+    TXmlAttribute* const* end() const { return FItems.end(); }
 
 private:
     friend class TXmlNode;
@@ -38,5 +38,5 @@ private:
 
     void append(TXmlAttribute* AItem);
 
-    std::vector<TXmlAttribute*> FItems;
+    TXmlPtrArray<TXmlAttribute> FItems;
 };

@@ -54,12 +54,14 @@ public:
 private:
     friend class TXmlNodeList;
     friend class TXmlParser;
+    friend void destroyXmlNode(TXmlNode* ANode);
 
     TXmlNodeList* FCollection = nullptr;
     TXmlNode* FParent = nullptr;
     QString FNodeName;
     QString FText;
     quint32 FNameKey;
+    bool FInArena = false; // placed in a parser's arena: destroyed, never deleted
     TXmlAttributeList FAttributes;
     TXmlNodeList FChildNodes;
 };

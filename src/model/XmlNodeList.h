@@ -1,10 +1,14 @@
 #pragma once
 
+#include "model/XmlArena.h"
+
 #include <QAnyStringView>
 #include <memory>
-#include <vector>
 
 class TXmlNode;
+
+// Destroys a node with its subtree, wherever its memory came from.
+void destroyXmlNode(TXmlNode* ANode);
 
 // The child elements of a node in document order. The list owns its nodes; destroying or clearing it destroys
 // them with all their descendants (without recursion, so that deeply nested documents cannot exhaust the stack).
@@ -24,16 +28,16 @@ public:
     TXmlNode* Add();
     TXmlNode* Find(QAnyStringView ANodeName) const;
 
-    int Count() const { return int(FItems.size()); }
+    int Count() const { return FItems.size(); }
     // Indexed access; an index outside 0..Count()-1 throws std::out_of_range.
     TXmlNode* GetItem(int Index) const;
     TXmlNode* operator[](int Index) const { return GetItem(Index); }
 
     void Clear();
-    void Reserve(int ACount) { FItems.reserve(std::size_t(ACount)); }
+    void Reserve(int ACount) { FItems.reserve(ACount); }
 
-    auto begin() const { return FItems.begin(); }
-    auto end() const { return FItems.end(); }
+    TXmlNode* const* begin() const { return FItems.begin(); }
+    TXmlNode* const* end() const { return FItems.end(); }
 
 private:
     friend class TXmlNode;
@@ -43,6 +47,6 @@ private:
     void append(TXmlNode* ANode);
     void nameChanged();
 
-    std::vector<TXmlNode*> FItems;
+    TXmlPtrArray<TXmlNode> FItems;
     mutable std::unique_ptr<NameIndex> FIndex;
 };

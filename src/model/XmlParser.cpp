@@ -1,6 +1,7 @@
 #include "model/XmlParser.h"
 
 #include "crypto/LWException.h"
+#include "model/XmlArena.h"
 #include "model/XmlText.h"
 
 #include <QFile>
@@ -95,7 +96,7 @@ void wipeText(QString& text, char16_t fill)
 
 } // namespace
 
-TXmlParser::TXmlParser() : FRoot(std::make_unique<TXmlNode>()), FHeader(std::make_unique<TXmlNode>())
+TXmlParser::TXmlParser() : FRoot(new TXmlNode), FHeader(new TXmlNode)
 {
     FHeader->SetNodeName(QStringLiteral("?xml"));
     FHeader->SetAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
@@ -103,9 +104,11 @@ TXmlParser::TXmlParser() : FRoot(std::make_unique<TXmlNode>()), FHeader(std::mak
 
 TXmlParser::~TXmlParser()
 {
-    // The tree may view FText: let it go first.
+    // The tree may view FText and lives in the arenas: let it go first.
     FRoot.reset();
     FHeader.reset();
+    FRootArena.reset();
+    FHeaderArena.reset();
 }
 
 void TXmlParser::Clear()
@@ -180,6 +183,26 @@ void TXmlParser::LoadFromFile(const QString& AFileName)
 
 void TXmlParser::parse()
 {
+    const auto arena = std::make_shared<TXmlArena>();
+    parseInto(arena);
+    // A Root or Header left from an earlier text would keep that text's whole arena alive: give it heap memory.
+    auto moveToHeap = [&arena](NodePtr& node, std::shared_ptr<TXmlArena>& nodeArena) {
+        if (!nodeArena || nodeArena == arena)
+            return;
+        NodePtr copy(new TXmlNode);
+        copy->SetNodeName(node->NodeName());
+        copy->SetText(node->Text());
+        for (const TXmlAttribute* attribute : node->Attributes())
+            copy->Attributes().Add()->Assign(*attribute);
+        node = std::move(copy);
+        nodeArena.reset();
+    };
+    moveToHeap(FRoot, FRootArena);
+    moveToHeap(FHeader, FHeaderArena);
+}
+
+void TXmlParser::parseInto(const std::shared_ptr<TXmlArena>& arena)
+{
     const QStringView source(FText);
     const qsizetype n = source.size();
     if (n == 0 || source[0] != u'<')
@@ -191,17 +214,66 @@ void TXmlParser::parse()
     bool inTag = false;
     bool inText = false;
     bool foundTop = false;
-    TXmlNode* current = nullptr;
 
-    while (pos < n) {
-        if (!inTag && !inText) {
-            const qsizetype lt = source.indexOf(u'<', pos);
-            if (lt < 0)
-                break;
-            pos = lt + 1;
-            inTag = true;
-        } else if (inTag) {
-            // The tag ends at the first ">" outside double quotes.
+    // The open elements, innermost last: the current node and its ancestors. Children of open elements wait in
+    // pending until their parent closes and get one array of the right size then.
+    struct Open
+    {
+        TXmlNode* node;
+        std::size_t firstChild;
+    };
+    std::vector<Open> open;
+    std::vector<TXmlNode*> pending;
+    std::vector<TXmlAttribute*> attributes;
+
+    auto close = [&] {
+        const Open top = open.back();
+        open.pop_back();
+        const std::size_t count = pending.size() - top.firstChild;
+        if (count == 0)
+            return;
+        TXmlNode** items = arena->array<TXmlNode*>(count);
+        std::copy(pending.begin() + std::ptrdiff_t(top.firstChild), pending.end(), items);
+        pending.resize(top.firstChild);
+        TXmlNodeList& list = top.node->FChildNodes;
+        list.FItems.adoptArena(items, int(count));
+        for (std::size_t i = 0; i < count; ++i)
+            items[i]->FCollection = &list;
+    };
+    auto closeAll = [&] {
+        while (!open.empty())
+            close();
+    };
+    auto newNode = [&] {
+        TXmlNode* node = arena->make<TXmlNode>();
+        node->FInArena = true;
+        return node;
+    };
+
+    try {
+        while (pos < n) {
+            if (!inTag && !inText) {
+                const qsizetype lt = source.indexOf(u'<', pos);
+                if (lt < 0)
+                    break;
+                pos = lt + 1;
+                inTag = true;
+                continue;
+            }
+            if (inText) {
+                // Text runs up to the next "<"; text at the very end of the input is dropped.
+                const qsizetype lt = source.indexOf(u'<', pos);
+                if (lt < 0)
+                    break;
+                const QStringView text = source.sliced(pos, lt - pos);
+                pos = lt;
+                inText = false;
+                if (!open.empty())
+                    open.back().node->FText = sourceValue(text);
+                continue;
+            }
+
+            // In a tag: it ends at the first ">" outside double quotes.
             bool quoted = false;
             qsizetype i = pos;
             for (; i < n; ++i) {
@@ -219,8 +291,8 @@ void TXmlParser::parse()
 
             if (tag.startsWith(u'/')) {
                 // The name of an end tag is not compared with the open element.
-                if (current)
-                    current = current->FParent;
+                if (!open.empty())
+                    close();
                 continue;
             }
 
@@ -230,9 +302,10 @@ void TXmlParser::parse()
             if (selfClosing)
                 tag.chop(1);
 
-            auto node = std::make_unique<TXmlNode>();
+            TXmlNode* node = newNode();
 
             // Attributes: a name between a space and the next "=", a value between the next two double quotes.
+            attributes.clear();
             qsizetype from = 0;
             for (;;) {
                 const qsizetype space = tag.indexOf(u' ', from);
@@ -241,21 +314,29 @@ void TXmlParser::parse()
                 const qsizetype eq = tag.indexOf(u'=', space + 1);
                 if (eq < 0)
                     break; // no "=" after this space means none after any later one either
-                const qsizetype open = tag.indexOf(u'"', eq + 1);
-                const qsizetype close = open < 0 ? -1 : tag.indexOf(u'"', open + 1);
+                const qsizetype quote = tag.indexOf(u'"', eq + 1);
+                const qsizetype endQuote = quote < 0 ? -1 : tag.indexOf(u'"', quote + 1);
                 QStringView value;
-                if (open >= 0)
-                    value = close >= 0 ? tag.sliced(open + 1, close - open - 1) : tag.sliced(open + 1);
+                if (quote >= 0)
+                    value = endQuote >= 0 ? tag.sliced(quote + 1, endQuote - quote - 1) : tag.sliced(quote + 1);
                 const NamePool::Entry& name = names.attribute(tag.sliced(space + 1, eq - space - 1));
-                auto* attribute = new TXmlAttribute;
+                auto* attribute = arena->make<TXmlAttribute>();
+                attribute->FInArena = true;
+                attributes.push_back(attribute);
                 attribute->FName = name.name;
                 attribute->FNameKey = name.key;
                 attribute->FValue = sourceValue(value);
-                node->FAttributes.FItems.reserve(node->FAttributes.FItems.size() + 1);
-                node->FAttributes.append(attribute);
-                if (close < 0)
+                if (endQuote < 0)
                     break;
-                from = close;
+                from = endQuote;
+            }
+            if (!attributes.empty()) {
+                TXmlAttribute** items = arena->array<TXmlAttribute*>(attributes.size());
+                std::copy(attributes.begin(), attributes.end(), items);
+                node->FAttributes.FItems.adoptArena(items, int(attributes.size()));
+                for (TXmlAttribute* attribute : attributes)
+                    attribute->FCollection = &node->FAttributes;
+                attributes.clear();
             }
 
             const qsizetype space = tag.indexOf(u' ');
@@ -264,38 +345,37 @@ void TXmlParser::parse()
             node->FNameKey = name.key;
 
             if (isHeader) {
-                // The prolog takes no content. It is never linked into the tree, even when it stands inside an
-                // element: the Header owns it.
-                FHeader = std::move(node);
+                // The prolog takes no content and leaves no current node. It is never linked into the tree, even
+                // when it stands inside an element: the Header owns it.
+                closeAll();
+                FHeader.reset(node);
+                FHeaderArena = arena;
                 inText = false;
-                current = nullptr;
                 continue;
             }
-            TXmlNode* opened = node.get();
-            TXmlNode* parent = current;
-            if (parent) {
-                parent->FChildNodes.FItems.reserve(parent->FChildNodes.FItems.size() + 1);
-                parent->FChildNodes.append(node.release());
-                opened->FParent = parent;
+            if (!open.empty()) {
+                node->FParent = open.back().node;
+                pending.push_back(node);
             } else if (foundTop) {
+                destroyXmlNode(node);
                 break; // everything after the first top-level element is ignored
             } else {
-                FRoot = std::move(node);
+                FRoot.reset(node);
+                FRootArena = arena;
                 foundTop = true;
             }
             inText = true;
-            current = selfClosing ? parent : opened;
-        } else {
-            // Text runs up to the next "<"; text at the very end of the input is dropped.
-            const qsizetype lt = source.indexOf(u'<', pos);
-            if (lt < 0)
-                break;
-            const QStringView text = source.sliced(pos, lt - pos);
-            pos = lt;
-            inText = false;
-            if (current)
-                current->FText = sourceValue(text);
+            if (!selfClosing)
+                open.push_back({node, pending.size()});
         }
+        closeAll();
+    } catch (...) {
+        // Nodes still waiting for their parent's array belong to no list yet.
+        for (TXmlAttribute* attribute : attributes)
+            attribute->~TXmlAttribute();
+        for (TXmlNode* node : pending)
+            destroyXmlNode(node);
+        throw;
     }
 }
 

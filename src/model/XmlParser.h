@@ -7,6 +7,8 @@
 
 class QIODevice;
 
+class TXmlArena;
+
 // The program's XML document: a tolerant reader that turns text into a node tree and a compact writer that
 // turns the tree back into text.
 //
@@ -54,9 +56,19 @@ public:
     void SecureClear();
 
 private:
+    struct NodeDeleter
+    {
+        void operator()(TXmlNode* node) const { destroyXmlNode(node); }
+    };
+    using NodePtr = std::unique_ptr<TXmlNode, NodeDeleter>;
+
     void parse();
+    void parseInto(const std::shared_ptr<TXmlArena>& arena);
 
     QString FText;
-    std::unique_ptr<TXmlNode> FRoot;
-    std::unique_ptr<TXmlNode> FHeader;
+    // The memory of the parsed Root and Header (and of all nodes below Root), or none for nodes made by hand.
+    std::shared_ptr<TXmlArena> FRootArena;
+    std::shared_ptr<TXmlArena> FHeaderArena;
+    NodePtr FRoot;
+    NodePtr FHeader;
 };
