@@ -62,45 +62,73 @@ QByteArray zlibCompress(const char* data, qsizetype size, int level)
     return out;
 }
 
-void zlibDecompressChunks(const char* data, qsizetype size, qsizetype maxOutput, const TChunkSink& sink)
+struct TInflater::State
 {
     z_stream stream{};
-    int code = inflateInit(&stream);
-    if (code != Z_OK)
-        fail(stream, code);
-    constexpr qsizetype ChunkSize = 256 * 1024;
-    QByteArray chunk(ChunkSize, Qt::Uninitialized);
-    qsizetype consumed = 0;
+    QByteArray chunk;
+    qsizetype maxOutput = 0;
     qsizetype produced = 0;
-    try {
-        for (;;) {
-            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + consumed));
-            stream.avail_in = uInt(std::min(size - consumed, ChunkLimit));
-            stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-            stream.avail_out = uInt(ChunkSize);
-            const uInt availIn = stream.avail_in;
-            code = inflate(&stream, Z_NO_FLUSH);
-            consumed += availIn - stream.avail_in;
-            const qsizetype got = ChunkSize - qsizetype(stream.avail_out);
-            if (got > maxOutput - produced)
+    bool ended = false;
+    TChunkSink sink;
+};
+
+TInflater::TInflater(qsizetype maxOutput, TChunkSink sink) : FState(std::make_unique<State>())
+{
+    FState->maxOutput = maxOutput;
+    FState->sink = std::move(sink);
+    const int code = inflateInit(&FState->stream);
+    if (code != Z_OK)
+        fail(FState->stream, code);
+    FState->chunk = QByteArray(256 * 1024, Qt::Uninitialized);
+}
+
+TInflater::~TInflater()
+{
+    inflateEnd(&FState->stream);
+    WipeBytes(FState->chunk);
+}
+
+void TInflater::Feed(const char* data, qsizetype size)
+{
+    State& s = *FState;
+    // Bytes after the end of the stream are ignored.
+    while (!s.ended && size > 0) {
+        const qsizetype piece = std::min(size, ChunkLimit);
+        s.stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        s.stream.avail_in = uInt(piece);
+        while (!s.ended) {
+            s.stream.next_out = reinterpret_cast<Bytef*>(s.chunk.data());
+            s.stream.avail_out = uInt(s.chunk.size());
+            const int code = inflate(&s.stream, Z_NO_FLUSH);
+            const qsizetype got = s.chunk.size() - qsizetype(s.stream.avail_out);
+            if (got > s.maxOutput - s.produced)
                 throw ECompressionException(QStringLiteral("decompressed data exceeds the size limit"));
-            produced += got;
+            s.produced += got;
             if (got > 0)
-                sink(chunk.constData(), got);
+                s.sink(s.chunk.constData(), got);
             if (code == Z_STREAM_END)
-                break;
-            if (code == Z_BUF_ERROR && stream.avail_out != 0 && consumed >= size)
-                throw ECompressionException(QStringLiteral("unexpected end of compressed data"));
-            if (code != Z_OK && code != Z_BUF_ERROR)
-                fail(stream, code == Z_NEED_DICT ? Z_DATA_ERROR : code);
+                s.ended = true;
+            else if (code != Z_OK && code != Z_BUF_ERROR)
+                fail(s.stream, code == Z_NEED_DICT ? Z_DATA_ERROR : code);
+            else if ((s.stream.avail_in == 0 && s.stream.avail_out != 0) || got == 0)
+                break; // everything given is used up: wait for more
         }
-    } catch (...) {
-        inflateEnd(&stream);
-        WipeBytes(chunk);
-        throw;
+        data += piece;
+        size -= piece;
     }
-    inflateEnd(&stream);
-    WipeBytes(chunk);
+}
+
+void TInflater::Finish()
+{
+    if (!FState->ended)
+        throw ECompressionException(QStringLiteral("unexpected end of compressed data"));
+}
+
+void zlibDecompressChunks(const char* data, qsizetype size, qsizetype maxOutput, const TChunkSink& sink)
+{
+    TInflater inflater(maxOutput, sink);
+    inflater.Feed(data, size);
+    inflater.Finish();
 }
 
 QByteArray zlibDecompress(const char* data, qsizetype size, qsizetype maxOutput)

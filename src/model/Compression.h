@@ -3,6 +3,7 @@
 #include "crypto/LWException.h"
 #include <QByteArray>
 #include <functional>
+#include <memory>
 
 // Damaged compressed data; the message is the compression library's own.
 class ECompressionException : public ELWException
@@ -36,6 +37,26 @@ inline QByteArray zlibDecompress(const QByteArray& data, qsizetype maxOutput)
 // it comes (text), so that the whole plain output never has to exist at once.
 using TChunkSink = std::function<void(const char* data, qsizetype size)>;
 void zlibDecompressChunks(const char* data, qsizetype size, qsizetype maxOutput, const TChunkSink& sink);
+
+// Incremental inflation for data that arrives in pieces (from a decrypting stream): each call to Feed inflates what
+// it is given and hands the output to the sink. Finish checks that the stream ended. Same ceiling and errors as
+// zlibDecompress.
+class TInflater
+{
+public:
+    TInflater(qsizetype maxOutput, TChunkSink sink);
+    ~TInflater();
+    TInflater(const TInflater&) = delete;
+    TInflater& operator=(const TInflater&) = delete;
+
+    void Feed(const char* data, qsizetype size);
+    // Raises ECompressionException when the stream has not ended.
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> FState;
+};
 
 // The limit used for decompressing a document's data section of `compressedSize` bytes: 100 times the input, at
 // least 16 MiB, at most 1 GiB. Real documents expand two- to five-fold (protected values are Base64 and barely

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -210,45 +211,87 @@ private:
     qsizetype FLength = 0;
 };
 
+// Reads a text of Base64 characters as Latin-1 bytes, a piece at a time, so that the long text of a data section
+// is not copied whole. Characters beyond Latin-1 read as '?', which the Base64 decoder refuses.
+class TLatin1Source : public QIODevice
+{
+public:
+    explicit TLatin1Source(QStringView text) : FText(text) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return FText.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 at = pos();
+        const qint64 n = std::min<qint64>(maxSize, FText.size() - at);
+        const char16_t* from = FText.utf16() + at;
+        for (qint64 i = 0; i < n; ++i)
+            data[i] = from[i] < 0x100 ? char(from[i]) : '?';
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QStringView FText;
+};
+
+// A write-only device that hands everything written to a function.
+class TChunkSinkDevice : public QIODevice
+{
+public:
+    explicit TChunkSinkDevice(compression::TChunkSink sink) : FSink(std::move(sink)) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        FSink(data, qsizetype(size));
+        return size;
+    }
+
+private:
+    compression::TChunkSink FSink;
+};
+
 } // namespace
 
-QString TNativeDocumentReader::DecryptDataSection(QStringView ABase64, const TKey256& AKey, int AEncType,
+QByteArray TNativeDocumentReader::DecodeDataSection(QStringView ABase64)
+{
+    TLatin1Source source(ABase64);
+    QByteArray cipher;
+    cipher.reserve(ABase64.size() / 4 * 3 + 3);
+    QBuffer target(&cipher);
+    target.open(QIODevice::WriteOnly);
+    Base64DecodeStream(source, target);
+    return cipher;
+}
+
+QString TNativeDocumentReader::DecryptDataSection(const QByteArray& ACipher, const TKey256& AKey, int AEncType,
                                                   bool ACompressed)
 {
-    QByteArray cipher;
-    {
-        QByteArray text = ABase64.toLatin1(); // characters beyond Latin-1 become '?', which the decoder refuses
-        QBuffer source(&text);
-        source.open(QIODevice::ReadOnly);
-        cipher.reserve(text.size() / 4 * 3 + 3);
-        QBuffer target(&cipher);
-        target.open(QIODevice::WriteOnly);
-        Base64DecodeStream(source, target);
-    }
-    QByteArray plain;
-    ScopedWipe wipePlain(plain);
-    {
-        QBuffer source(&cipher);
-        source.open(QIODevice::ReadOnly);
-        plain.reserve(cipher.size());
-        QBuffer target(&plain);
-        target.open(QIODevice::WriteOnly);
-        if (AEncType == EncTypeAesCbc)
-            CipherStreamCBC(source, target, AKey.data(), int(AKey.size()), false);
-        else
-            CipherStreamECB(source, target, AKey.data(), int(AKey.size()), false);
-    }
-    cipher = QByteArray();
+    // Decrypted bytes go straight on to the inflater (or the text decoder), so the plain bytes never exist whole.
+    // Documents expand two- to three-fold; untouched reserve costs no memory.
+    TPlainText text(ACompressed ? ACipher.size() * 4 : ACipher.size());
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    if (!ACompressed) {
-        TPlainText text(plain.size());
-        text.append(decoder, plain);
-        return text.take();
-    }
-    TPlainText text(plain.size() * 3);
-    compression::zlibDecompressChunks(
-        plain.constData(), plain.size(), compression::documentDecompressLimit(plain.size()),
-        [&](const char* data, qsizetype size) { text.append(decoder, QByteArrayView(data, size)); });
+    auto toText = [&](const char* data, qsizetype size) { text.append(decoder, QByteArrayView(data, size)); };
+    std::optional<compression::TInflater> inflater;
+    if (ACompressed)
+        inflater.emplace(compression::documentDecompressLimit(ACipher.size()), toText);
+    TChunkSinkDevice plain([&](const char* data, qsizetype size) {
+        if (inflater)
+            inflater->Feed(data, size);
+        else
+            toText(data, size);
+    });
+    QByteArray cipher = ACipher; // shares the bytes; QBuffer only reads
+    QBuffer source(&cipher);
+    source.open(QIODevice::ReadOnly);
+    if (AEncType == EncTypeAesCbc)
+        CipherStreamCBC(source, plain, AKey.data(), int(AKey.size()), false);
+    else
+        CipherStreamECB(source, plain, AKey.data(), int(AKey.size()), false);
+    if (inflater)
+        inflater->Finish();
     return text.take();
 }
 
@@ -278,8 +321,10 @@ void TNativeDocumentReader::Read(QIODevice& AStream, const TKey256& AKey)
         readData(*data);
         return;
     }
-    QString plain = DecryptDataSection(data->TextView(), AKey, F.EncType, compressed);
+    QByteArray cipher = DecodeDataSection(data->TextView());
     document.reset(); // the outer document (mostly Base64) is no longer needed
+    QString plain = DecryptDataSection(cipher, AKey, F.EncType, compressed);
+    cipher = QByteArray();
     TXmlParser fragment;
     fragment.LoadText(std::move(plain));
     TXmlNode* elements = fragment.Root();

@@ -23,10 +23,12 @@ public:
     // Reads the whole remaining stream.
     void Read(QIODevice& AStream, const TKey256& AKey);
 
-    // The plain text of an encrypted data section: Base64-decoded, decrypted in the database's cipher mode,
-    // decompressed when `compressed`, and decoded from UTF-8 (a byte-order mark is kept as a character, so that a
-    // fragment starting with one is refused like a document starting with one).
-    static QString DecryptDataSection(QStringView ABase64, const TKey256& AKey, int AEncType, bool ACompressed);
+    // The cipher bytes of an encrypted data section's Base64 text.
+    static QByteArray DecodeDataSection(QStringView ABase64);
+    // The plain text of an encrypted data section: decrypted in the database's cipher mode, decompressed when
+    // ACompressed, and decoded from UTF-8 (a byte-order mark is kept as a character, so that a fragment starting
+    // with one is refused like a document starting with one).
+    static QString DecryptDataSection(const QByteArray& ACipher, const TKey256& AKey, int AEncType, bool ACompressed);
 
 private:
     void readHeader(const TXmlNode& header);

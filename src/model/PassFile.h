@@ -6,6 +6,7 @@
 #include "model/FingerprintIndex.h"
 #include "model/GenTemplate.h"
 #include "model/IconItem.h"
+#include "model/Info2Item.h"
 #include "model/Info2Items.h"
 #include "model/LwkFields.h"
 #include "model/MPHistoryItem.h"
@@ -16,7 +17,6 @@
 
 class QIODevice;
 class QObject;
-class TInfo2Item;
 
 // Ordinals kept with the database whose enumerations belong to higher layers (key making and the container in
 // formats/, storage locations in settings/). The database stores and writes the ordinals; those layers cast them.
