@@ -36,6 +36,12 @@ std::unique_ptr<TKey128> deriveSecondKey(const QString& password)
     return key;
 }
 
+// Plain text of a protected value under `key`; empty stays empty.
+QString unprotect(const QString& protectedValue, const TKey128* key)
+{
+    return protectedValue.isEmpty() ? QString() : UnprotectValue(protectedValue, key);
+}
+
 // Protected form of `plain` under `key`; empty stays empty.
 QString protect(const QString& plain, const TKey128* key)
 {
@@ -162,7 +168,7 @@ const TKey128* TInfo2Item::CustomFieldKey() const
 
 QString TInfo2Item::GetPass() const
 {
-    return Pass.isEmpty() ? QString() : UnprotectValue(Pass, PassKey());
+    return unprotect(Pass, PassKey());
 }
 
 void TInfo2Item::SetPass(const QString& AValue)
@@ -172,7 +178,7 @@ void TInfo2Item::SetPass(const QString& AValue)
 
 QString TInfo2Item::GetLogin() const
 {
-    return Login.isEmpty() ? QString() : UnprotectValue(Login);
+    return unprotect(Login, nullptr);
 }
 
 void TInfo2Item::SetLogin(const QString& AValue)
@@ -182,7 +188,7 @@ void TInfo2Item::SetLogin(const QString& AValue)
 
 QString TInfo2Item::GetURL() const
 {
-    return URL.isEmpty() ? QString() : UnprotectValue(URL);
+    return unprotect(URL, nullptr);
 }
 
 void TInfo2Item::SetURL(const QString& AValue)
@@ -192,7 +198,7 @@ void TInfo2Item::SetURL(const QString& AValue)
 
 QString TInfo2Item::GetComment() const
 {
-    return Comment.isEmpty() ? QString() : UnprotectValue(Comment);
+    return unprotect(Comment, nullptr);
 }
 
 void TInfo2Item::SetComment(const QString& AValue)
@@ -202,7 +208,7 @@ void TInfo2Item::SetComment(const QString& AValue)
 
 QString TInfo2Item::GetWebForm() const
 {
-    return WebFormData.isEmpty() ? QString() : UnprotectValue(WebFormData);
+    return unprotect(WebFormData, nullptr);
 }
 
 void TInfo2Item::SetWebForm(const QString& AValue)

@@ -11,22 +11,24 @@
 
 namespace {
 
-QByteArray saveToBytes(const TAttachment& attachment)
+// What one of the attachment's writers puts into a stream.
+QByteArray written(const TAttachment& attachment, void (TAttachment::*writer)(QIODevice&) const)
 {
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
-    attachment.SaveToStream(buffer);
+    (attachment.*writer)(buffer);
     return out;
+}
+
+QByteArray saveToBytes(const TAttachment& attachment)
+{
+    return written(attachment, &TAttachment::SaveToStream);
 }
 
 QByteArray encode(const TAttachment& attachment)
 {
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    attachment.EncodeToStream(buffer);
-    return out;
+    return written(attachment, &TAttachment::EncodeToStream);
 }
 
 TEST(Attachment, EmptyFileRoundTrip)
