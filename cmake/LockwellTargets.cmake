@@ -42,6 +42,8 @@ function(lockwell_tests dir)
     set(main lockwell_test_main)
   endif()
   target_link_libraries(test_${dir} PRIVATE ${libs} lockwell_test_support ${main} GTest::gtest GTest::gmock)
+  # Every test sees the printers of Qt values, so failures show text instead of bytes.
+  target_compile_options(test_${dir} PRIVATE -include ${CMAKE_CURRENT_SOURCE_DIR}/support/QtPrinters.h)
   target_compile_definitions(test_${dir} PRIVATE
     LOCKWELL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(test_${dir}

@@ -7,27 +7,17 @@
 #include "model/Compression.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
-#include <QBuffer>
 #include <QFileInfo>
 #include <QSet>
 
 namespace {
 
-// One cipher call for both directions and both modes.
+// The database's mode decides the framing of its stored documents.
 QByteArray cipher(const TCurFile& file, const QByteArray& input, bool encrypt)
 {
-    QByteArray source = input;
-    QBuffer in(&source);
-    in.open(QIODevice::ReadOnly);
-    QByteArray output;
-    QBuffer out(&output);
-    out.open(QIODevice::WriteOnly);
-    if (file.EncType == etAES_CBC)
-        CipherStreamCBC(in, out, file.Key.data(), int(file.Key.size()), encrypt);
-    else
-        CipherStreamECB(in, out, file.Key.data(), int(file.Key.size()), encrypt);
-    out.close();
-    return output;
+    const int keyLength = int(file.Key.size());
+    return file.EncType == etAES_CBC ? CipherBytesCBC(input, file.Key.data(), keyLength, encrypt)
+                                     : CipherBytesECB(input, file.Key.data(), keyLength, encrypt);
 }
 
 QByteArray encodeDocument(const TCurFile& file, const QByteArray& plain)
