@@ -2,6 +2,7 @@
 #include "platform/SystemState.h"
 #include "platform/UrlOpener.h"
 #include "settings/Settings.h"
+#include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/LockwellApplication.h"
 #include "ui/frmMain.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     TDialogDepth depth;
     TQtDialogSeam dialogs(depth);
     TMainFormServices services;
+    TDatabaseFileOpener opener;
+    services.opener = &opener;
     services.settings = &settings;
     services.dialogs = &dialogs;
     services.platform.clipboard = &clipboard;

@@ -3,7 +3,10 @@
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "formats/KeyFile.h"
+#include "model/Info2Item.h"
+#include "model/PassFile.h"
 #include "settings/Settings.h"
+#include "ui/Backups.h"
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/LoginFrame.h"
@@ -143,6 +146,10 @@ void TMainView::createActions()
             [this] { FMainForm.guarded([this] { acLockExecute(); }); });
     connect(action(QStringLiteral("acClose")), &QAction::triggered, this,
             [this] { FMainForm.guarded([this] { acCloseExecute(); }); });
+    connect(action(QStringLiteral("acSaveList")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { SaveFileObject(); }); });
+    connect(action(QStringLiteral("acBackup")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { ProcessBackup(); }); });
 }
 
 QAction* TMainView::action(const QString& name) const
@@ -204,16 +211,6 @@ void TMainView::ProcessLogin()
     const bool withKeyFile = frame.needsKeyFile();
     if (withKeyFile && !ReadKeyFile(keyFilePath, keyFileKey, FMainForm.dialogs()))
         return; // the reader has shown why; the frame keeps its input
-    opener->ReadFileHeader(scratch);
-    QString password = frame.needsPassword() ? frame.edtPassword->text() : QString();
-    try {
-        scratch.Key = opener->MakeKey(password, withKeyFile ? &keyFileKey : nullptr, scratch);
-    } catch (...) {
-        WipeString(password);
-        throw;
-    }
-    WipeString(password);
-    keyFileKey.clear();
 
     struct AfterLogin
     {
@@ -223,7 +220,19 @@ void TMainView::ProcessLogin()
             form.guarded([this] { form.TabControl1Change(); });
         }
     } after{FMainForm};
-    if (OpenPasswordFile(scratch)) {
+    // The password input is ignored when the type needs none, whatever it still holds.
+    QString password = frame.needsPassword() ? frame.edtPassword->text() : QString();
+    std::unique_ptr<TPassFile> database;
+    try {
+        database = opener->OpenDatabase(scratch, password, withKeyFile ? &keyFileKey : nullptr);
+    } catch (...) {
+        WipeString(password);
+        scratch = TCurFile();
+        throw;
+    }
+    WipeString(password);
+    keyFileKey.clear();
+    if (OpenPasswordFile(scratch, std::move(database))) {
         frame.edtPassword->clear();
         frame.cbExtKeyFile->clear();
         static_cast<QStackedLayout*>(layout())->setCurrentWidget(layMain);
@@ -232,17 +241,13 @@ void TMainView::ProcessLogin()
     }
 }
 
-bool TMainView::OpenPasswordFile(TCurFile& file)
+bool TMainView::OpenPasswordFile(TCurFile& file, std::unique_ptr<TPassFile> database)
 {
-    IDatabaseOpener* opener = FMainForm.opener();
-    if (!opener)
-        return false;
-    std::shared_ptr<TPassFile> loaded = opener->LoadDatabase(file);
-    if (!loaded)
+    if (!database)
         return false;
     ClosePasswordFile();
     CurFile = file;
-    WorkingFile = std::move(loaded);
+    WorkingFile = std::move(database);
     IsLocked = false;
     LockedFile = TCurFile();
 
@@ -254,8 +259,29 @@ bool TMainView::OpenPasswordFile(TCurFile& file)
 
     UpdateActions();
     FMainForm.enableAutoLock();
+    if (settings.BackuponOpen)
+        ProcessBackup();
     FMainForm.saveSettings();
     return true;
+}
+
+bool TMainView::SaveFileObject()
+{
+    if (!WorkingFile)
+        return false;
+    const bool saved = FMainForm.SaveFileObject(CurFile, *WorkingFile);
+    if (saved)
+        FModified = false;
+    UpdateActions();
+    return saved;
+}
+
+void TMainView::ProcessBackup()
+{
+    if (!WorkingFile)
+        return;
+    WriteBackup(FMainForm.settings().BackupDirectory, FMainForm.settings().BackupNumber, CurFile, *WorkingFile,
+                FModified);
 }
 
 void TMainView::ClosePasswordFile()
@@ -274,8 +300,9 @@ void TMainView::acLockExecute()
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible())
             dialog->reject();
-    if (FModified && WorkingFile)
-        throw ELWException(LwTr("The database could not be saved before locking."));
+    // A modified database is saved before it is dropped; when that fails the view stays open.
+    if (FModified && WorkingFile && !SaveFileObject())
+        return;
     LockedFile = CurFile;
     // Unlocking makes the key again from what the user types, so the locked description keeps none.
     LockedFile.Key.clear();
@@ -303,6 +330,22 @@ void TMainView::acCloseExecute()
     FMainForm.startCloseTabTimer();
 }
 
+bool TMainView::CanContinueOnSave()
+{
+    if (!FModified)
+        return true;
+    TDialogDepthGuard depth(FMainForm.DialogDepth());
+    switch (FMainForm.dialogs().messageDlg(LwTr("The current file was modified. Do you want to save changes?"),
+                                           mtConfirmation, MsgButtons::YesNoCancel)) {
+    case mrYes:
+        return SaveFileObject();
+    case mrNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TMainView::UpdateActions()
 {
     const bool file = WorkingFile != nullptr;
@@ -311,4 +354,6 @@ void TMainView::UpdateActions()
     // Only the commands this view carries out so far are offered.
     action(QStringLiteral("acLock"))->setEnabled(file && !IsLocked);
     action(QStringLiteral("acClose"))->setEnabled(file);
+    action(QStringLiteral("acSaveList"))->setEnabled(file && FModified);
+    action(QStringLiteral("acBackup"))->setEnabled(file);
 }

@@ -25,15 +25,21 @@ public:
     void PasswordPrompt(const TCurFile& file);
     // Checks the login input, makes the key and opens (or unlocks) the database.
     void ProcessLogin();
-    // Loads the database described by `file` (its Key set) and shows it; true on success. Clears every field of
-    // `file` on success, so that the caller's copy no longer holds the key.
-    bool OpenPasswordFile(TCurFile& file);
+    // Takes over a database loaded for `file` (its Key set) and shows it; true when there was one to take. Clears
+    // every field of `file`, so that the caller's copy no longer holds the key.
+    bool OpenPasswordFile(TCurFile& file, std::unique_ptr<TPassFile> database);
+    // Writes the open database to its file; true on success (a failure has been shown). Clears the modified state.
+    bool SaveFileObject();
     // Releases the database and empties the view.
     void ClosePasswordFile();
     // Locks the database: keeps its description as LockedFile and drops the database object.
     void acLockExecute();
-    // Closes the tab (through the main form's close timer).
+    // Closes the tab (through the main form's close timer) once unsaved changes are saved or given up.
     void acCloseExecute();
+    // Asks whether to save a modified database: true to go on (saved, or changes given up), false to stay.
+    bool CanContinueOnSave();
+    // Writes a numbered backup copy of the open database into the backup folder.
+    void ProcessBackup();
     // Recomputes the enabled state of the actions.
     void UpdateActions();
 
@@ -44,7 +50,7 @@ public:
 
     TCurFile CurFile;
     TCurFile LockedFile;
-    std::shared_ptr<TPassFile> WorkingFile;
+    std::unique_ptr<TPassFile> WorkingFile;
     bool IsLocked = false;
     bool FModified = false;
     QWidget* ParentTab = nullptr;

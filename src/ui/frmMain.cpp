@@ -1,6 +1,7 @@
 #include "ui/frmMain.h"
 
 #include "crypto/LWException.h"
+#include "formats/DatabaseFile.h"
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
 #include "ui/ActionProxy.h"
@@ -631,6 +632,33 @@ void TfrmMain::OpenFileObject(TCurFile& file)
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         dialogs().showError(QString::fromUtf8(e.what()));
+    }
+}
+
+bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
+{
+    TDialogDepthGuard depth(DialogDepth());
+    try {
+        const QString folder = QFileInfo(file.LocalFileName).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw ELWException(formatText("Could not access file \"%s\"", file.LocalFileName));
+        // Only kinds of file this program writes are saved; anything else must not pass for saved.
+        if (file.FileType != ftLWKD && file.FileType != ftLWKE)
+            throw ELWException(LwTr("Unknown or not supported data format."));
+        SaveDatabase(database, file);
+        switch (file.Location) {
+        case TFileLocation::flLocal:
+        case TFileLocation::flUSB:
+        case TFileLocation::flLWServer:
+            break;
+        default:
+            // Uploads to servers and cloud stores are not part of this window yet; the local copy is saved.
+            throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName));
+        }
+        return true;
+    } catch (...) {
+        ApplicationException(std::current_exception());
+        return false;
     }
 }
 

@@ -22,6 +22,7 @@ class QTimer;
 class TActionProxy;
 class TMainView;
 class TSettings;
+class TPassFile;
 
 // What the main window stands on; every pointer is owned elsewhere and outlives the window.
 struct TMainFormServices
@@ -65,6 +66,9 @@ public:
     // Activates the tab of an already open file; otherwise checks the file, opens a tab and shows the login.
     void OpenFileObject(TCurFile& file);
     void CloseCurrentTab();
+    // Writes `database` to its local file and returns it to its location; true on success. A failure is shown by
+    // the top-level handler and leaves the previous file in place.
+    bool SaveFileObject(const TCurFile& file, const TPassFile& database);
     // Follows the active tab: current view, menu binding, Lock All.
     void TabControl1Change();
 

@@ -1,0 +1,353 @@
+#include "MainFormFixture.h"
+#include "crypto/LWException.h"
+#include "formats/DatabaseFile.h"
+#include "formats/DatabaseKey.h"
+#include "formats/KeyFile.h"
+#include "model/Fingerprint.h"
+#include "model/Info2Item.h"
+#include "model/PassFile.h"
+#include "support/RecordingReporter.h"
+#include "ui/Backups.h"
+#include "ui/LoginFrame.h"
+#include "ui/MainView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QString Password = QStringLiteral("correct horse");
+
+// Counts what reaches the file formats, so that tests can tell input refused before any file access.
+class CountingOpener : public TDatabaseFileOpener
+{
+public:
+    void ReadFileHeader(TCurFile& file) override
+    {
+        ++headerReads;
+        TDatabaseFileOpener::ReadFileHeader(file);
+    }
+    std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
+                                            const TKey256* externalKey) override
+    {
+        ++opens;
+        passwords << password;
+        return TDatabaseFileOpener::OpenDatabase(file, password, externalKey);
+    }
+    int headerReads = 0;
+    int opens = 0;
+    QStringList passwords;
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class LoginTest : public MainFormTest
+{
+protected:
+    // Writes a small native database with one entry; a key file is made beside it when the type needs one.
+    QString makeDatabase(const QString& name, TAuthenticationType auth = atPasswordOnly, const QString& hint = {})
+    {
+        TPassFile database;
+        database.AuthType = auth;
+        database.FingerPrint = NewFingerPrint();
+        database.Hint = hint;
+        TInfo2Item* entry = database.Passwords.Add();
+        entry->ID = QStringLiteral("Mail");
+        TCurFile file;
+        file.LocalFileName = home.filePath(name);
+        file.FileType = ftLWKD;
+        TakeHeaderValues(database, file);
+        TKey256 externalKey;
+        if (auth != atPasswordOnly) {
+            RecordingReporter reporter;
+            keyFile = home.filePath(QStringLiteral("db.kyf"));
+            EXPECT_TRUE(WriteKeyFile(keyFile, reporter));
+            EXPECT_TRUE(ReadKeyFile(keyFile, externalKey, reporter));
+        }
+        file.Key =
+            MakeKey(auth == atExtKeyOnly ? QString() : Password, auth == atPasswordOnly ? nullptr : &externalKey, file);
+        SaveDatabase(database, file);
+        return file.LocalFileName;
+    }
+
+    TMainView& openTab(const QString& path)
+    {
+        TCurFile file = localFile(path);
+        form->OpenFileObject(file);
+        EXPECT_NE(form->CurrentView, nullptr);
+        return *form->CurrentView;
+    }
+
+    void login(TMainView& view, const QString& password, const QString& keyFilePath = {})
+    {
+        view.LoginFrame->edtPassword->setText(password);
+        view.LoginFrame->cbExtKeyFile->setText(keyFilePath);
+        view.LoginFrame->btnOK->click();
+    }
+
+    CountingOpener opener;
+    QString keyFile;
+};
+
+TEST_F(LoginTest, WrongPasswordKeepsTheFrameRightPasswordOpensAndLockKeepsNoKey)
+{
+    const QString path = makeDatabase(QStringLiteral("family.lwkd"), atPasswordOnly, QStringLiteral("the usual"));
+    makeForm(&opener);
+    TMainView& view = openTab(path);
+    ASSERT_TRUE(view.isLoginShowing());
+    EXPECT_EQ(view.LoginFrame->btnOK->text(), QStringLiteral("LOGIN"));
+    EXPECT_EQ(view.LoginFrame->btnCancel->text(), QStringLiteral("CANCEL"));
+    EXPECT_EQ(view.LoginFrame->hintText(), QStringLiteral("the usual"));
+    EXPECT_TRUE(view.LoginFrame->lblHint->isEnabled());
+    EXPECT_EQ(view.CurFile.FileType, ftLWKD);
+
+    login(view, QStringLiteral("wrong"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Invalid password.")});
+    EXPECT_EQ(view.WorkingFile, nullptr);
+    EXPECT_TRUE(view.isLoginShowing());
+    EXPECT_EQ(view.LoginFrame->edtPassword->text(), QStringLiteral("wrong"));
+
+    login(view, Password);
+    ASSERT_NE(view.WorkingFile, nullptr);
+    EXPECT_EQ(view.WorkingFile->Passwords.Count(), 1);
+    EXPECT_FALSE(view.isLoginShowing());
+    EXPECT_FALSE(view.layMain->isHidden());
+    EXPECT_TRUE(view.LoginFrame->edtPassword->text().isEmpty());
+    EXPECT_FALSE(view.CurFile.Key.isZero());
+    EXPECT_TRUE(form->ScratchFile.Key.isZero());
+    EXPECT_TRUE(form->ScratchFile.DisplayFileName.isEmpty());
+    EXPECT_EQ(settings->LastFileName, path);
+    EXPECT_EQ(settings->MRU.value(0), path);
+    EXPECT_TRUE(form->TimerAutoLock->isActive());
+    EXPECT_TRUE(QFile::exists(settings->SettingsFileName()));
+    // Opening made the first backup: a byte copy of the file.
+    TCurFile described = view.CurFile;
+    EXPECT_EQ(bytesOf(BackupFileName(settings->BackupDirectory, described, 1)), bytesOf(path));
+    QAction* lockItem = form->action(QStringLiteral("miLock"));
+    ASSERT_TRUE(lockItem->isEnabled());
+
+    lockItem->trigger();
+    EXPECT_TRUE(view.IsLocked);
+    EXPECT_EQ(view.WorkingFile, nullptr);
+    EXPECT_TRUE(view.CurFile.DisplayFileName.isEmpty());
+    EXPECT_EQ(view.LockedFile.DisplayFileName, path);
+    EXPECT_TRUE(view.LockedFile.Key.isZero());
+    EXPECT_TRUE(view.CurFile.Key.isZero());
+    EXPECT_EQ(view.LoginFrame->btnOK->text(), QStringLiteral("UNLOCK"));
+    EXPECT_FALSE(lockItem->isEnabled());
+    EXPECT_EQ(form->FindTabByDisplayName(path), view.ParentTab);
+
+    // A failed unlock leaves the tab locked; the right password opens it again.
+    login(view, QStringLiteral("wrong again"));
+    EXPECT_TRUE(view.IsLocked);
+    EXPECT_EQ(view.LockedFile.DisplayFileName, path);
+    login(view, Password);
+    EXPECT_FALSE(view.IsLocked);
+    ASSERT_NE(view.WorkingFile, nullptr);
+    EXPECT_EQ(view.CurFile.DisplayFileName, path);
+    EXPECT_EQ(dialogs.messages.size(), 2);
+}
+
+TEST_F(LoginTest, InputIsCheckedBeforeAnyFileIsOpened)
+{
+    const QString path = makeDatabase(QStringLiteral("kf.lwkd"), atPasswordAndExtKey);
+    makeForm(&opener);
+    TMainView& view = openTab(path);
+    const struct
+    {
+        int type;
+        QString password;
+        QString keyFile;
+        QString message;
+    } cases[] = {
+        {0, QString(), QString(), QStringLiteral("Please enter a non-empty password.")},
+        {0, QStringLiteral(" \t  "), QString(), QStringLiteral("Please enter a non-empty password.")},
+        {1, QStringLiteral("pw"), QString(), QStringLiteral("Please enter path to an existing key file.")},
+        {1, QStringLiteral("pw"), QStringLiteral("  "), QStringLiteral("Please enter path to an existing key file.")},
+        {1, QStringLiteral("pw"), home.filePath(QStringLiteral("none.kyf")),
+         QStringLiteral("Please enter path to an existing key file.")},
+        {2, QString(), home.path(), QStringLiteral("Please enter path to an existing key file.")},
+    };
+    for (const auto& c : cases) {
+        dialogs.messages.clear();
+        view.LoginFrame->cbAuthenticationType->setCurrentIndex(c.type);
+        login(view, c.password, c.keyFile);
+        EXPECT_EQ(messageTexts(), QStringList{c.message}) << c.type << c.keyFile.toStdString();
+    }
+    EXPECT_EQ(opener.opens, 0);
+    EXPECT_EQ(view.WorkingFile, nullptr);
+
+    // Both given: the stored type was selected on loading, and the database opens.
+    view.LoginFrame->cbAuthenticationType->setCurrentIndex(1);
+    login(view, Password, keyFile);
+    EXPECT_NE(view.WorkingFile, nullptr);
+}
+
+TEST_F(LoginTest, WithTheKeyFileAloneTheHiddenPasswordIsIgnored)
+{
+    const QString path = makeDatabase(QStringLiteral("keyonly.lwkd"), atExtKeyOnly);
+    makeForm(&opener);
+    TMainView& view = openTab(path);
+    EXPECT_EQ(view.LoginFrame->authenticationIndex(), 2);
+    EXPECT_TRUE(view.LoginFrame->layMasterPassword->isHidden());
+    EXPECT_FALSE(view.LoginFrame->layKeyFile->isHidden());
+    EXPECT_FALSE(view.LoginFrame->lblHint->isEnabled()); // no hint stored
+    login(view, QStringLiteral("left over in the hidden input"), keyFile);
+    ASSERT_NE(view.WorkingFile, nullptr);
+    EXPECT_EQ(opener.passwords, QStringList{QString()});
+}
+
+TEST_F(LoginTest, FileKindsDecideTheFrame)
+{
+    makeForm(&opener);
+    const QString portable = makeFile(QStringLiteral("export.lwkx"), "<?xml version=\"1.0\"?><PASSWORDFILE>");
+    TMainView& view = openTab(portable);
+    EXPECT_EQ(view.LoginFrame->authenticationIndex(), 0);
+    EXPECT_FALSE(view.LoginFrame->cbAuthenticationType->isEnabled());
+    EXPECT_FALSE(view.LoginFrame->lblHint->isEnabled());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    const QString older = makeFile(QStringLiteral("old.lwk"), QByteArray("\x0eLWK File v.1.0 and more"));
+    openTab(older);
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Unknown or not supported data format.")});
+    EXPECT_EQ(form->databaseTabCount(), 2);
+}
+
+TEST_F(LoginTest, WithoutAnOpenerTheLoginSaysOpeningIsNotAvailable)
+{
+    const QString path = makeDatabase(QStringLiteral("family.lwkd"));
+    makeForm(nullptr);
+    TMainView& view = openTab(path);
+    login(view, Password);
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Opening databases is not available in this version.")});
+    EXPECT_EQ(view.WorkingFile, nullptr);
+}
+
+TEST_F(LoginTest, KeyFilePickerStartsAtTheTypedFileAndTakesTheChoice)
+{
+    const QString path = makeDatabase(QStringLiteral("kf.lwkd"), atPasswordAndExtKey);
+    makeForm(&opener);
+    TMainView& view = openTab(path);
+    view.LoginFrame->cbExtKeyFile->setText(keyFile);
+    dialogs.fileAnswers.push_back(home.filePath(QStringLiteral("other.kyf")));
+    view.LoginFrame->EllipsesEditButton1->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].folder, QFileInfo(keyFile).absolutePath());
+    EXPECT_EQ(dialogs.fileRequests[0].selected, QFileInfo(keyFile).absoluteFilePath());
+    EXPECT_TRUE(dialogs.fileRequests[0].filters.contains(QStringLiteral("Key files (*.kyf)")));
+    EXPECT_EQ(view.LoginFrame->cbExtKeyFile->text(), home.filePath(QStringLiteral("other.kyf")));
+
+    dialogs.fileAnswers.push_back(QString()); // cancelled: the text stays
+    view.LoginFrame->EllipsesEditButton1->trigger();
+    EXPECT_EQ(view.LoginFrame->cbExtKeyFile->text(), home.filePath(QStringLiteral("other.kyf")));
+}
+
+TEST_F(LoginTest, LockingAModifiedDatabaseSavesItFirst)
+{
+    settings->BackuponOpen = false;
+    const QString path = makeDatabase(QStringLiteral("family.lwkd"));
+    makeForm(&opener);
+    TMainView& view = openTab(path);
+    login(view, Password);
+    ASSERT_NE(view.WorkingFile, nullptr);
+    view.WorkingFile->Passwords.Add()->ID = QStringLiteral("Bank");
+    view.FModified = true;
+    view.acLockExecute();
+    ASSERT_TRUE(view.IsLocked);
+    EXPECT_FALSE(view.FModified);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    login(view, Password);
+    ASSERT_NE(view.WorkingFile, nullptr);
+    EXPECT_EQ(view.WorkingFile->Passwords.Count(), 2);
+    EXPECT_FALSE(QFileInfo::exists(BackupFileName(settings->BackupDirectory, view.CurFile, 1)));
+}
+
+TEST_F(LoginTest, ASaveThatCannotWriteReportsFailureAndKeepsTheChanges)
+{
+    settings->BackuponOpen = false;
+    const QString path = makeDatabase(QStringLiteral("family.lwkd"));
+    makeForm(&opener);
+    TMainView& view = openTab(path);
+    login(view, Password);
+    ASSERT_NE(view.WorkingFile, nullptr);
+    const QByteArray before = bytesOf(path);
+    view.FModified = true;
+    view.CurFile.FileType = ftLWK; // a kind of file this program does not write
+    EXPECT_FALSE(view.SaveFileObject());
+    EXPECT_TRUE(view.FModified);
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Unknown or not supported data format.")});
+    EXPECT_EQ(depth.value(), 0);
+    // Locking then keeps the database open rather than dropping the unsaved changes.
+    view.acLockExecute();
+    EXPECT_FALSE(view.IsLocked);
+    EXPECT_NE(view.WorkingFile, nullptr);
+}
+
+TEST_F(LoginTest, BackupsRotateUpToTheConfiguredNumber)
+{
+    const QString path = makeDatabase(QStringLiteral("Family.lwkd"));
+    settings->BackuponOpen = false;
+    makeForm(&opener);
+    TMainView& view = openTab(path);
+    login(view, Password);
+    ASSERT_NE(view.WorkingFile, nullptr);
+    const TCurFile& file = view.CurFile;
+    const QString folder = settings->BackupDirectory;
+    auto backup = [&](int n) { return BackupFileName(folder, file, n); };
+    EXPECT_EQ(QFileInfo(backup(4)).fileName(), QStringLiteral("Family.4.bckd"));
+
+    const struct
+    {
+        int backupNumber;
+        QStringList existing; // contents of copies 1, 2, ... before the backup
+        QStringList after;    // expected contents of copies 1, 2, ... (empty: missing); "db" is the database
+    } cases[] = {
+        {3, {"one", "two"}, {"db", "one", "two"}},
+        {3, {"one", "two", "three"}, {"db", "one", "two"}},
+        {1, {"one", "two"}, {"db", "two"}},
+        {0, {"one"}, {"db"}},
+    };
+    for (const auto& c : cases) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (int i = 0; i < c.existing.size(); ++i) {
+            QFile f(backup(i + 1));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.existing[i].toUtf8());
+        }
+        settings->BackupNumber = c.backupNumber;
+        view.action(QStringLiteral("acBackup"))->trigger();
+        for (int i = 0; i < c.after.size(); ++i) {
+            const QByteArray expected = c.after[i] == QStringLiteral("db") ? bytesOf(path) : c.after[i].toUtf8();
+            EXPECT_EQ(bytesOf(backup(i + 1)), expected) << c.backupNumber << " copy " << i + 1;
+        }
+        if (c.backupNumber == 3) {
+            EXPECT_FALSE(QFileInfo::exists(backup(4))); // no copy above the configured number
+        }
+    }
+
+    // With unsaved changes the copy is written from memory and opens with the database's key.
+    settings->BackupNumber = 2;
+    view.WorkingFile->Passwords.Add()->ID = QStringLiteral("Bank");
+    view.FModified = true;
+    view.ProcessBackup();
+    TCurFile copy;
+    copy.LocalFileName = backup(1);
+    TDatabaseFileOpener reader;
+    std::unique_ptr<TPassFile> reread = reader.OpenDatabase(copy, Password, nullptr);
+    EXPECT_EQ(reread->Passwords.Count(), 2);
+    EXPECT_NE(bytesOf(backup(1)), bytesOf(path));
+}
