@@ -76,7 +76,8 @@ TEST(UrlOpener, HandsValidAddressesOverAndRefusesTextsWithoutScheme)
 TEST(SystemState, WithoutX11TheIdleTimeRestartsOnApplicationInput)
 {
     SystemState state;
-    ASSERT_FALSE(x11IdleMilliseconds().has_value()) << "tests run on the offscreen platform";
+    if (x11IdleMilliseconds())
+        GTEST_SKIP() << "running on an X display: the server's count is used";
     uitest::wait(30);
     const double before = state.secondsSinceLastInput();
     EXPECT_GE(before, 0.03);
@@ -92,6 +93,17 @@ TEST(SystemState, WithoutX11TheIdleTimeRestartsOnApplicationInput)
     QEvent paint(QEvent::UpdateRequest);
     QApplication::sendEvent(&target, &paint);
     EXPECT_GE(state.secondsSinceLastInput(), afterWait);
+}
+
+TEST(SystemState, OnAnXDisplayTheServersCountIsUsed)
+{
+    if (!x11IdleMilliseconds())
+        GTEST_SKIP() << "no X display (the suite normally runs offscreen)";
+    SystemState state;
+    const double server = static_cast<double>(*x11IdleMilliseconds()) / 1000.0;
+    const double reported = state.secondsSinceLastInput();
+    EXPECT_GE(reported, server);
+    EXPECT_LT(reported - server, 5.0);
 }
 
 TEST(SystemState, WorkAreaIsThePrimaryScreensAvailableArea)
