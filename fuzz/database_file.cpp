@@ -5,6 +5,8 @@
 #include "formats/Container.h"
 #include "formats/CurFile.h"
 #include "formats/DatabaseFile.h"
+#include "model/Info2Item.h"
+#include "model/PassFile.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>

@@ -20,7 +20,7 @@ struct DatabaseRight
     quint32 bit;
     const char* message;
 };
-constexpr DatabaseRight DatabaseRights[] = {
+const DatabaseRight DatabaseRights[] = {
     {arRead, "Reading of passwords is disabled."},
     {arModify, ModifyDisabled},
     {arAdd, AddDisabled},
