@@ -1,6 +1,6 @@
 #include "generator/PasswordGenerator.h"
 #include "FakeRandom.h"
-#include "QStringPrinter.h"
+#include "support/QtPrinters.h"
 
 #include <QSet>
 #include <array>

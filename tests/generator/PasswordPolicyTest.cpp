@@ -1,8 +1,8 @@
 #include "generator/PasswordPolicy.h"
-#include "QStringPrinter.h"
 #include "generator/PasswordGenerator.h"
 #include "model/Info2Item.h" // PassFile.h needs the complete entry type
 #include "model/PassFile.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "generator/RandPassModel.h"
 #include "FakeRandom.h"
-#include "QStringPrinter.h"
+#include "support/QtPrinters.h"
 
 #include <functional>
 #include <gtest/gtest.h>
