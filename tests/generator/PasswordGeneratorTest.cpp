@@ -1,6 +1,5 @@
 #include "generator/PasswordGenerator.h"
 #include "FakeRandom.h"
-#include "support/QtPrinters.h"
 
 #include <QSet>
 #include <array>

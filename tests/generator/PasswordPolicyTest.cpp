@@ -2,7 +2,6 @@
 #include "generator/PasswordGenerator.h"
 #include "model/Info2Item.h" // PassFile.h needs the complete entry type
 #include "model/PassFile.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

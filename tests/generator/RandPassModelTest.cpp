@@ -1,6 +1,5 @@
 #include "generator/RandPassModel.h"
 #include "FakeRandom.h"
-#include "support/QtPrinters.h"
 
 #include <functional>
 #include <gtest/gtest.h>
