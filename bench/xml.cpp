@@ -10,10 +10,19 @@
 #include <QByteArray>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
 namespace {
+
+// Every large buffer comes from fresh pages, as when the program opens a database once. Without this the C
+// library keeps buffers of up to 32 MB for reuse after the first round, so the 1 and 10 MB runs would measure
+// warm memory and the 100 MB run cold memory, hiding how the cost scales.
+const int kFreshPages = [] {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    return 0;
+}();
 
 QByteArray makeDocument(qsizetype targetBytes)
 {

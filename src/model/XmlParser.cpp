@@ -83,9 +83,10 @@ private:
 
 void giveOwnTexts(TXmlNode& node)
 {
-    node.SetText(node.TextView().toString());
+    // Text() and Value() copy a view and share anything else.
+    node.SetText(node.Text());
     for (TXmlAttribute* attribute : node.Attributes())
-        attribute->SetValue(attribute->ValueView().toString());
+        attribute->SetValue(attribute->Value());
 }
 
 void wipeText(QString& text, char16_t fill)
@@ -250,6 +251,7 @@ void TXmlParser::parseInto(const std::shared_ptr<TXmlArena>& arena)
         return node;
     };
 
+    TXmlNode* loose = nullptr; // made but not yet linked
     try {
         while (pos < n) {
             if (!inTag && !inText) {
@@ -303,6 +305,7 @@ void TXmlParser::parseInto(const std::shared_ptr<TXmlArena>& arena)
                 tag.chop(1);
 
             TXmlNode* node = newNode();
+            loose = node;
 
             // Attributes: a name between a space and the next "=", a value between the next two double quotes.
             attributes.clear();
@@ -348,6 +351,7 @@ void TXmlParser::parseInto(const std::shared_ptr<TXmlArena>& arena)
                 // The prolog takes no content and leaves no current node. It is never linked into the tree, even
                 // when it stands inside an element: the Header owns it.
                 closeAll();
+                loose = nullptr;
                 FHeader.reset(node);
                 FHeaderArena = arena;
                 inText = false;
@@ -357,6 +361,7 @@ void TXmlParser::parseInto(const std::shared_ptr<TXmlArena>& arena)
                 node->FParent = open.back().node;
                 pending.push_back(node);
             } else if (foundTop) {
+                loose = nullptr;
                 destroyXmlNode(node);
                 break; // everything after the first top-level element is ignored
             } else {
@@ -364,6 +369,7 @@ void TXmlParser::parseInto(const std::shared_ptr<TXmlArena>& arena)
                 FRootArena = arena;
                 foundTop = true;
             }
+            loose = nullptr;
             inText = true;
             if (!selfClosing)
                 open.push_back({node, pending.size()});
@@ -375,6 +381,8 @@ void TXmlParser::parseInto(const std::shared_ptr<TXmlArena>& arena)
             attribute->~TXmlAttribute();
         for (TXmlNode* node : pending)
             destroyXmlNode(node);
+        if (loose)
+            destroyXmlNode(loose);
         throw;
     }
 }
