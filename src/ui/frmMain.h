@@ -134,7 +134,6 @@ private:
     void acHomePageExecute();
     void acOnlineSupportExecute();
     QAction* addAction(const char* name, const char* caption, const QKeySequence& shortcut);
-    void resolveShortcutClashes();
 
     TMainFormServices FServices;
     TClipboardKeeper FClipboard;

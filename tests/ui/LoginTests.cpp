@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "UiTestHelpers.h"
 #include "crypto/LWException.h"
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -350,4 +352,79 @@ TEST_F(LoginTest, BackupsRotateUpToTheConfiguredNumber)
     std::unique_ptr<TPassFile> reread = reader.OpenDatabase(copy, Password, nullptr);
     EXPECT_EQ(reread->Passwords.Count(), 2);
     EXPECT_NE(bytesOf(backup(1)), bytesOf(path));
+}
+
+TEST_F(LoginTest, TheFirstShowingReopensTheLastFile)
+{
+    const QString path = makeDatabase(QStringLiteral("family.lwkd"));
+    const struct
+    {
+        bool useLast;
+        QString lastFile;
+        TFileLocation location;
+        int tabs;
+        QStringList messages;
+    } cases[] = {
+        {true, path, TFileLocation::flLocal, 1, {}},
+        {false, path, TFileLocation::flLocal, 0, {}},
+        {true, QString(), TFileLocation::flLocal, 0, {}},
+        {true,
+         QStringLiteral("GDrive://family.lwkd"),
+         TFileLocation::flGoogleDrive,
+         0,
+         {QStringLiteral("Could not access the remote file \"GDrive://family.lwkd\"")}},
+    };
+    for (const auto& c : cases) {
+        dialogs.messages.clear();
+        settings->UseLastFileAtStart = c.useLast;
+        settings->LastFileName = c.lastFile;
+        settings->LastLocation = c.location;
+        TfrmMain& f = makeForm(&opener);
+        f.show();
+        uitest::wait(30);
+        EXPECT_EQ(f.databaseTabCount(), c.tabs) << c.lastFile.toStdString();
+        EXPECT_EQ(messageTexts(), c.messages);
+        if (c.tabs) {
+            EXPECT_TRUE(f.CurrentView->isLoginShowing());
+            EXPECT_EQ(f.CurrentView->CurFile.LocalFileName, path);
+        }
+        // A second showing does not open it again.
+        f.hide();
+        f.show();
+        uitest::wait(30);
+        EXPECT_EQ(f.databaseTabCount(), c.tabs);
+        form.reset();
+    }
+}
+
+TEST_F(LoginTest, ImportCopiesIntoTheDocumentsFolderAfterAskingToReplace)
+{
+    const QString source = makeDatabase(QStringLiteral("family.lwkd"));
+    makeForm(&opener);
+    const QString target = QDir(settings->DocumentsFolder).filePath(QStringLiteral("family.lwkd"));
+    {
+        QFile existing(target);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("older file");
+    }
+    QAction* import = form->action(QStringLiteral("acImportFile"));
+
+    dialogs.fileAnswers.push_back(source);
+    dialogs.answers.push_back(mrNo);
+    import->trigger();
+    EXPECT_EQ(bytesOf(target), QByteArray("older file"));
+    EXPECT_EQ(form->databaseTabCount(), 0);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Do you want to replace the existing file \"%1\"?").arg(target));
+    EXPECT_EQ(dialogs.messages[0].kind, mtConfirmation);
+    EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.messages[0].depthWhileOpen, 2); // the action itself counts as one
+
+    dialogs.fileAnswers.push_back(source);
+    dialogs.answers.push_back(mrYes);
+    import->trigger();
+    EXPECT_EQ(bytesOf(target), bytesOf(source));
+    ASSERT_EQ(form->databaseTabCount(), 1);
+    EXPECT_EQ(form->CurrentView->CurFile.DisplayFileName, target);
+    EXPECT_EQ(depth.value(), 0);
 }
