@@ -54,6 +54,9 @@ std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
 
 void SaveDatabase(const TPassFile& database, const TCurFile& file)
 {
+    // An expired database was emptied in memory; writing it would destroy the user's stored entries.
+    if (database.AccessExpired())
+        throw EPolicyException(LwTr("Saving the file is disabled by the Lockwell Server."));
     if (file.FileType != ftLWKE) {
         database.SaveToFile(file.LocalFileName, true, file.Key);
         return;

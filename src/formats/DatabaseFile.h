@@ -16,7 +16,8 @@ std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
 
 // Writes the database encrypted under file.Key to file.LocalFileName, as a container when file.FileType is
 // ftLWKE (its stored documents are kept) and as a native document otherwise. The file is replaced only once the
-// new one is complete; on failure the previous file stays as it was. Throws ELWException with the reason.
+// new one is complete; on failure the previous file stays as it was. Throws ELWException with the reason, and
+// EPolicyException for a database whose access has expired (its emptied state never replaces the stored file).
 void SaveDatabase(const TPassFile& database, const TCurFile& file);
 
 // Copies the key-making values of the database into the description, so that saving and a later MakeKey agree.

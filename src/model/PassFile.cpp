@@ -110,7 +110,7 @@ void TPassFile::ApplyAccessRights()
 {
     if (!AccessPolicy)
         return;
-    if (AccessLimitDate > 1.0 && TClock::Today() > AccessLimitDate) {
+    if (AccessExpired()) {
         AccessRights = 0;
         CanRead = CanModify = CanDelete = CanInsert = false;
         Passwords.Clear();
@@ -129,6 +129,11 @@ void TPassFile::ApplyAccessRights()
         item.AccessAllowFlag = allow.value(key, 0);
         item.AccessDenyFlag = deny.value(key, 0);
     });
+}
+
+bool TPassFile::AccessExpired() const
+{
+    return AccessPolicy && AccessLimitDate > 1.0 && TClock::Today() > AccessLimitDate;
 }
 
 void TPassFile::UpdateTemplates()

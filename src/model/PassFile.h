@@ -123,6 +123,9 @@ public:
     void ClearIcons();
 
     void ApplyAccessRights();
+    // The policy's limit date has passed: the database may no longer be used, and its emptied state must never be
+    // written over the stored file.
+    bool AccessExpired() const;
     void UpdateTemplates();
     void ApplyRecycleBinSettings();
 

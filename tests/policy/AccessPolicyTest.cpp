@@ -1,10 +1,15 @@
 #include "crypto/LWException.h"
+#include "formats/DatabaseFile.h"
+#include "formats/DatabaseKey.h"
 #include "model/Clock.h"
+#include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "policy/SecondPasswordPrompt.h"
 #include "policy/dmStorage.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -240,4 +245,38 @@ TEST_F(AccessPolicy, LimitDateEmptiesTheDatabaseOnceItHasPassed)
         EXPECT_EQ(database.AccessRights == 0, !c.usable) << c.what;
         EXPECT_EQ(outcome([&] { return TdmStorage::CheckPolicy(&database, arSave); }) == "granted", c.usable) << c.what;
     }
+}
+
+TEST(ExpiredDatabase, IsEmptiedOnOpenAndNeverWrittenOverTheFile)
+{
+    QTemporaryDir dir;
+    TCurFile file;
+    file.LocalFileName = dir.filePath(QStringLiteral("expiring.lwkd"));
+    file.FileType = ftLWKD;
+    {
+        TPassFile database;
+        database.FingerPrint = NewFingerPrint();
+        database.Passwords.Add()->ID = QStringLiteral("keep me");
+        database.AccessPolicy = true;
+        database.AccessLimitDate = 46000;
+        TakeHeaderValues(database, file);
+        file.Key = MakeKey(QStringLiteral("pw"), nullptr, file);
+        TClockOverride before(45990);
+        SaveDatabase(database, file);
+    }
+    QFile stored(file.LocalFileName);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray original = stored.readAll();
+    stored.close();
+
+    TClockOverride after(46010);
+    TCurFile reopened;
+    reopened.LocalFileName = file.LocalFileName;
+    std::unique_ptr<TPassFile> database = OpenDatabase(reopened, QStringLiteral("pw"), nullptr);
+    database->ApplyAccessRights();
+    EXPECT_EQ(database->Passwords.Count(), 0);
+    EXPECT_TRUE(database->AccessExpired());
+    EXPECT_THROW(SaveDatabase(*database, reopened), EPolicyException);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), original);
 }
