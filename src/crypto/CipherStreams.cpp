@@ -136,11 +136,11 @@ void encryptStream(QIODevice& source, QIODevice& target, const AesKey& key, bool
     SecureBytes buffer = makeBuffer(total);
     quint8* data = buffer.data();
 
-    quint8 iv[kBlock] = {};
+    quint8 initialisation[kBlock] = {};
     if (chained) {
-        iv[0] = tickLowByte();
-        iv[1] = tickLowByte();
-        if (RAND_bytes(iv + 2, int(kBlock - 2)) != 1)
+        initialisation[0] = tickLowByte();
+        initialisation[1] = tickLowByte();
+        if (RAND_bytes(initialisation + 2, int(kBlock - 2)) != 1)
             throw ECipherException(LwTr("The secure random source failed."));
     }
     // Chaining from a zero value enciphers the initialisation block as one plain AES block, and the result is the
@@ -148,8 +148,8 @@ void encryptStream(QIODevice& source, QIODevice& target, const AesKey& key, bool
     const quint8 zero[kBlock] = {};
     AesRun run(key, chained, chained ? zero : nullptr, true);
     if (chained) {
-        run.process(iv, kBlock);
-        writeAll(target, iv, kBlock);
+        run.process(initialisation, kBlock);
+        writeAll(target, initialisation, kBlock);
     }
 
     // Whole blocks go through in large runs; the last run also carries the final block with the count byte.
