@@ -1,0 +1,138 @@
+#include "cli/CliDatabase.h"
+
+#include "crypto/LWException.h"
+#include "crypto/Wiping.h"
+#include "formats/DatabaseFile.h"
+#include "formats/KeyFile.h"
+#include "model/Info2Item.h"
+#include <QFileInfo>
+
+namespace {
+
+// Keeps the message a key-file routine reports, so that it becomes the process's one error line.
+class TCapturingReporter : public IReporter
+{
+public:
+    void warning(const QString& message) override
+    {
+        if (FMessage.isEmpty())
+            FMessage = message;
+    }
+    [[noreturn]] void fail() const
+    {
+        throw ELWException(FMessage.isEmpty() ? LwTr("Cannot open the external key file.") : FMessage);
+    }
+
+private:
+    QString FMessage;
+};
+
+} // namespace
+
+TKey256 LoadKeyFile(const QString& path)
+{
+    TKey256 key;
+    TCapturingReporter reporter;
+    if (!ReadKeyFile(path, key, reporter))
+        reporter.fail();
+    return key;
+}
+
+void CreateKeyFile(const QString& path)
+{
+    TCapturingReporter reporter;
+    if (!WriteKeyFile(path, reporter))
+        reporter.fail();
+}
+
+TKey256 LoadOrCreateKeyFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        CreateKeyFile(path);
+    return LoadKeyFile(path);
+}
+
+bool UsesPassword(TAuthenticationType type)
+{
+    return type != atExtKeyOnly;
+}
+
+bool UsesKeyFile(TAuthenticationType type)
+{
+    return type == atPasswordAndExtKey || type == atExtKeyOnly;
+}
+
+QString AuthTypeText(TAuthenticationType type)
+{
+    switch (type) {
+    case atPasswordOnly:
+        return LwTr("Master password");
+    case atPasswordAndExtKey:
+        return LwTr("Master password and key file");
+    case atExtKeyOnly:
+        return LwTr("Key file");
+    case atIntegrated:
+        break;
+    }
+    return LwTr("Integrated");
+}
+
+TCliDatabase::TCliDatabase(const QString& path, const QString& keyFile) : FStorage(&FPrompt)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw ELWException(LwTr("File \"%1\" does not exist.").arg(path));
+    FFile.DisplayFileName = path;
+    FFile.LocalFileName = info.absoluteFilePath();
+    ReadFileHeader(FFile);
+    if (FFile.FileType != ftLWKD && FFile.FileType != ftLWKE)
+        throw EInvalidFileFormat(LwTr("Invalid file format."));
+
+    std::unique_ptr<TKey256> externalKey;
+    if (UsesKeyFile(FFile.AuthType)) {
+        if (keyFile.isEmpty())
+            throw ELWException(LwTr("This database is protected by a key file: give it with --key-file."));
+        externalKey = std::make_unique<TKey256>(LoadKeyFile(keyFile));
+    }
+    QString password;
+    if (UsesPassword(FFile.AuthType))
+        password = TPasswordInput::require(LwTr("Master password: "));
+    try {
+        FDatabase = OpenDatabase(FFile, password, externalKey.get());
+    } catch (...) {
+        WipeString(password);
+        throw;
+    }
+    WipeString(password);
+    FDatabase->ApplyAccessRights();
+}
+
+void TCliDatabase::check(TGuardedOperation operation, TInfo2Item* folder, TInfo2Item* entry)
+{
+    FStorage.CheckOperation(operation, FDatabase.get(), folder, entry);
+}
+
+void TCliDatabase::checkItem(TInfo2Item* entry, quint32 rights)
+{
+    FStorage.CheckItemPolicy(FDatabase.get(), entry, rights, 0);
+}
+
+void TCliDatabase::checkTopLevel(const TInfo2Items& list, quint32 rights)
+{
+    if (&list != &FDatabase->Passwords || !FDatabase->AccessPolicy)
+        return;
+    // The same texts as the entry-level refusals.
+    if ((rights & arAdd) && !FDatabase->CanInsert)
+        throw EPolicyException(LwTr("Adding of new passwords is disabled."));
+    if ((rights & arModify) && !FDatabase->CanModify)
+        throw EPolicyException(LwTr("Modifying of existing passwords is disabled."));
+    if ((rights & arDelete) && !FDatabase->CanDelete)
+        throw EPolicyException(LwTr("Deleting of passwords is disabled."));
+}
+
+void TCliDatabase::save()
+{
+    check(TGuardedOperation::SaveList, nullptr, nullptr);
+    SaveDatabase(*FDatabase, FFile);
+    FDatabase->Modified = false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cli/PasswordInput.h"
+#include "crypto/Keys.h"
+#include "formats/CurFile.h"
+#include "model/PassFile.h"
+#include "policy/dmStorage.h"
+#include <QString>
+#include <memory>
+
+class TInfo2Item;
+class TInfo2Items;
+
+// Reads a key file, failing with the reader's own message ("Cannot open file ...").
+TKey256 LoadKeyFile(const QString& path);
+// Writes a new key file with a random key, failing with the writer's message.
+void CreateKeyFile(const QString& path);
+// Uses the key file at `path`, creating it with a new key first when there is none yet.
+TKey256 LoadOrCreateKeyFile(const QString& path);
+
+// A database opened from the command line, with the policy checks every command goes through.
+class TCliDatabase
+{
+public:
+    // Reads the header, asks for the master password when the database has one, reads the key file when it needs
+    // one, opens the database and applies its access rights.
+    TCliDatabase(const QString& path, const QString& keyFile);
+
+    TPassFile& db() { return *FDatabase; }
+    TCurFile& file() { return FFile; }
+    TdmStorage& storage() { return FStorage; }
+
+    // The policy check of one operation; `folder` null means the top level.
+    void check(TGuardedOperation operation, TInfo2Item* folder, TInfo2Item* entry);
+    // The entry-level check with rights of the caller's choosing.
+    void checkItem(TInfo2Item* entry, quint32 rights);
+    // At the top level there is no folder entry to ask: the database's own flags for the kind of change decide.
+    void checkTopLevel(const TInfo2Items& list, quint32 rights);
+    // Saves under the save right, writing a temporary sibling and replacing the file only when it is complete.
+    void save();
+
+private:
+    TCurFile FFile;
+    std::unique_ptr<TPassFile> FDatabase;
+    TCliSecondPasswordPrompt FPrompt;
+    TdmStorage FStorage;
+};
+
+// The authentication type a header asks for, spelled for people.
+QString AuthTypeText(TAuthenticationType type);
+bool UsesPassword(TAuthenticationType type);
+bool UsesKeyFile(TAuthenticationType type);

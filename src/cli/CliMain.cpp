@@ -1,0 +1,100 @@
+// lockwell-cli: the databases of the program from the command line.
+
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "crypto/LWException.h"
+#include "crypto/SelfTest.h"
+#include <QCoreApplication>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+struct TCommand
+{
+    const char* name;
+    int (*run)(const QStringList& args);
+    const char* summary;
+};
+
+const TCommand Commands[] = {
+    {"create", CmdCreate, "create a new database"},
+    {"info", CmdInfo, "show the clear header of a database"},
+    {"ls", CmdList, "list a folder"},
+    {"show", CmdShow, "show an entry"},
+    {"search", CmdSearch, "find entries"},
+    {"add", CmdAdd, "add an entry"},
+    {"edit", CmdEdit, "change an entry"},
+    {"mkdir", CmdMkdir, "create a folder"},
+    {"rm", CmdRemove, "move an entry or folder to the trash"},
+    {"mv", CmdMove, "move an entry or folder to another folder"},
+    {"passwd", CmdPasswd, "change the master password or key file"},
+    {"generate", CmdGenerate, "generate passwords"},
+    {"keyfile", CmdKeyFile, "write a new key file"},
+};
+
+void printUsage(TOutput& out)
+{
+    out.line(QStringLiteral("Usage: lockwell-cli COMMAND [options] [arguments]"));
+    out.line(QString());
+    out.line(LwTr("Commands:"));
+    for (const TCommand& command : Commands)
+        out.line(
+            QStringLiteral("  %1 %2").arg(QString::fromLatin1(command.name).leftJustified(9), LwTr(command.summary)));
+    out.line(QString());
+    out.line(LwTr("Passwords are read from the terminal, or one line each from standard input."));
+    out.line(LwTr("\"lockwell-cli COMMAND --help\" describes a command."));
+}
+
+int usageFailure(const QString& command, const QString& message)
+{
+    PrintError(command.isEmpty() ? message : command + QStringLiteral(": ") + message);
+    const QByteArray hint = (command.isEmpty() ? QStringLiteral("Try 'lockwell-cli --help'.")
+                                               : QStringLiteral("Try 'lockwell-cli %1 --help'.").arg(command))
+                                .toUtf8();
+    std::fprintf(stderr, "%s\n", hint.constData());
+    return ExitUsage;
+}
+
+int run(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return usageFailure(QString(), LwTr("missing command"));
+    const QString name = arguments.at(1);
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        printUsage(Out());
+        return ExitOk;
+    }
+    if (!CryptoSelfTest()) {
+        PrintError(LwTr("The encryption library failed its self-test."));
+        return ExitFailure;
+    }
+    for (const TCommand& command : Commands) {
+        if (name != QLatin1String(command.name))
+            continue;
+        try {
+            return command.run(arguments.mid(2));
+        } catch (const TUsageError& error) {
+            return usageFailure(error.command(), error.message());
+        } catch (const EAbort&) {
+            PrintError(LwTr("The entry is protected by a second password, and none was given."));
+        } catch (const ELWException& error) {
+            PrintError(error.message());
+        } catch (const std::exception& error) {
+            PrintError(QString::fromLocal8Bit(error.what()));
+        }
+        return ExitFailure;
+    }
+    return usageFailure(QString(), LwTr("unknown command \"%1\"").arg(name));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lockwell-cli"));
+    const int status = run(QCoreApplication::arguments());
+    Out().flush();
+    return status;
+}

@@ -1,0 +1,36 @@
+#include "cli/CliSupport.h"
+
+#include "crypto/Wiping.h"
+#include <cstdio>
+
+void TOutput::flush()
+{
+    if (FBuffer.isEmpty())
+        return;
+    std::fwrite(FBuffer.constData(), 1, std::size_t(FBuffer.size()), stdout);
+    std::fflush(stdout);
+    FBuffer.resize(0);
+}
+
+void TOutput::flushAndWipe()
+{
+    if (FBuffer.isEmpty())
+        return;
+    std::fwrite(FBuffer.constData(), 1, std::size_t(FBuffer.size()), stdout);
+    std::fflush(stdout);
+    WipeMemory(FBuffer.data(), std::size_t(FBuffer.size()));
+    FBuffer.resize(0);
+}
+
+TOutput& Out()
+{
+    static TOutput output;
+    return output;
+}
+
+void PrintError(const QString& message)
+{
+    const QByteArray text = message.toUtf8();
+    std::fprintf(stderr, "lockwell-cli: %s\n", text.constData());
+    std::fflush(stderr);
+}

@@ -1,0 +1,219 @@
+// The commands about whole files and secrets: create, passwd, generate, keyfile.
+
+#include "cli/CliDatabase.h"
+#include "cli/CliSupport.h"
+#include "cli/CommandArgs.h"
+#include "cli/Commands.h"
+#include "cli/GeneratorArgs.h"
+#include "crypto/LWException.h"
+#include "crypto/Wiping.h"
+#include "formats/DatabaseFile.h"
+#include "formats/DatabaseKey.h"
+#include "formats/KeyFile.h"
+#include "formats/StoredDocuments.h"
+#include "generator/PasswordPolicy.h"
+#include "model/Fingerprint.h"
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+// How many master passwords the database remembers, as the new-database dialog keeps them.
+constexpr int MasterPasswordHistoryLength = 24;
+
+// Asks for a new master password: it may not be blank, nor stand in the hint in open form.
+QString newMasterPassword(const QString& hint)
+{
+    QString password = TPasswordInput::requireNew(LwTr("New master password: "), LwTr("Confirm the master password: "));
+    const QString trimmed = password.trimmed();
+    QString failure;
+    if (trimmed.isEmpty())
+        failure = LwTr("Please enter a non-empty master password.");
+    else if (hint.contains(trimmed))
+        failure = LwTr("The hint cannot contain the master password in open form.");
+    if (!failure.isEmpty()) {
+        WipeString(password);
+        throw ELWException(failure);
+    }
+    return password;
+}
+
+TFileType fileTypeOfName(const TCommandArgs& args, const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("lwke"))
+        return ftLWKE;
+    if (suffix == QLatin1String("lwkd"))
+        return ftLWKD;
+    args.usageError(LwTr("the file name must end in .lwke (container) or .lwkd (document)"));
+}
+
+} // namespace
+
+int CmdCreate(const QStringList& argv)
+{
+    TCommandArgs args(QStringLiteral("create"), QStringLiteral("FILE"),
+                      LwTr("Create a new database: a container (.lwke) or a document (.lwkd)."));
+    args.option({QStringLiteral("key-file")}, LwTr("Protect with this key file too (created when it does not exist)."),
+                QStringLiteral("F"));
+    args.option({QStringLiteral("no-password")}, LwTr("No master password: the key file alone."));
+    args.option({QStringLiteral("advanced")}, LwTr("Advanced encryption: PBKDF2 and AES-CBC."));
+    args.option({QStringLiteral("iterations")}, LwTr("PBKDF2 iterations (with --advanced; default 4096)."),
+                QStringLiteral("N"));
+    args.option({QStringLiteral("hint")}, LwTr("Password hint (stored in the clear)."), QStringLiteral("TEXT"));
+    if (!args.parse(argv, 1, 1))
+        return ExitOk;
+    const QString path = args.positional(0);
+    const TFileType fileType = fileTypeOfName(args, path);
+    const QString keyFile = args.value(QStringLiteral("key-file"));
+    const bool noPassword = args.isSet(QStringLiteral("no-password"));
+    if (noPassword && keyFile.isEmpty())
+        args.usageError(LwTr("--no-password needs --key-file"));
+    const bool advanced = args.isSet(QStringLiteral("advanced"));
+    if (args.isSet(QStringLiteral("iterations")) && !advanced)
+        args.usageError(LwTr("--iterations goes with --advanced"));
+    const int iterations = args.intValue(QStringLiteral("iterations"), 1, 100000000, DefaultKDFIterations);
+    if (QFileInfo::exists(path))
+        throw ELWException(LwTr("File \"%1\" already exists.").arg(path));
+
+    TCurFile file;
+    file.DisplayFileName = path;
+    file.LocalFileName = QFileInfo(path).absoluteFilePath();
+    file.FileType = fileType;
+    file.AuthType = noPassword ? atExtKeyOnly : keyFile.isEmpty() ? atPasswordOnly : atPasswordAndExtKey;
+    file.EncType = advanced ? etAES_CBC : etAES_ECB;
+    file.KDFType = advanced ? kdfPBKDF2 : kdfLMD;
+    file.KDFIterations = iterations;
+    file.Hint = args.value(QStringLiteral("hint"));
+
+    QString password = noPassword ? QString() : newMasterPassword(file.Hint);
+    std::unique_ptr<TKey256> externalKey;
+    if (!keyFile.isEmpty())
+        externalKey = std::make_unique<TKey256>(LoadOrCreateKeyFile(keyFile));
+
+    TPassFile database;
+    database.Hint = file.Hint;
+    if (!password.isEmpty())
+        database.MPHistoryItems.AddNew(password, MasterPasswordHistoryLength);
+    database.FingerPrint = NewFingerPrint();
+    for (const char* category : {"General", "Windows", "Private", "Internet", "Home Banking"})
+        database.Categories.Add(LwTr(category));
+    database.AuthType = file.AuthType;
+    database.EncType = file.EncType;
+    database.KDFType = file.KDFType;
+    database.KDFIterations = iterations;
+    file.KDFSalt = database.FingerPrint;
+    file.Key = MakeKey(password, externalKey.get(), file);
+    WipeString(password);
+    SaveDatabase(database, file);
+    return ExitOk;
+}
+
+int CmdPasswd(const QStringList& argv)
+{
+    TCommandArgs args(QStringLiteral("passwd"), QStringLiteral("FILE"),
+                      LwTr("Change the master password and/or the key file; stored documents of a container are "
+                           "encrypted again under the new key."));
+    args.keyFileOption();
+    args.option({QStringLiteral("new-key-file")},
+                LwTr("Protect with this key file from now on (created when it does not exist)."), QStringLiteral("F"));
+    args.option({QStringLiteral("remove-key-file")}, LwTr("No key file from now on."));
+    args.option({QStringLiteral("no-password")}, LwTr("No master password from now on: the key file alone."));
+    args.option({QStringLiteral("hint")}, LwTr("New password hint."), QStringLiteral("TEXT"));
+    if (!args.parse(argv, 1, 1))
+        return ExitOk;
+    const QString newKeyFile = args.value(QStringLiteral("new-key-file"));
+    const bool removeKey = args.isSet(QStringLiteral("remove-key-file"));
+    const bool noPassword = args.isSet(QStringLiteral("no-password"));
+    if (removeKey && !newKeyFile.isEmpty())
+        args.usageError(LwTr("--new-key-file and --remove-key-file exclude each other"));
+    if (removeKey && noPassword)
+        args.usageError(LwTr("a database needs a master password or a key file"));
+
+    TCliDatabase database(args.positional(0), args.value(QStringLiteral("key-file")));
+    TPassFile& db = database.db();
+    const TCurFile oldFile = database.file();
+    database.check(TGuardedOperation::SaveList, nullptr, nullptr);
+
+    const bool keyUsed = !newKeyFile.isEmpty() || (!removeKey && UsesKeyFile(oldFile.AuthType));
+    if (noPassword && !keyUsed)
+        args.usageError(LwTr("--no-password needs a key file (--new-key-file)"));
+    std::unique_ptr<TKey256> externalKey;
+    if (!newKeyFile.isEmpty())
+        externalKey = std::make_unique<TKey256>(LoadOrCreateKeyFile(newKeyFile));
+    else if (keyUsed)
+        externalKey = std::make_unique<TKey256>(LoadKeyFile(args.value(QStringLiteral("key-file"))));
+
+    if (args.isSet(QStringLiteral("hint")))
+        db.Hint = args.value(QStringLiteral("hint"));
+    QString password = noPassword ? QString() : newMasterPassword(db.Hint);
+    if (!password.isEmpty())
+        db.MPHistoryItems.AddNew(password, MasterPasswordHistoryLength);
+    db.AuthType = noPassword ? atExtKeyOnly : keyUsed ? atPasswordAndExtKey : atPasswordOnly;
+
+    TCurFile newFile = oldFile;
+    TakeHeaderValues(db, newFile);
+    newFile.Key = MakeKey(password, externalKey.get(), newFile);
+    WipeString(password);
+
+    if (oldFile.FileType != ftLWKE) {
+        SaveDatabase(db, newFile);
+        return ExitOk;
+    }
+    // A container is rebuilt beside the old one and only then put in its place: with its documents re-encrypted
+    // first, then the database document.
+    const QString temporary = oldFile.LocalFileName + QStringLiteral(".passwd-new");
+    QFile::remove(temporary);
+    newFile.LocalFileName = temporary;
+    try {
+        RecodeDocuments(oldFile, newFile);
+        SaveDatabase(db, newFile);
+        if (std::rename(QFile::encodeName(temporary).constData(),
+                        QFile::encodeName(oldFile.LocalFileName).constData()) != 0)
+            throw ELWException(LwTr("Cannot save file \"%1\".").arg(oldFile.LocalFileName));
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
+    return ExitOk;
+}
+
+int CmdGenerate(const QStringList& argv)
+{
+    TCommandArgs args(QStringLiteral("generate"), QString(), LwTr("Print new random passwords."));
+    AddGeneratorOptions(args);
+    args.option({QStringLiteral("n"), QStringLiteral("count")}, LwTr("How many passwords (default 1)."),
+                QStringLiteral("N"));
+    args.option({QStringLiteral("policy-from")}, LwTr("Follow the password policy of this database."),
+                QStringLiteral("FILE"));
+    args.keyFileOption();
+    if (!args.parse(argv, 0, 0))
+        return ExitOk;
+    TGeneratorOptions options = GeneratorOptionsFrom(args);
+    const int count = args.intValue(QStringLiteral("count"), 1, 10000, 1);
+    if (args.isSet(QStringLiteral("policy-from"))) {
+        TCliDatabase database(args.value(QStringLiteral("policy-from")), args.value(QStringLiteral("key-file")));
+        options = OptionsConformingTo(options, PasswordPolicyOf(database.db()));
+    }
+    for (int i = 0; i < count; ++i) {
+        QString password = GeneratePassword(options);
+        Out().line(password);
+        WipeString(password);
+    }
+    Out().flushAndWipe();
+    return ExitOk;
+}
+
+int CmdKeyFile(const QStringList& argv)
+{
+    TCommandArgs args(QStringLiteral("keyfile"), QStringLiteral("OUT"), LwTr("Write a new random key file."));
+    args.option({QStringLiteral("f"), QStringLiteral("force")}, LwTr("Replace an existing file."));
+    if (!args.parse(argv, 1, 1))
+        return ExitOk;
+    const QString path = args.positional(0);
+    if (QFileInfo::exists(path) && !args.isSet(QStringLiteral("force")))
+        throw ELWException(LwTr("File \"%1\" already exists.").arg(path));
+    CreateKeyFile(path);
+    return ExitOk;
+}
