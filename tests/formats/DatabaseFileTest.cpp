@@ -175,3 +175,28 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, DatabaseFileRoundTrip,
                                             ::testing::Values(atPasswordOnly, atPasswordAndExtKey, atExtKeyOnly),
                                             ::testing::Values(kdfLMD, kdfPBKDF2),
                                             ::testing::Values(etAES_ECB, etAES_CBC)));
+
+TEST(MakeKey, DerivationsDifferAndUnknownOnesAreRefused)
+{
+    TCurFile lmd, pbkdf2, otherSalt;
+    pbkdf2.KDFType = otherSalt.KDFType = kdfPBKDF2;
+    pbkdf2.KDFSalt = NewFingerPrint();
+    otherSalt.KDFSalt = NewFingerPrint();
+    pbkdf2.KDFIterations = otherSalt.KDFIterations = 1000;
+    const TKey256 a = MakeKey("same", nullptr, lmd), b = MakeKey("same", nullptr, pbkdf2),
+                  c = MakeKey("same", nullptr, otherSalt);
+    EXPECT_NE(a, b);
+    EXPECT_NE(b, c) << "the database fingerprint salts the derivation";
+    EXPECT_EQ(a, MakeKey("same", nullptr, lmd));
+
+    TCurFile unknown;
+    unknown.KDFType = TKDFType(2); // as a header may carry it
+    try {
+        (void)MakeKey("password", nullptr, unknown);
+        ADD_FAILURE() << "an unknown derivation must be refused";
+    } catch (const ELWException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unknown KDF type."));
+    }
+    // Without a password no derivation is needed.
+    EXPECT_NO_THROW((void)MakeKey(QString(), nullptr, unknown));
+}
