@@ -80,42 +80,44 @@ const QByteArray& document(qsizetype megabytes)
     return it->second;
 }
 
-// Parsing from a text already in memory (the source is handed over, as the document reader does).
-void BM_XmlLoadText(benchmark::State& state)
+// Times one load per round on a fresh parser; preparing the input and releasing the parser are not timed.
+template <class Prepare, class Load> void timeLoads(benchmark::State& state, Prepare prepare, Load load)
 {
-    const QByteArray& bytes = document(state.range(0));
-    const QString text = QString::fromUtf8(bytes);
     for (auto _ : state) {
         state.PauseTiming();
-        QString copy(text.constData(), text.size());
+        auto input = prepare();
         auto parser = std::make_unique<TXmlParser>();
         state.ResumeTiming();
-        parser->LoadText(std::move(copy));
+        load(*parser, input);
         benchmark::DoNotOptimize(parser->Root());
         state.PauseTiming();
         parser.reset();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * document(state.range(0)).size());
+}
+
+// Parsing from a text already in memory (the source is handed over, as the document reader does).
+void BM_XmlLoadText(benchmark::State& state)
+{
+    const QString text = QString::fromUtf8(document(state.range(0)));
+    timeLoads(
+        state, [&text] { return QString(text.constData(), text.size()); },
+        [](TXmlParser& parser, QString& input) { parser.LoadText(std::move(input)); });
 }
 
 // Reading the UTF-8 bytes of a stream: decoding into the parser's own text plus parsing.
 void BM_XmlLoadFromStream(benchmark::State& state)
 {
     QByteArray bytes = document(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        auto parser = std::make_unique<TXmlParser>();
-        state.ResumeTiming();
-        parser->LoadFromStream(buffer);
-        benchmark::DoNotOptimize(parser->Root());
-        state.PauseTiming();
-        parser.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    timeLoads(
+        state,
+        [&bytes] {
+            auto buffer = std::make_unique<QBuffer>(&bytes);
+            buffer->open(QIODevice::ReadOnly);
+            return buffer;
+        },
+        [](TXmlParser& parser, std::unique_ptr<QBuffer>& input) { parser.LoadFromStream(*input); });
 }
 
 // Releasing a parsed document.

@@ -10,33 +10,30 @@ inline char16_t asciiLower(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
 }
 
-// Extra characters each special character adds when escaped ("&" -> "&amp;" adds four).
-inline int escapeGrowth(char16_t c)
+struct Entity
 {
-    switch (c) {
-    case u'&':
-        return 4;
-    case u'<':
-    case u'>':
-        return 3;
-    case u'\'':
-    case u'"':
-        return 5;
-    default:
-        return 0;
-    }
+    char16_t value;
+    QStringView text;
+};
+
+// The five entities, in the order unescaping replaces them ("&amp;" last).
+constexpr Entity kEntities[] = {
+    {u'"', u"&quot;"}, {u'\'', u"&apos;"}, {u'>', u"&gt;"}, {u'<', u"&lt;"}, {u'&', u"&amp;"}};
+
+// The entity that escapes a character, or none.
+inline const Entity* entityFor(char16_t c)
+{
+    if (c > u'>')
+        return nullptr;
+    for (const Entity& entity : kEntities)
+        if (entity.value == c)
+            return &entity;
+    return nullptr;
 }
 
 inline bool isSpecial(char16_t c)
 {
     return c == u'&' || c == u'<' || c == u'>' || c == u'\'' || c == u'"';
-}
-
-inline QChar* put(QChar* out, const char16_t* s, int n)
-{
-    for (int i = 0; i < n; ++i)
-        *out++ = QChar(s[i]);
-    return out;
 }
 
 } // namespace
@@ -55,10 +52,9 @@ QStringView xmlTrimmed(QStringView text)
 qsizetype xmlEscapedLength(QStringView trimmed)
 {
     qsizetype length = trimmed.size();
-    const char16_t* p = trimmed.utf16();
-    const char16_t* e = p + trimmed.size();
-    for (; p < e; ++p)
-        length += escapeGrowth(*p);
+    for (QChar c : trimmed)
+        if (isSpecial(c.unicode()))
+            length += entityFor(c.unicode())->text.size() - 1;
     return length;
 }
 
@@ -77,23 +73,8 @@ QChar* writeXmlEscaped(QChar* out, QStringView trimmed)
         }
         if (p == e)
             break;
-        switch (*p++) {
-        case u'&':
-            out = put(out, u"&amp;", 5);
-            break;
-        case u'<':
-            out = put(out, u"&lt;", 4);
-            break;
-        case u'>':
-            out = put(out, u"&gt;", 4);
-            break;
-        case u'\'':
-            out = put(out, u"&apos;", 6);
-            break;
-        default:
-            out = put(out, u"&quot;", 6);
-            break;
-        }
+        const QStringView entity = entityFor(*p++)->text;
+        out = std::copy(entity.begin(), entity.end(), out);
     }
     return out;
 }
@@ -134,24 +115,17 @@ QString xmlUnescape(QStringView text)
         const QChar c = src[i];
         if (c == u'&') {
             const QStringView rest = trimmed.sliced(i);
-            struct Entity
-            {
-                QStringView text;
-                char16_t value;
-            };
-            static constexpr Entity entities[] = {
-                {u"&quot;", u'"'}, {u"&apos;", u'\''}, {u"&gt;", u'>'}, {u"&lt;", u'<'}, {u"&amp;", u'&'}};
-            bool replaced = false;
-            for (const Entity& entity : entities) {
+            const Entity* found = nullptr;
+            for (const Entity& entity : kEntities)
                 if (rest.startsWith(entity.text)) {
-                    out[o++] = QChar(entity.value);
-                    i += entity.text.size();
-                    replaced = true;
+                    found = &entity;
                     break;
                 }
-            }
-            if (replaced)
+            if (found) {
+                out[o++] = QChar(found->value);
+                i += found->text.size();
                 continue;
+            }
         }
         out[o++] = c;
         ++i;
