@@ -1,0 +1,10 @@
+#pragma once
+
+#include "crypto/Keys.h"
+#include <QString>
+
+// The encrypted form of a portable document's section: the section's text as UTF-8, enciphered block by block
+// under the 32-byte key, in Base64 (the value protection of secret texts, with the database key).
+QString ProtectPortableSection(const QString& AText, const TKey256& AKey);
+// Reverses it. A wrong key raises ECipherException; damaged Base64 raises EBase64Exception.
+[[nodiscard]] QString UnprotectPortableSection(const QString& AText, const TKey256& AKey);
