@@ -1,0 +1,493 @@
+#include "ui/DatabaseBrowser.h"
+
+#include "crypto/LWException.h"
+#include "model/Info2Item.h"
+#include "model/PassFile.h"
+#include "settings/Settings.h"
+#include "ui/DetailsPanel.h"
+#include "ui/EntryListModel.h"
+#include "ui/FolderTreeModel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SearchDelayMs = 100;
+
+// Item rows show the title over the detail line; header rows are bold captions.
+class EntryRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(TEntryListModel::IsHeaderRole).toBool()) {
+            option->font.setBold(true);
+            option->backgroundBrush = option->palette.alternateBase();
+            return;
+        }
+        const QString detail = index.data(TEntryListModel::DetailRole).toString();
+        if (!detail.isEmpty())
+            option->text += QLatin1Char('\n') + detail;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (!index.data(TEntryListModel::IsHeaderRole).toBool())
+            size.setHeight(std::max(size.height(), 36));
+        return size;
+    }
+};
+
+struct ToolAction
+{
+    const char* name;
+    const char* caption;
+};
+
+// The action tool bar: Modify, Delete, New, Save, Preferences, Lock, Close, Copy, Cut, Paste, Properties, Synchronize.
+constexpr ToolAction ActionBar[] = {
+    {"acEdit", nullptr},        {"acDeleteEntry", nullptr}, {"acNewEntry", nullptr},   {"acSaveList", nullptr},
+    {"acPreferences", nullptr}, {"acLock", nullptr},        {"acClose", nullptr},      {"acCopyEntry", nullptr},
+    {"acCutEntry", nullptr},    {"acPasteEntry", nullptr},  {"acProperties", nullptr}, {"acSynchronize", nullptr},
+};
+
+} // namespace
+
+TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QWidget* parent)
+    : QWidget(parent), FSettings(settings), FLookup(std::move(actions))
+{
+    setObjectName(QStringLiteral("layMain"));
+    FTreeModel = new TFolderTreeModel(this);
+    FListModel = new TEntryListModel(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    tbMain = new QToolBar(this);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    edtSearch = new QLineEdit(tbMain);
+    edtSearch->setObjectName(QStringLiteral("edtSearch"));
+    edtSearch->setPlaceholderText(LwTr("Search"));
+    edtSearch->setMaximumWidth(240);
+    tbMain->addWidget(edtSearch);
+    btnSearch = new QToolButton(tbMain);
+    btnSearch->setObjectName(QStringLiteral("btnSearch"));
+    btnSearch->setText(LwTr("Search"));
+    tbMain->addWidget(btnSearch);
+    btnSearchClear = new QToolButton(tbMain);
+    btnSearchClear->setObjectName(QStringLiteral("btnSearchClear"));
+    btnSearchClear->setText(QStringLiteral("\u2715"));
+    tbMain->addWidget(btnSearchClear)->setVisible(false);
+    tbMain->addAction(actionFor(QStringLiteral("acBack"), "Back", true));
+    tbMain->addAction(actionFor(QStringLiteral("acForward"), "Forward", true));
+    tbMain->addAction(actionFor(QStringLiteral("acUp"), "Level Up", true));
+    if (QAction* refresh = actionFor(QStringLiteral("acRefresh"), "Refresh", false))
+        tbMain->addAction(refresh);
+    cbPath = new QComboBox(tbMain);
+    cbPath->setObjectName(QStringLiteral("cbPath"));
+    cbPath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    tbMain->addWidget(cbPath);
+    layout->addWidget(tbMain);
+
+    tbActions = new QToolBar(this);
+    tbActions->setObjectName(QStringLiteral("tbActions"));
+    for (const ToolAction& a : ActionBar)
+        if (QAction* action = actionFor(QString::fromLatin1(a.name), a.caption, false))
+            tbActions->addAction(action);
+    layout->addWidget(tbActions);
+
+    splMain = new QSplitter(Qt::Horizontal, this);
+    splMain->setObjectName(QStringLiteral("splMain"));
+    trvLeftTreeView = new QTreeView(splMain);
+    trvLeftTreeView->setObjectName(QStringLiteral("trvLeftTreeView"));
+    trvLeftTreeView->setHeaderHidden(true);
+    trvLeftTreeView->setModel(FTreeModel);
+    MainList = new QListView(splMain);
+    MainList->setObjectName(QStringLiteral("MainList"));
+    MainList->setModel(FListModel);
+    MainList->setItemDelegate(new EntryRowDelegate(MainList));
+    MainList->setUniformItemSizes(false);
+    pnlDetails = new TDetailsPanel(splMain);
+    splMain->addWidget(trvLeftTreeView);
+    splMain->addWidget(MainList);
+    splMain->addWidget(pnlDetails);
+    layout->addWidget(splMain, 1);
+
+    TimerSearch = new QTimer(this);
+    TimerSearch->setObjectName(QStringLiteral("TimerSearch"));
+    TimerSearch->setInterval(SearchDelayMs);
+    TimerSearch->setSingleShot(false);
+
+    connect(trvLeftTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!FSelectingNode)
+            trvLeftTreeViewChange();
+    });
+    connect(MainList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!FLoading)
+            MainListChange();
+    });
+    connect(MainList, &QListView::doubleClicked, this, &TDatabaseBrowser::MainListDblClick);
+    connect(edtSearch, &QLineEdit::textChanged, this, &TDatabaseBrowser::edtSearchChangeTracking);
+    connect(TimerSearch, &QTimer::timeout, this, &TDatabaseBrowser::TimerSearchTimer);
+    connect(btnSearchClear, &QToolButton::clicked, this, &TDatabaseBrowser::btnSearchClearClick);
+    connect(btnSearch, &QToolButton::clicked, this, [this] { edtSearch->setFocus(); });
+    connect(navigationAction(QStringLiteral("acBack")), &QAction::triggered, this, &TDatabaseBrowser::acBackExecute);
+    connect(navigationAction(QStringLiteral("acForward")), &QAction::triggered, this,
+            &TDatabaseBrowser::acForwardExecute);
+    connect(navigationAction(QStringLiteral("acUp")), &QAction::triggered, this, &TDatabaseBrowser::acUpExecute);
+    QAction* editMode = actionFor(QStringLiteral("acEditMode"), "Show checkboxes", true);
+    editMode->setCheckable(true);
+    connect(editMode, &QAction::triggered, this, &TDatabaseBrowser::acEditModeExecute);
+    connect(splMain, &QSplitter::splitterMoved, this, &TDatabaseBrowser::storeRatios);
+
+    showDetails(nullptr);
+    UpdateNavigationActions();
+}
+
+TDatabaseBrowser::~TDatabaseBrowser() = default;
+
+QAction* TDatabaseBrowser::actionFor(const QString& name, const char* caption, bool own)
+{
+    if (QAction* found = FLookup ? FLookup(name) : nullptr)
+        return found;
+    if (!own)
+        return nullptr;
+    auto* action = new QAction(LwTr(caption), this);
+    action->setObjectName(name);
+    FOwnActions.insert(name, action);
+    return action;
+}
+
+QAction* TDatabaseBrowser::navigationAction(const QString& name) const
+{
+    if (QAction* own = FOwnActions.value(name))
+        return own;
+    return FLookup ? FLookup(name) : nullptr;
+}
+
+void TDatabaseBrowser::SetDatabase(TPassFile* database, const QString& rootCaption)
+{
+    TimerSearch->stop();
+    FDatabase = database;
+    FRootCaption = rootCaption;
+    FHistory.Clear();
+    FActiveItem = nullptr;
+    FActiveNode = QPersistentModelIndex();
+    FActiveCollection = nullptr;
+    FListModel->Clear();
+    SetSearchMode(false);
+    BuildTree();
+    UpdateNavigationActions();
+    emit stateChanged();
+}
+
+void TDatabaseBrowser::BuildTree()
+{
+    FTreeModel->BuildTree(FDatabase, FRootCaption);
+    if (!FDatabase) {
+        showDetails(nullptr);
+        return;
+    }
+    trvLeftTreeView->expand(FTreeModel->RootIndex());
+    SelectItem(FSettings.CurrentNode, FSettings.CurrentItem);
+    MainListChange();
+}
+
+void TDatabaseBrowser::selectNode(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+        trvLeftTreeView->expand(p);
+    FSelectingNode = true;
+    trvLeftTreeView->setCurrentIndex(index);
+    FSelectingNode = false;
+    trvLeftTreeViewChange();
+}
+
+void TDatabaseBrowser::selectRow(int row)
+{
+    const bool loading = FLoading;
+    FLoading = true;
+    if (row < 0)
+        MainList->selectionModel()->clear();
+    else
+        MainList->selectionModel()->setCurrentIndex(FListModel->index(row), QItemSelectionModel::ClearAndSelect);
+    FLoading = loading;
+}
+
+void TDatabaseBrowser::SelectItem(const QString& nodeFingerPrint, const QString& itemFingerPrint)
+{
+    QModelIndex node = FTreeModel->FindFolderNode(nodeFingerPrint);
+    if (!node.isValid())
+        node = FTreeModel->RootIndex();
+    selectNode(node);
+    if (itemFingerPrint.isEmpty())
+        return;
+    const TListRows& rows = FListModel->Rows();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].Item && rows[i].Item->FingerPrint() == itemFingerPrint) {
+            selectRow(int(i));
+            MainListChange();
+            return;
+        }
+    }
+}
+
+void TDatabaseBrowser::LocateInfoItem(TInfo2Item* item)
+{
+    if (!item || !FDatabase)
+        return;
+    TInfo2Item* folder = item->ParentItem();
+    const QModelIndex node = folder ? FTreeModel->FindNodeByData({&folder->SubItems(), 0}) : FTreeModel->RootIndex();
+    selectNode(node);
+    selectRow(FListModel->RowOf(item));
+    MainListChange();
+}
+
+void TDatabaseBrowser::trvLeftTreeViewChange()
+{
+    const QModelIndex index = trvLeftTreeView->currentIndex();
+    const TNodeData data = FTreeModel->NodeData(index);
+    if (data.isEmpty() || !FDatabase)
+        return;
+    FActiveItem = nullptr;
+    FHistory.Visit(data);
+    const QString caption = index.data().toString();
+    const int image = index.data(TFolderTreeModel::ImageIndexRole).toInt();
+    if (data.Marker == FavoritesMarker) {
+        ShowFavorites();
+        setPath(caption, image);
+    } else if (data.Marker == RecycleBinMarker) {
+        FillList(FDatabase->TrashCan);
+        setPath(caption, image);
+        FListMode = lmTrash;
+    } else {
+        FActiveNode = index;
+        TInfo2Item* folder = FTreeModel->NodeFolder(index);
+        FSettings.CurrentNode = folder ? folder->FingerPrint() : QString();
+        FActiveCollection = data.Collection;
+        FillList(*data.Collection);
+        setPath(FTreeModel->NodePath(index), image);
+        FListMode = lmNormal;
+    }
+    UpdateNavigationActions();
+    emit stateChanged();
+}
+
+void TDatabaseBrowser::setPath(const QString& text, int image)
+{
+    cbPath->clear();
+    cbPath->addItem(text, image);
+    cbPath->setCurrentIndex(0);
+}
+
+void TDatabaseBrowser::FillList(const TInfo2Items& collection)
+{
+    if (FLoading)
+        return;
+    FLoading = true;
+    MainList->setUpdatesEnabled(false);
+    FActiveItem = nullptr;
+    SetSearchMode(false);
+    FListModel->SetRows(CollectionRows(collection, FSettings.SortMode), false, FDatabase);
+    selectRow(DefaultSelectedRow(FListModel->Rows()));
+    MainList->setUpdatesEnabled(true);
+    FLoading = false;
+    MainListChange();
+}
+
+void TDatabaseBrowser::ShowFavorites()
+{
+    MainList->setUpdatesEnabled(false);
+    TInfo2Item* remembered = FListModel->ItemAt(MainList->currentIndex());
+    SetSearchMode(false);
+    if (FDatabase) {
+        FListModel->SetRows(FavoritesRows(*FDatabase), false, FDatabase);
+        FListMode = lmFavorites;
+        selectRow(FListModel->RowOf(remembered));
+    } else {
+        FListModel->Clear();
+    }
+    MainList->setUpdatesEnabled(true);
+    MainListChange();
+}
+
+void TDatabaseBrowser::MainListChange()
+{
+    FActiveItem = FListModel->ItemAt(MainList->currentIndex());
+    if (FActiveItem && !FActiveItem->IsGroup)
+        FSettings.CurrentItem = FActiveItem->FingerPrint();
+    showDetails(FActiveItem);
+    if (QAction* editMode = navigationAction(QStringLiteral("acEditMode")))
+        editMode->setChecked(FListModel->CheckMode());
+    emit stateChanged();
+}
+
+void TDatabaseBrowser::showDetails(TInfo2Item* item)
+{
+    const QModelIndex node = trvLeftTreeView->currentIndex();
+    const QString caption = node.isValid() ? node.data().toString() : QString();
+    pnlDetails->ShowContent(MakeDetailsContent(item, FDatabase, caption, FListModel->ItemRowCount()));
+}
+
+void TDatabaseBrowser::MainListDblClick(const QModelIndex& index)
+{
+    TInfo2Item* item = FListModel->ItemAt(index);
+    if (!item)
+        return;
+    if (item->IsGroup)
+        selectNode(FTreeModel->FindNodeByData({&item->SubItems(), 0}));
+    else
+        emit editRequested(item);
+}
+
+void TDatabaseBrowser::SetSearchMode(bool on)
+{
+    FSearchMode = on;
+    for (QAction* a : tbMain->actions()) {
+        if (tbMain->widgetForAction(a) == btnSearchClear)
+            a->setVisible(on);
+        else if (tbMain->widgetForAction(a) == btnSearch)
+            a->setVisible(!on);
+    }
+    if (on) {
+        setPath(LwTr("Search results"), ImageSearchResults);
+        FListMode = lmSearch;
+    } else {
+        if (!edtSearch->text().isEmpty()) {
+            const QSignalBlocker block(edtSearch);
+            edtSearch->clear();
+        }
+        FListMode = lmNormal;
+    }
+}
+
+void TDatabaseBrowser::edtSearchChangeTracking()
+{
+    TimerSearch->stop();
+    if (FDatabase && !edtSearch->text().isEmpty()) {
+        SetSearchMode(true);
+        TimerSearch->start();
+    } else if (edtSearch->text().isEmpty()) {
+        SetSearchMode(false);
+        trvLeftTreeViewChange();
+    }
+    emit stateChanged();
+}
+
+void TDatabaseBrowser::TimerSearchTimer()
+{
+    TimerSearch->stop();
+    if (!FDatabase || SearchTextOf(edtSearch->text()).isEmpty())
+        return;
+    MainList->setUpdatesEnabled(false);
+    SetSearchMode(true);
+    FAbortSearch = false;
+    FListModel->Clear();
+    MainListChange();
+    FListModel->SetRows(SearchRows(*FDatabase, edtSearch->text(), &FAbortSearch), true, FDatabase);
+    MainListChange();
+    MainList->setUpdatesEnabled(true);
+}
+
+void TDatabaseBrowser::btnSearchClearClick()
+{
+    edtSearch->clear(); // runs the change handling
+}
+
+void TDatabaseBrowser::acBackExecute()
+{
+    if (const auto data = FHistory.Back())
+        selectNode(FTreeModel->FindNodeByData(*data));
+    UpdateNavigationActions();
+}
+
+void TDatabaseBrowser::acForwardExecute()
+{
+    if (const auto data = FHistory.Forward())
+        selectNode(FTreeModel->FindNodeByData(*data));
+    UpdateNavigationActions();
+}
+
+void TDatabaseBrowser::acUpExecute()
+{
+    const QModelIndex parent = trvLeftTreeView->currentIndex().parent();
+    if (parent.isValid())
+        selectNode(parent);
+}
+
+void TDatabaseBrowser::acEditModeExecute()
+{
+    FListModel->SetCheckMode(!FListModel->CheckMode());
+    MainListChange();
+}
+
+TViewActionState TDatabaseBrowser::ActionState(bool modified, bool locked) const
+{
+    TViewActionState s;
+    s.Database = FDatabase;
+    s.Locked = locked;
+    s.Modified = modified;
+    const QModelIndex node = trvLeftTreeView->currentIndex();
+    s.NodeSelected = node.isValid();
+    s.NodeHasParent = node.parent().isValid();
+    s.ListMode = FListMode;
+    s.HistoryBack = int(FHistory.BackList().size());
+    s.HistoryForward = int(FHistory.ForwardList().size());
+    s.Entry = FActiveItem;
+    return s;
+}
+
+void TDatabaseBrowser::UpdateNavigationActions()
+{
+    const QHash<QString, bool> enabled = ViewActionStates(ActionState(false, false));
+    for (const char* name : {"acBack", "acForward", "acUp"})
+        if (QAction* a = navigationAction(QString::fromLatin1(name)))
+            a->setEnabled(enabled.value(QString::fromLatin1(name)));
+    if (QAction* editMode = navigationAction(QStringLiteral("acEditMode")))
+        editMode->setEnabled(FDatabase != nullptr);
+}
+
+void TDatabaseBrowser::applyRatios()
+{
+    const int width = splMain->width();
+    if (width <= 0 || FMainViewRatioRight <= 0)
+        return;
+    const int left = int(width * FMainViewRatioLeft);
+    const int right = int(width * FMainViewRatioRight);
+    splMain->setSizes({left, std::max(0, width - left - right), right});
+}
+
+void TDatabaseBrowser::storeRatios()
+{
+    const int width = splMain->width();
+    if (width <= 0)
+        return;
+    const QList<int> sizes = splMain->sizes();
+    FMainViewRatioLeft = float(sizes.value(0)) / float(width);
+    FMainViewRatioRight = float(sizes.value(2)) / float(width);
+}
+
+void TDatabaseBrowser::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyRatios();
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "ui/EntryListLogic.h"
+#include "ui/NavigationHistory.h"
+#include "ui/ViewActionRules.h"
+
+#include <QHash>
+#include <QPersistentModelIndex>
+#include <QWidget>
+#include <atomic>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QListView;
+class QSplitter;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class TDetailsPanel;
+class TEntryListModel;
+class TFolderTreeModel;
+class TInfo2Item;
+class TInfo2Items;
+class TPassFile;
+class TSettings;
+
+// The working area of an open database: the two tool bars, the folder tree, the entry list and the details panel,
+// with the search box, the navigation history and the remembered position. What is listed and in which order is
+// decided by the plain routines of EntryListLogic; this class only ties them to the widgets.
+class TDatabaseBrowser : public QWidget
+{
+    Q_OBJECT
+public:
+    // Finds the view's action by name; actions it does not know are made by the browser itself where the browser
+    // carries them out (navigation, check mode) and left off the tool bars otherwise.
+    using ActionLookup = std::function<QAction*(const QString& name)>;
+
+    TDatabaseBrowser(TSettings& settings, ActionLookup actions, QWidget* parent = nullptr);
+    ~TDatabaseBrowser() override;
+
+    // Shows `database` (null: empties the view) and returns to the remembered folder and entry.
+    void SetDatabase(TPassFile* database, const QString& rootCaption);
+    TPassFile* Database() const { return FDatabase; }
+
+    void BuildTree();
+    void SelectItem(const QString& nodeFingerPrint, const QString& itemFingerPrint);
+    void LocateInfoItem(TInfo2Item* item);
+    void trvLeftTreeViewChange();
+    void MainListChange();
+    void MainListDblClick(const QModelIndex& index);
+    void FillList(const TInfo2Items& collection);
+    void ShowFavorites();
+    void SetSearchMode(bool on);
+    void edtSearchChangeTracking();
+    void TimerSearchTimer();
+    void btnSearchClearClick();
+    void acBackExecute();
+    void acForwardExecute();
+    void acUpExecute();
+    void acEditModeExecute();
+
+    // The facts the action rules need; `modified` and `locked` come from the view.
+    TViewActionState ActionState(bool modified, bool locked) const;
+    // Enables the navigation and check-mode actions from the rules.
+    void UpdateNavigationActions();
+
+    TListMode ListMode() const { return FListMode; }
+    bool SearchMode() const { return FSearchMode; }
+    TInfo2Item* ActiveItem() const { return FActiveItem; }
+    QModelIndex ActiveNode() const { return FActiveNode; }
+    const TInfo2Items* ActiveCollection() const { return FActiveCollection; }
+    const TNavigationHistory& History() const { return FHistory; }
+    TFolderTreeModel* TreeModel() const { return FTreeModel; }
+    TEntryListModel* ListModel() const { return FListModel; }
+    QAction* navigationAction(const QString& name) const;
+
+    // Stops a running search.
+    std::atomic<bool> FAbortSearch{false};
+    float FMainViewRatioLeft = 0.2f;
+    float FMainViewRatioRight = 0.4f;
+
+    QToolBar* tbMain;
+    QToolBar* tbActions;
+    QLineEdit* edtSearch;
+    QToolButton* btnSearch;
+    QToolButton* btnSearchClear;
+    QComboBox* cbPath;
+    QSplitter* splMain;
+    QTreeView* trvLeftTreeView;
+    QListView* MainList;
+    TDetailsPanel* pnlDetails;
+    QTimer* TimerSearch;
+
+signals:
+    // An entry row was double-clicked: the view edits it.
+    void editRequested(TInfo2Item* item);
+    // The chosen node, row or mode changed: the view recomputes its actions.
+    void stateChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QAction* actionFor(const QString& name, const char* caption, bool own);
+    void selectNode(const QModelIndex& index);
+    void selectRow(int row);
+    void setPath(const QString& text, int image);
+    void showDetails(TInfo2Item* item);
+    void applyRatios();
+    void storeRatios();
+
+    TSettings& FSettings;
+    ActionLookup FLookup;
+    QHash<QString, QAction*> FOwnActions;
+    TPassFile* FDatabase = nullptr;
+    QString FRootCaption;
+    TFolderTreeModel* FTreeModel;
+    TEntryListModel* FListModel;
+    TNavigationHistory FHistory;
+    TListMode FListMode = lmNormal;
+    bool FSearchMode = false;
+    bool FLoading = false;
+    bool FSelectingNode = false;
+    TInfo2Item* FActiveItem = nullptr;
+    QPersistentModelIndex FActiveNode;
+    const TInfo2Items* FActiveCollection = nullptr;
+};

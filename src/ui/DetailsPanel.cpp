@@ -1,0 +1,146 @@
+#include "ui/DetailsPanel.h"
+
+#include "crypto/LWException.h"
+#include "crypto/Wiping.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnlDetails"));
+    auto* layout = new QVBoxLayout(this);
+    auto* header = new QHBoxLayout;
+    auto* titles = new QVBoxLayout;
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setTextFormat(Qt::PlainText); // an "&" in a name is shown as such
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    lblTitle->setFont(bold);
+    lblType = new QLabel(this);
+    lblType->setObjectName(QStringLiteral("lblType"));
+    lblType->setTextFormat(Qt::PlainText);
+    titles->addWidget(lblTitle);
+    titles->addWidget(lblType);
+    header->addLayout(titles, 1);
+    btnFavorite = new QToolButton(this);
+    btnFavorite->setObjectName(QStringLiteral("btnFavorite"));
+    btnFavorite->setText(LwTr("Favorite"));
+    connect(btnFavorite, &QToolButton::clicked, this, &TDetailsPanel::favoriteClicked);
+    header->addWidget(btnFavorite, 0, Qt::AlignTop);
+    layout->addLayout(header);
+
+    memComments = new QPlainTextEdit(this);
+    memComments->setObjectName(QStringLiteral("memComments"));
+    memComments->setReadOnly(true);
+    layout->addWidget(memComments, 1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    FRowsHost = new QWidget(scroll);
+    FRowsLayout = new QVBoxLayout(FRowsHost);
+    FRowsLayout->setContentsMargins(0, 0, 0, 0);
+    FRowsLayout->addStretch(1);
+    scroll->setWidget(FRowsHost);
+    layout->addWidget(scroll, 1);
+    ShowContent({});
+}
+
+QWidget* TDetailsPanel::makeRow(int index)
+{
+    const TDetailRow& row = FContent.Rows[index];
+    auto* host = new QWidget(FRowsHost);
+    host->setObjectName(QStringLiteral("rowDetail%1").arg(index));
+    auto* line = new QHBoxLayout(host);
+    line->setContentsMargins(0, 2, 0, 2);
+    auto* label = new QLabel(row.Label, host);
+    label->setTextFormat(Qt::PlainText);
+    label->setFixedWidth(100);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    line->addWidget(label);
+    if (row.Kind == 7) {
+        auto* memo = new QPlainTextEdit(row.Value, host);
+        memo->setReadOnly(true);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setFixedHeight(160);
+        line->addWidget(memo, 1);
+        return host;
+    }
+    auto* value = new QLabel(row.Value, host);
+    value->setObjectName(QStringLiteral("lblValue"));
+    value->setTextFormat(Qt::PlainText);
+    value->setTextInteractionFlags(row.Kind == 2 ? Qt::NoTextInteraction : Qt::TextSelectableByMouse);
+    line->addWidget(value, 1);
+    if (row.Kind == 0)
+        return host;
+    auto* copy = new QToolButton(host);
+    copy->setObjectName(QStringLiteral("btnCopy"));
+    copy->setText(LwTr("Copy"));
+    copy->setToolTip(LwTr("Copy to Clipboard"));
+    connect(copy, &QToolButton::clicked, this, [this, index] {
+        if (!OnCopy || index >= FContent.Rows.size())
+            return;
+        const TDetailRow& r = FContent.Rows[index];
+        QString real = r.realValue();
+        OnCopy(real, r.Kind == 2);
+        WipeString(real);
+    });
+    line->addWidget(copy);
+    if (row.Kind == 2) {
+        auto* reveal = new QToolButton(host);
+        reveal->setObjectName(QStringLiteral("btnReveal"));
+        reveal->setText(LwTr("Reveal"));
+        connect(reveal, &QToolButton::pressed, this, [this, index, value] {
+            if (index < FContent.Rows.size()) {
+                QString real = FContent.Rows[index].realValue();
+                value->setText(real);
+                WipeString(real);
+            }
+        });
+        connect(reveal, &QToolButton::released, this, [this, index, value] {
+            if (index < FContent.Rows.size())
+                value->setText(FContent.Rows[index].Value);
+            if (OnRevealed)
+                OnRevealed();
+        });
+        line->addWidget(reveal);
+    } else if (row.Kind == 3) {
+        auto* open = new QToolButton(host);
+        open->setObjectName(QStringLiteral("btnOpenURL"));
+        open->setText(LwTr("Open URL"));
+        connect(open, &QToolButton::clicked, this, [this, index] {
+            if (OnOpenURL && index < FContent.Rows.size())
+                OnOpenURL(FContent.Rows[index].Value);
+        });
+        line->addWidget(open);
+    }
+    return host;
+}
+
+void TDetailsPanel::ShowContent(TDetailsContent content)
+{
+    while (FRowsLayout->count() > 1) {
+        QLayoutItem* item = FRowsLayout->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    memComments->clear();
+    memComments->hide();
+    FContent = std::move(content);
+    lblTitle->setText(FContent.Title);
+    lblType->setText(FContent.TypeLine);
+    btnFavorite->setVisible(FContent.ShowFavorite);
+    if (FContent.ShowMemo) {
+        memComments->setPlainText(FContent.MemoText);
+        memComments->show();
+    }
+    for (int i = 0; i < FContent.Rows.size(); ++i)
+        FRowsLayout->insertWidget(i, makeRow(i));
+}

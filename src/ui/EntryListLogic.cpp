@@ -1,0 +1,317 @@
+#include "ui/EntryListLogic.h"
+
+#include "crypto/LWException.h"
+#include "crypto/Wiping.h"
+#include "model/Info2Item.h"
+#include "model/PassFile.h"
+#include "settings/DisplayNames.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+inline char16_t asciiUpper(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+template <class T> int sign(T value)
+{
+    return (value > T(0)) - (value < T(0));
+}
+
+int compareDates(double left, double right, double tolerance)
+{
+    return std::fabs(left - right) < tolerance ? 0 : sign(left - right);
+}
+
+enum SortKey {
+    skID = 0,
+    skPassword = 1,
+    skCreated = 2,
+    skExpires = 3,
+    skLogin = 4,
+    skURL = 5,
+    skComment = 6,
+    skImportance = 7,
+    skCategory = 8
+};
+
+bool keyIsProtected(int sortMode)
+{
+    return sortMode == skPassword || sortMode == skLogin || sortMode == skURL || sortMode == skComment;
+}
+
+QString protectedKey(const TInfo2Item& item, int sortMode)
+{
+    switch (sortMode) {
+    case skPassword:
+        return item.GetPass();
+    case skLogin:
+        return item.GetLogin();
+    case skURL:
+        return item.GetURL();
+    default:
+        return item.GetComment();
+    }
+}
+
+// The text that decides a search match, upper-cased; wiped by the caller.
+bool valueContains(const QString& clear, const QString& upperText)
+{
+    if (clear.size() < upperText.size())
+        return false;
+    QString upper = clear.toUpper();
+    const bool found = upper.contains(upperText);
+    WipeString(upper);
+    return found;
+}
+
+bool protectedContains(QString clear, const QString& upperText)
+{
+    const bool found = valueContains(clear, upperText);
+    WipeString(clear);
+    return found;
+}
+
+void searchCollection(const TInfo2Items& collection, const QString& upperText, const std::atomic<bool>* abort,
+                      TListRows& rows)
+{
+    for (TInfo2Item* item : collection) {
+        if (abort && abort->load(std::memory_order_relaxed))
+            throw EAbort();
+        if (item->IsGroup) {
+            searchCollection(item->SubItems(), upperText, abort, rows);
+            continue;
+        }
+        if (IsListed(*item) && EntryMatches(*item, upperText))
+            rows.append({QString(), item});
+    }
+}
+
+} // namespace
+
+QString FormatPlaces(const QString& format, std::initializer_list<QString> values)
+{
+    QString out;
+    auto value = values.begin();
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format.at(i) == u'%' && i + 1 < format.size() && (format.at(i + 1) == u's' || format.at(i + 1) == u'd') &&
+            value != values.end()) {
+            out += *value++;
+            ++i;
+        } else {
+            out += format.at(i);
+        }
+    }
+    return out;
+}
+
+int CompareAsciiUpper(const QString& left, const QString& right)
+{
+    const qsizetype common = std::min(left.size(), right.size());
+    const char16_t* l = reinterpret_cast<const char16_t*>(left.constData());
+    const char16_t* r = reinterpret_cast<const char16_t*>(right.constData());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t a = asciiUpper(l[i]);
+        const char16_t b = asciiUpper(r[i]);
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    return sign(left.size() - right.size());
+}
+
+int TComparerTInfo2Item::Compare(const TInfo2Item& left, const TInfo2Item& right) const
+{
+    constexpr int SortDirection = 1;
+    if (left.IsGroup != right.IsGroup)
+        return (int(right.IsGroup) - int(left.IsGroup)) * SortDirection;
+    int result = 0;
+    switch (FSortMode) {
+    case skCreated:
+        result = compareDates(left.CDate(), right.CDate(), 1.0 / 86400.0);
+        break;
+    case skExpires:
+        result = compareDates(left.EDate, right.EDate, 1e-6);
+        break;
+    case skImportance:
+        result = sign(qint64(left.Importance) - qint64(right.Importance));
+        break;
+    case skCategory:
+        result = CompareAsciiUpper(left.Category, right.Category);
+        break;
+    case skPassword:
+    case skLogin:
+    case skURL:
+    case skComment: {
+        QString l = protectedKey(left, FSortMode);
+        QString r = protectedKey(right, FSortMode);
+        result = CompareAsciiUpper(l, r);
+        WipeString(l);
+        WipeString(r);
+        break;
+    }
+    default:
+        result = CompareAsciiUpper(left.ID, right.ID);
+        break;
+    }
+    return result * SortDirection;
+}
+
+void TComparerTInfo2Item::Sort(QVector<TInfo2Item*>& items) const
+{
+    if (!keyIsProtected(FSortMode)) {
+        std::stable_sort(items.begin(), items.end(),
+                         [this](const TInfo2Item* a, const TInfo2Item* b) { return Compare(*a, *b) < 0; });
+        return;
+    }
+    std::vector<std::pair<QString, TInfo2Item*>> keyed;
+    keyed.reserve(size_t(items.size()));
+    for (TInfo2Item* item : std::as_const(items))
+        keyed.emplace_back(protectedKey(*item, FSortMode), item);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.second->IsGroup != b.second->IsGroup)
+            return a.second->IsGroup;
+        return CompareAsciiUpper(a.first, b.first) < 0;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        items[qsizetype(i)] = keyed[i].second;
+        WipeString(keyed[i].first);
+    }
+}
+
+bool IsListed(const TInfo2Item& item)
+{
+    return item.CanRead() || item.CanUse();
+}
+
+TListRows CollectionRows(const TInfo2Items& collection, int sortMode)
+{
+    QVector<TInfo2Item*> groups;
+    std::array<QVector<TInfo2Item*>, InfoClassCount> byClass;
+    for (TInfo2Item* item : collection) {
+        if (!IsListed(*item))
+            continue;
+        if (item->IsGroup)
+            groups.append(item);
+        else if (IsValidInfoClass(item->InfoClass()))
+            byClass[size_t(item->InfoClass())].append(item);
+    }
+    const TComparerTInfo2Item comparer(sortMode);
+    TListRows rows;
+    rows.reserve(collection.Count() + InfoClassCount + 1);
+    if (!groups.isEmpty()) {
+        rows.append({LwTr("Folder"), nullptr});
+        comparer.Sort(groups);
+        for (TInfo2Item* folder : std::as_const(groups))
+            rows.append({QString(), folder});
+    }
+    for (TInfoClass infoClass : AllInfoClasses) {
+        QVector<TInfo2Item*>& list = byClass[size_t(infoClass)];
+        if (list.isEmpty())
+            continue;
+        rows.append({InfoClassName(infoClass), nullptr});
+        comparer.Sort(list);
+        for (TInfo2Item* entry : std::as_const(list))
+            rows.append({QString(), entry});
+    }
+    return rows;
+}
+
+TListRows FavoritesRows(const TPassFile& database)
+{
+    TListRows rows;
+    rows.append({LwTr("Favorites"), nullptr});
+    for (const QString& fingerprint : database.Favorites) {
+        TInfo2Item* item = database.FindItem(fingerprint);
+        if (item && IsListed(*item))
+            rows.append({QString(), item});
+    }
+    return rows;
+}
+
+QString SearchTextOf(const QString& boxText)
+{
+    qsizetype first = 0;
+    qsizetype last = boxText.size();
+    while (first < last && boxText.at(first).unicode() <= 0x20)
+        ++first;
+    while (last > first && boxText.at(last - 1).unicode() <= 0x20)
+        --last;
+    return boxText.mid(first, last - first);
+}
+
+bool EntryMatches(const TInfo2Item& item, const QString& upperText)
+{
+    if (valueContains(item.ID, upperText) || protectedContains(item.GetLogin(), upperText) ||
+        protectedContains(item.GetURL(), upperText) || protectedContains(item.GetComment(), upperText))
+        return true;
+    for (const TLwkField* field : item.Fields())
+        if (protectedContains(field->GetValue(), upperText))
+            return true;
+    return false;
+}
+
+TListRows SearchRows(const TPassFile& database, const QString& text, const std::atomic<bool>* abort)
+{
+    TListRows rows;
+    rows.append({LwTr("Search results"), nullptr});
+    const QString upperText = SearchTextOf(text).toUpper();
+    if (upperText.isEmpty())
+        return rows;
+    try {
+        searchCollection(database.Passwords, upperText, abort, rows);
+    } catch (const EAbort&) {
+        // A stopped search keeps the rows it found so far.
+    }
+    return rows;
+}
+
+int DefaultSelectedRow(const TListRows& rows)
+{
+    return rows.size() > 1 ? 1 : -1;
+}
+
+QString RowTitle(const TInfo2Item& item, bool searchMode)
+{
+    if (!searchMode)
+        return item.ID;
+    return FormatPlaces(LwTr("%s (%s)"), {item.ID, item.GetLocation()});
+}
+
+QString ShortenedURL(const QString& url)
+{
+    qsizetype cut = url.size();
+    for (QChar stop : {u'#', u'&', u';', u'?'}) {
+        const qsizetype at = url.indexOf(stop);
+        if (at >= 0 && at < cut)
+            cut = at;
+    }
+    constexpr qsizetype MaxLength = 300;
+    if (cut > MaxLength)
+        return url.left(MaxLength) + QStringLiteral("...");
+    return url.left(cut);
+}
+
+QString RowDetail(const TInfo2Item& item)
+{
+    if (item.IsGroup)
+        return FormatPlaces(LwTr("Contains %d objects"), {QString::number(item.SubItems().Count())});
+    return ShortenedURL(item.GetURL());
+}
+
+int GetImageIndex(const TInfo2Item& item, const TPassFile* database)
+{
+    const int fallback = item.IsGroup ? ImageDefaultFolder : ImageDefaultEntry;
+    const int index = item.ImageIndex;
+    if (index == -1 || index > CustomImageOffset || !database)
+        return fallback;
+    if (!item.ImageCustom)
+        return index;
+    if (index >= 0 && index < database->IconItems.Count() && !database->IconItems[index]->Hidden)
+        return index + CustomImageOffset;
+    return fallback;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <atomic>
+#include <initializer_list>
+
+class TInfo2Item;
+class TInfo2Items;
+class TPassFile;
+
+// What the entry list of a database tab shows.
+enum TListMode { lmNormal, lmTrash, lmFavorites, lmSearch, lmEmpty };
+
+// Data values of the two special tree nodes (they are also their image positions).
+inline constexpr int FavoritesMarker = 26;
+inline constexpr int RecycleBinMarker = 47;
+
+// Built-in image positions the view uses.
+inline constexpr int ImageDefaultEntry = 0;
+inline constexpr int ImageSearchResults = 3;
+inline constexpr int ImageDatabaseRoot = 4;
+inline constexpr int ImageFavorites = 26;
+inline constexpr int ImageDefaultFolder = 46;
+inline constexpr int ImageRecycleBin = 47;
+inline constexpr int CustomImageOffset = 63;
+
+// Fills the %s and %d places of a translated text in order, without rescanning what was put in.
+QString FormatPlaces(const QString& format, std::initializer_list<QString> values);
+
+// Ordinal comparison in which only a-z are folded to upper case; the shorter text first on a common prefix.
+int CompareAsciiUpper(const QString& left, const QString& right);
+
+// The order of list rows: folders before entries, then by the key SortMode selects, ascending.
+class TComparerTInfo2Item
+{
+public:
+    explicit TComparerTInfo2Item(int sortMode) : FSortMode(sortMode) {}
+    int Compare(const TInfo2Item& left, const TInfo2Item& right) const;
+    // Sorts with the comparison above. Keys held protected are unprotected once per entry rather than once per
+    // comparison, and wiped afterwards.
+    void Sort(QVector<TInfo2Item*>& items) const;
+
+private:
+    int FSortMode;
+};
+
+// One row of the entry list: a header (Item null) or an entry or folder.
+struct TListRow
+{
+    QString Header;
+    TInfo2Item* Item = nullptr;
+    bool isHeader() const { return Item == nullptr; }
+};
+using TListRows = QVector<TListRow>;
+
+// The user may see the entry in lists: read or use right.
+bool IsListed(const TInfo2Item& item);
+
+// A folder's content (also the recycle bin's): header "Folder" and the folders, then one header per entry class
+// in class order with that class's entries, each group sorted.
+TListRows CollectionRows(const TInfo2Items& collection, int sortMode);
+// The favorites in the database's order, under the header "Favorites"; fingerprints without a listed entry are
+// left out.
+TListRows FavoritesRows(const TPassFile& database);
+// The search text the box's text stands for: without leading and trailing characters up to U+0020.
+QString SearchTextOf(const QString& boxText);
+// True when the entry's name, user name, URL, comment or a custom field value contains `upperText` (already
+// upper-cased), after upper-casing the value.
+bool EntryMatches(const TInfo2Item& item, const QString& upperText);
+// Header "Search results" and every listed entry below the root that matches `text` (trimmed as by SearchTextOf),
+// in tree order. When `abort` becomes set the search stops, keeping the rows found so far.
+TListRows SearchRows(const TPassFile& database, const QString& text, const std::atomic<bool>* abort = nullptr);
+// The row to select after a refill: the first one below the first header when there are several rows, else -1.
+int DefaultSelectedRow(const TListRows& rows);
+
+// Row texts.
+QString RowTitle(const TInfo2Item& item, bool searchMode);
+QString RowDetail(const TInfo2Item& item);
+// The URL cut before the first '#', '&', ';' or '?' and shortened to 300 characters plus "...".
+QString ShortenedURL(const QString& url);
+// Image position of an entry or folder; `database` null when none is open.
+int GetImageIndex(const TInfo2Item& item, const TPassFile* database);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/EntryListLogic.h"
+
+#include <QAbstractListModel>
+#include <QSet>
+
+// The rows of the entry list over the database's own entries: header rows and item rows. Texts are made when a
+// row is drawn, so refilling the list costs one pointer per row.
+class TEntryListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Roles {
+        DetailRole = Qt::UserRole + 1, // the detail line
+        ImageIndexRole,
+        IsHeaderRole,
+    };
+
+    explicit TEntryListModel(QObject* parent = nullptr);
+
+    // Replaces the rows; `database` decides the images (null: none open).
+    void SetRows(TListRows rows, bool searchMode, const TPassFile* database);
+    void Clear();
+    const TListRows& Rows() const { return FRows; }
+    // The entry of an item row; null for a header row or an invalid index.
+    TInfo2Item* ItemAt(const QModelIndex& index) const;
+    // The row of the first item row holding `item`, or -1.
+    int RowOf(const TInfo2Item* item) const;
+    // Number of item rows.
+    int ItemRowCount() const;
+    bool SearchMode() const { return FSearchMode; }
+
+    // Check mode: item rows carry a check box.
+    void SetCheckMode(bool on);
+    bool CheckMode() const { return FCheckMode; }
+    QList<TInfo2Item*> CheckedItems() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    TListRows FRows;
+    bool FSearchMode = false;
+    bool FCheckMode = false;
+    const TPassFile* FDatabase = nullptr;
+    QSet<const TInfo2Item*> FChecked;
+};

@@ -1,0 +1,51 @@
+#include "ui/ViewActionRules.h"
+
+#include "model/Info2Item.h"
+#include "model/PassFile.h"
+
+namespace {
+
+// The database-wide rights without raising: enabling an action must not show the refusal message.
+bool policyAllows(const TPassFile* database, quint32 rights)
+{
+    return !database->AccessPolicy || (database->AccessRights & rights) == rights;
+}
+
+} // namespace
+
+QHash<QString, bool> ViewActionStates(const TViewActionState& s)
+{
+    const bool file = s.Database != nullptr;
+    const TInfo2Item* entry = s.Entry;
+    const bool folderView = file && s.NodeSelected && s.ListMode == lmNormal;
+    QHash<QString, bool> e;
+    e[QStringLiteral("acNewEntry")] =
+        file && s.Database->CanInsert && s.Database->CanModify && policyAllows(s.Database, arAdd | arModify);
+    e[QStringLiteral("acSaveList")] = file && s.Modified;
+    e[QStringLiteral("acSaveListAs")] = false;
+    for (const char* name : {"acBackup", "acImport", "acExport", "acSynchronize", "acProperties", "acClose"})
+        e[QString::fromLatin1(name)] = file;
+    e[QStringLiteral("acLock")] = file && !s.Locked;
+    e[QStringLiteral("acNewFolder")] = folderView;
+    e[QStringLiteral("acFolderProperties")] = folderView;
+    e[QStringLiteral("acDeleteFolder")] = file && s.NodeHasParent;
+    e[QStringLiteral("acUp")] = s.NodeHasParent;
+    e[QStringLiteral("acBack")] = s.HistoryBack >= 2;
+    e[QStringLiteral("acForward")] = s.HistoryForward > 0;
+    for (const char* name : {"acEdit", "acDeleteEntry", "acCopyEntry", "acCutEntry"})
+        e[QString::fromLatin1(name)] = entry != nullptr;
+    e[QStringLiteral("acPasteEntry")] = file && s.ListMode == lmNormal && s.PasteListFilled;
+    // Empty values stay empty in protected form, so no value is unprotected to decide these.
+    e[QStringLiteral("acCopyUserName")] = entry && !entry->Login.isEmpty();
+    const bool copyURL = entry && !entry->URL.isEmpty();
+    e[QStringLiteral("acCopyURL")] = copyURL;
+    e[QStringLiteral("acOpenURL")] = copyURL;
+    e[QStringLiteral("acCopyPassword")] = entry && !entry->Pass.isEmpty() && entry->CanRead();
+    const bool autoComplete =
+        file && entry && !entry->IsGroup && entry->CanRead() && policyAllows(s.Database, arClipboard);
+    e[QStringLiteral("acAutoComplete")] = autoComplete;
+    e[QStringLiteral("acAutoCompleteURL")] = autoComplete && copyURL;
+    e[QStringLiteral("btnTANs")] = entry && entry->TANs().Count() > 0;
+    e[QStringLiteral("btnFields")] = entry && entry->Fields().Count() > 0;
+    return e;
+}
