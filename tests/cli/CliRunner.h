@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Runs the built lockwell-cli as a whole process, standard input fed from `input` (one secret a line).
+struct TCliResult
+{
+    int Status = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+inline TCliResult RunCli(const QStringList& args, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.start(QStringLiteral(LOCKWELL_BINARY_DIR "/src/lockwell-cli"), args);
+    TCliResult result;
+    if (!process.waitForStarted(10000))
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    result.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.Out = process.readAllStandardOutput();
+    result.Err = process.readAllStandardError();
+    return result;
+}
+
+inline QByteArray FileHash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+inline QStringList OutputLines(const TCliResult& result)
+{
+    return QString::fromUtf8(result.Out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
