@@ -4,6 +4,8 @@
 #include "crypto/Wiping.h"
 #include "formats/Container.h"
 #include "formats/DatabaseKey.h"
+#include "formats/PortableReader.h"
+#include "formats/PortableWriter.h"
 #include "model/Compression.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
@@ -30,6 +32,17 @@ void loadWithKey(TPassFile& database, QIODevice& stream, const TKey256& key)
 std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password, const TKey256* externalKey)
 {
     ReadFileHeader(file);
+    if (file.FileType == ftLWKX) {
+        // A portable document is keyed by the master password alone (LMD); its root becomes the database's.
+        ReadPortableHeader(file.LocalFileName, file.Hint, file.Comments);
+        file.AuthType = atPasswordOnly;
+        file.KDFType = kdfLMD;
+        file.Key = PortableKey(password);
+        auto database = std::make_unique<TPassFile>();
+        ReadPortableFile(database.get(), database->Passwords, file.LocalFileName, file.Key);
+        database->TrashCan.UpdateItemsCount();
+        return database;
+    }
     if (file.FileType != ftLWKD && file.FileType != ftLWKE)
         throw EInvalidFileFormat(LwTr("Invalid file format."));
     file.Key = MakeKey(password, externalKey, file);
@@ -57,6 +70,10 @@ void SaveDatabase(const TPassFile& database, const TCurFile& file)
     // An expired database was emptied in memory; writing it would destroy the user's stored entries.
     if (database.AccessExpired())
         throw EPolicyException(LwTr("Saving the file is disabled by the Lockwell Server."));
+    if (file.FileType == ftLWKX) {
+        WritePortableFile(database, database.Passwords, file.LocalFileName, file.Key, true);
+        return;
+    }
     if (file.FileType != ftLWKE) {
         database.SaveToFile(file.LocalFileName, true, file.Key);
         return;
