@@ -1,5 +1,6 @@
 #include "model/DocumentNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -44,22 +45,26 @@ QByteArray formatDate(double value)
     return text;
 }
 
+qsizetype writeDate(char* out, double value)
+{
+    // The common case without the exponent form: std::to_chars writes the same digits as the general format,
+    // without allocating.
+    if (std::isfinite(value)) {
+        const auto [end, error] = std::to_chars(out, out + MaxDateLength, value, std::chars_format::general, 15);
+        if (error == std::errc() && std::find(out, end, 'e') == end) {
+            std::replace(out, end, '.', ',');
+            return end - out;
+        }
+    }
+    const QByteArray text = formatDate(value);
+    std::copy_n(text.constData(), text.size(), out);
+    return text.size();
+}
+
 void appendDate(QByteArray& out, double value)
 {
-    // Whole day numbers are by far the most common case in documents; skip the floating-point formatter for them.
-    if (value >= 0 && value < 2147483648.0 && value == std::floor(value)) {
-        char buffer[16];
-        char* end = buffer + sizeof(buffer);
-        char* p = end;
-        quint32 n = quint32(value);
-        do {
-            *--p = char('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        out.append(p, end - p);
-        return;
-    }
-    out.append(formatDate(value));
+    char buffer[MaxDateLength];
+    out.append(buffer, writeDate(buffer, value));
 }
 
 QByteArray formatCurrency(qint64 amountTimes10000)

@@ -20,6 +20,9 @@ inline void appendUInt(QByteArray& out, quint32 value)
 // A day number in the general format with at most 15 significant digits and a comma as decimal separator
 // (noon of day 45123 is "45123,5").
 void appendDate(QByteArray& out, double value);
+// The same into a buffer of at least MaxDateLength bytes; returns the length written.
+inline constexpr qsizetype MaxDateLength = 32;
+qsizetype writeDate(char* out, double value);
 QByteArray formatDate(double value);
 // A currency amount held as a fixed-point value with four decimals (1.5 is 15000), written as "%8.2f" with a comma.
 void appendCurrency(QByteArray& out, qint64 amountTimes10000);

@@ -118,9 +118,8 @@ public:
     }
     void date(double value)
     {
-        QByteArray text;
-        docnum::appendDate(text, value);
-        bytes(text);
+        char* out = reserve(docnum::MaxDateLength);
+        commit(out + docnum::writeDate(out, value));
     }
 
     qsizetype size() const { return FLength; }
