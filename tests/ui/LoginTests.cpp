@@ -98,8 +98,20 @@ protected:
         view.LoginFrame->btnOK->click();
     }
 
+    // A window with `name` opened in its tab (no backup made on opening); databasePath is the file.
+    TMainView& openedView(const QString& name)
+    {
+        settings->BackuponOpen = false;
+        databasePath = makeDatabase(name);
+        makeForm(&opener);
+        TMainView& view = openTab(databasePath);
+        login(view, Password);
+        return view;
+    }
+
     CountingOpener opener;
     QString keyFile;
+    QString databasePath;
 };
 
 TEST_F(LoginTest, WrongPasswordKeepsTheFrameRightPasswordOpensAndLockKeepsNoKey)
@@ -257,11 +269,7 @@ TEST_F(LoginTest, KeyFilePickerStartsAtTheTypedFileAndTakesTheChoice)
 
 TEST_F(LoginTest, LockingAModifiedDatabaseSavesItFirst)
 {
-    settings->BackuponOpen = false;
-    const QString path = makeDatabase(QStringLiteral("family.lwkd"));
-    makeForm(&opener);
-    TMainView& view = openTab(path);
-    login(view, Password);
+    TMainView& view = openedView(QStringLiteral("family.lwkd"));
     ASSERT_NE(view.WorkingFile, nullptr);
     view.WorkingFile->Passwords.Add()->ID = QStringLiteral("Bank");
     view.FModified = true;
@@ -278,18 +286,14 @@ TEST_F(LoginTest, LockingAModifiedDatabaseSavesItFirst)
 
 TEST_F(LoginTest, ASaveThatCannotWriteReportsFailureAndKeepsTheChanges)
 {
-    settings->BackuponOpen = false;
-    const QString path = makeDatabase(QStringLiteral("family.lwkd"));
-    makeForm(&opener);
-    TMainView& view = openTab(path);
-    login(view, Password);
+    TMainView& view = openedView(QStringLiteral("family.lwkd"));
     ASSERT_NE(view.WorkingFile, nullptr);
-    const QByteArray before = bytesOf(path);
+    const QByteArray before = bytesOf(databasePath);
     view.FModified = true;
     view.CurFile.FileType = ftLWK; // a kind of file this program does not write
     EXPECT_FALSE(view.SaveFileObject());
     EXPECT_TRUE(view.FModified);
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(bytesOf(databasePath), before);
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Unknown or not supported data format.")});
     EXPECT_EQ(depth.value(), 0);
     // Locking then keeps the database open rather than dropping the unsaved changes.
@@ -300,11 +304,7 @@ TEST_F(LoginTest, ASaveThatCannotWriteReportsFailureAndKeepsTheChanges)
 
 TEST_F(LoginTest, BackupsRotateUpToTheConfiguredNumber)
 {
-    const QString path = makeDatabase(QStringLiteral("Family.lwkd"));
-    settings->BackuponOpen = false;
-    makeForm(&opener);
-    TMainView& view = openTab(path);
-    login(view, Password);
+    TMainView& view = openedView(QStringLiteral("Family.lwkd"));
     ASSERT_NE(view.WorkingFile, nullptr);
     const TCurFile& file = view.CurFile;
     const QString folder = settings->BackupDirectory;
@@ -333,7 +333,8 @@ TEST_F(LoginTest, BackupsRotateUpToTheConfiguredNumber)
         settings->BackupNumber = c.backupNumber;
         view.action(QStringLiteral("acBackup"))->trigger();
         for (int i = 0; i < c.after.size(); ++i) {
-            const QByteArray expected = c.after[i] == QStringLiteral("db") ? bytesOf(path) : c.after[i].toUtf8();
+            const QByteArray expected =
+                c.after[i] == QStringLiteral("db") ? bytesOf(databasePath) : c.after[i].toUtf8();
             EXPECT_EQ(bytesOf(backup(i + 1)), expected) << c.backupNumber << " copy " << i + 1;
         }
         if (c.backupNumber == 3) {
@@ -351,7 +352,7 @@ TEST_F(LoginTest, BackupsRotateUpToTheConfiguredNumber)
     TDatabaseFileOpener reader;
     std::unique_ptr<TPassFile> reread = reader.OpenDatabase(copy, Password, nullptr);
     EXPECT_EQ(reread->Passwords.Count(), 2);
-    EXPECT_NE(bytesOf(backup(1)), bytesOf(path));
+    EXPECT_NE(bytesOf(backup(1)), bytesOf(databasePath));
 }
 
 TEST_F(LoginTest, TheFirstShowingReopensTheLastFile)
