@@ -212,6 +212,29 @@ TEST(XmlParserTest, ValuesCopiedOutSurviveTheParser)
     EXPECT_EQ(attribute, QStringLiteral("plain value"));
 }
 
+TEST(XmlParserTest, ParsedTreeCanBeEditedAndGrown)
+{
+    TXmlParser parser;
+    parser.LoadText(QStringLiteral("<a k=\"1\"><b>x</b><c/></a>"));
+    TXmlNode* root = parser.Root();
+    for (int i = 0; i < 40; ++i)
+        root->AddChild(QStringLiteral("n%1").arg(i))->SetText(QString::number(i));
+    root->SetAttribute(QStringLiteral("K"), QStringLiteral("2"))
+        ->SetAttribute(QStringLiteral("m"), QStringLiteral("3"));
+    root->Find(u"b")->SetNodeName(QStringLiteral("n7"));
+    root->Find(u"c")->AddChild(QStringLiteral("d"))->SetAttr(QStringLiteral("e"), QStringLiteral("f"));
+    EXPECT_EQ(root->Find(u"N7")->Text(), QStringLiteral("x"));
+    EXPECT_EQ(root->ChildNodes().Count(), 42);
+    EXPECT_EQ(root->GetAttribute(u"k"), QStringLiteral("2"));
+    const QString rendered = parser.GetText();
+    EXPECT_TRUE(rendered.startsWith(
+        QStringLiteral("<?xml version=\"1.0\"?>\r\n<a K=\"2\" m=\"3\"><n7>x</n7><c><d e=\"f\"></d></c><n0>0</n0>")));
+    root->ChildNodes().Clear();
+    EXPECT_FALSE(root->HasChildNodes());
+    parser.LoadText(rendered);
+    EXPECT_EQ(parser.Root()->ChildNodes().Count(), 42);
+}
+
 // ---- Rendering ----
 
 TEST(XmlParserTest, RendersFixtureExactly)
