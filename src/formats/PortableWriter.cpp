@@ -113,13 +113,14 @@ void TPortableTextWriter::writeGroup(QString& out, const TInfo2Items& list, cons
         lit(out, u"<group name=\"");
         appendXmlEscaped(out, rootName);
         lit(out, u"\" fingerprint=\"");
-        out += F.FingerPrint;
+        // Escaped although a well-formed fingerprint needs none: one read from a foreign file may be anything.
+        appendXmlEscaped(out, F.FingerPrint);
         lit(out, u"\">\n");
     } else {
         lit(out, u"<group name=\"");
         appendXmlEscaped(out, owner->ID);
         lit(out, u"\" fingerprint=\"");
-        out += owner->FingerPrint();
+        appendXmlEscaped(out, owner->FingerPrint());
         lit(out, u"\" imageindex=\"");
         out += QString::number(owner->ImageIndex);
         lit(out, u"\" imagecustom=\"");
