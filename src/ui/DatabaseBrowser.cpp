@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int SearchDelayMs = 100;
+constexpr int RowHeight = 36;
 
 // Item rows show the title over the detail line; header rows are bold captions.
 class EntryRowDelegate : public QStyledItemDelegate
@@ -47,9 +48,9 @@ protected:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // One height for every row lets the list skip measuring each of many thousand rows.
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (!index.data(TEntryListModel::IsHeaderRole).toBool())
-            size.setHeight(std::max(size.height(), 36));
+        size.setHeight(std::max(size.height(), RowHeight));
         return size;
     }
 };
@@ -123,7 +124,7 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     MainList->setObjectName(QStringLiteral("MainList"));
     MainList->setModel(FListModel);
     MainList->setItemDelegate(new EntryRowDelegate(MainList));
-    MainList->setUniformItemSizes(false);
+    MainList->setUniformItemSizes(true);
     pnlDetails = new TDetailsPanel(splMain);
     splMain->addWidget(trvLeftTreeView);
     splMain->addWidget(MainList);

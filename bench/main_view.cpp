@@ -1,0 +1,179 @@
+// The main view over a 100,000-entry database: building the folder tree, listing the largest folder, switching
+// between folders and searching all entries, as the models and list routines do it; and the whole browser widget
+// showing the database (offscreen), which adds the widgets' own layout work.
+#include "SampleDatabase.h"
+#include "model/Info2Item.h"
+#include "model/PassFile.h"
+#include "settings/Settings.h"
+#include "ui/DatabaseBrowser.h"
+#include "ui/EntryListLogic.h"
+#include "ui/EntryListModel.h"
+#include "ui/FolderTreeModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTreeView>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct Shared
+{
+    TPassFile db;
+    TInfo2Item* largest = nullptr;
+    TInfo2Item* second = nullptr;
+};
+
+void findLargest(TInfo2Items& list, Shared& s)
+{
+    for (TInfo2Item* item : list) {
+        if (!item->IsGroup)
+            continue;
+        if (!s.largest || item->SubItems().Count() > s.largest->SubItems().Count()) {
+            s.second = s.largest;
+            s.largest = item;
+        } else if (!s.second || item->SubItems().Count() > s.second->SubItems().Count()) {
+            s.second = item;
+        }
+        findLargest(item->SubItems(), s);
+    }
+}
+
+Shared& shared()
+{
+    static Shared* s = [] {
+        auto* created = new Shared;
+        testsupport::TSampleOptions options;
+        options.Entries = 100000;
+        testsupport::FillSampleDatabase(created->db, options);
+        findLargest(created->db.Passwords, *created);
+        return created;
+    }();
+    return *s;
+}
+
+void BM_BuildTreeModel(benchmark::State& state)
+{
+    Shared& s = shared();
+    TFolderTreeModel model;
+    for (auto _ : state) {
+        model.BuildTree(&s.db, QStringLiteral("sample.lwkd"));
+        // What the expanded root shows: its folders and whether each has children.
+        const QModelIndex root = model.RootIndex();
+        for (int r = 0; r < model.rowCount(root); ++r)
+            benchmark::DoNotOptimize(model.hasChildren(model.index(r, 0, root)));
+    }
+    state.counters["folders"] = model.rowCount(model.RootIndex());
+}
+BENCHMARK(BM_BuildTreeModel)->Unit(benchmark::kMillisecond);
+
+void BM_ListLargestFolder(benchmark::State& state)
+{
+    Shared& s = shared();
+    TEntryListModel model;
+    for (auto _ : state)
+        model.SetRows(CollectionRows(s.largest->SubItems(), 0), false, &s.db);
+    state.counters["rows"] = model.rowCount();
+}
+BENCHMARK(BM_ListLargestFolder)->Unit(benchmark::kMillisecond);
+
+void BM_ListTopLevel(benchmark::State& state)
+{
+    Shared& s = shared();
+    TEntryListModel model;
+    for (auto _ : state)
+        model.SetRows(CollectionRows(s.db.Passwords, 0), false, &s.db);
+    state.counters["rows"] = model.rowCount();
+}
+BENCHMARK(BM_ListTopLevel)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchFolders(benchmark::State& state)
+{
+    Shared& s = shared();
+    TEntryListModel model;
+    bool flip = false;
+    for (auto _ : state) {
+        TInfo2Item* folder = flip ? s.second : s.largest;
+        flip = !flip;
+        model.SetRows(CollectionRows(folder->SubItems(), 0), false, &s.db);
+        // The rows drawn first: titles and detail lines of a screenful.
+        for (int r = 0; r < std::min(40, model.rowCount()); ++r)
+            benchmark::DoNotOptimize(model.index(r).data(TEntryListModel::DetailRole));
+    }
+}
+BENCHMARK(BM_SwitchFolders)->Unit(benchmark::kMillisecond);
+
+// A text no entry holds: every searchable value of every entry is looked at.
+void BM_SearchAllMiss(benchmark::State& state)
+{
+    Shared& s = shared();
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = size_t(SearchRows(s.db, QStringLiteral("no such text anywhere")).size());
+    state.counters["hits"] = double(rows - 1);
+}
+BENCHMARK(BM_SearchAllMiss)->Unit(benchmark::kMillisecond);
+
+// A name part many entries share.
+void BM_SearchAllNameHits(benchmark::State& state)
+{
+    Shared& s = shared();
+    const TInfo2Item* any = s.largest->SubItems()[s.largest->SubItems().Count() - 1];
+    const QString text = any->ID.left(4);
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = size_t(SearchRows(s.db, text).size());
+    state.counters["hits"] = double(rows - 1);
+}
+BENCHMARK(BM_SearchAllNameHits)->Unit(benchmark::kMillisecond);
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_main_view";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The browser widget: building the tree, showing the largest folder and laying the list out.
+void BM_BrowserShowLargestFolder(benchmark::State& state)
+{
+    Shared& s = shared();
+    application();
+    TSettings settings(QDir::tempPath());
+    settings.CurrentNode = s.largest->FingerPrint();
+    TDatabaseBrowser browser(settings, nullptr);
+    browser.resize(1200, 800);
+    browser.show();
+    for (auto _ : state) {
+        browser.SetDatabase(&s.db, QStringLiteral("sample.lwkd"));
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = browser.ListModel()->rowCount();
+}
+BENCHMARK(BM_BrowserShowLargestFolder)->Unit(benchmark::kMillisecond);
+
+void BM_BrowserSwitchFolders(benchmark::State& state)
+{
+    Shared& s = shared();
+    application();
+    TSettings settings(QDir::tempPath());
+    TDatabaseBrowser browser(settings, nullptr);
+    browser.resize(1200, 800);
+    browser.show();
+    browser.SetDatabase(&s.db, QStringLiteral("sample.lwkd"));
+    QApplication::processEvents();
+    const TNodeData nodes[] = {{&s.largest->SubItems(), 0}, {&s.second->SubItems(), 0}};
+    int i = 0;
+    for (auto _ : state) {
+        browser.trvLeftTreeView->setCurrentIndex(browser.TreeModel()->FindNodeByData(nodes[i++ % 2]));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BrowserSwitchFolders)->Unit(benchmark::kMillisecond);
+
+} // namespace
