@@ -7,6 +7,15 @@
 #include <utility>
 #include <vector>
 
+// Fresh memory is slow here mainly because of the page faults on first touch, one per 4 KiB page. For the large
+// buffers of a document (arena blocks, the source text, the rendered text) we ask the kernel for transparent huge
+// pages and to map the whole range at once. Both are hints: where they fail, the pages come one by one as usual.
+void prefaultXmlMemory(void* data, std::size_t size);
+
+// Large blocks of anonymous memory (mmap), aligned for huge pages and prefaulted.
+void* allocateXmlBlock(std::size_t size);
+void freeXmlBlock(void* block, std::size_t size);
+
 // Memory for the nodes, attributes and child arrays of one parsed document, taken in large blocks instead of
 // one heap allocation each. Objects placed here are destroyed one by one (their destructors release the
 // strings they hold) but their memory goes back only with the whole arena; TXmlParser keeps the arena of its
@@ -15,6 +24,11 @@ class TXmlArena
 {
 public:
     TXmlArena() = default;
+    ~TXmlArena()
+    {
+        for (const Block& block : FBlocks)
+            freeXmlBlock(block.data, block.size);
+    }
     TXmlArena(const TXmlArena&) = delete;
     TXmlArena& operator=(const TXmlArena&) = delete;
 
@@ -42,14 +56,20 @@ private:
         // Blocks grow with the document, so that a small document costs little and a large one few blocks.
         FNextSize = std::min<std::size_t>(FNextSize * 2, kMaxBlock);
         const std::size_t size = std::max(FNextSize, atLeast);
-        FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-        FBlock = FBlocks.back().get();
+        FBlocks.reserve(FBlocks.size() + 1);
+        FBlock = static_cast<std::byte*>(allocateXmlBlock(size));
+        FBlocks.push_back({FBlock, size});
         FSize = size;
         FUsed = 0;
     }
 
     static constexpr std::size_t kMaxBlock = 4u << 20;
-    std::vector<std::unique_ptr<std::byte[]>> FBlocks;
+    struct Block
+    {
+        void* data;
+        std::size_t size;
+    };
+    std::vector<Block> FBlocks;
     std::byte* FBlock = nullptr;
     std::size_t FSize = 0;
     std::size_t FUsed = 0;

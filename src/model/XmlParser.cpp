@@ -146,8 +146,10 @@ void TXmlParser::LoadFromStream(QIODevice& AStream, qint64 ASize)
     QString text;
     qsizetype length = 0;
     try {
-        if (toRead >= 0)
+        if (toRead >= 0) {
             text.resize(decoder.requiredSpace(toRead));
+            prefaultXmlMemory(text.data(), std::size_t(text.size()) * sizeof(QChar));
+        }
         qint64 done = 0;
         while (toRead < 0 || done < toRead) {
             const qint64 want = toRead < 0 ? chunk.size() : std::min<qint64>(chunk.size(), toRead - done);
@@ -404,6 +406,7 @@ QString TXmlParser::GetText() const
 
     QString result(total, Qt::Uninitialized);
     QChar* out = result.data();
+    prefaultXmlMemory(out, std::size_t(total) * sizeof(QChar));
     auto put = [&out](QStringView text) {
         std::copy(text.begin(), text.end(), out);
         out += text.size();
