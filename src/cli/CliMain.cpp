@@ -29,6 +29,8 @@ const TCommand Commands[] = {
     {"rm", CmdRemove, "move an entry or folder to the trash"},
     {"mv", CmdMove, "move an entry or folder to another folder"},
     {"passwd", CmdPasswd, "change the master password or key file"},
+    {"export", CmdExport, "export to a portable document"},
+    {"import", CmdImport, "import a portable document"},
     {"generate", CmdGenerate, "generate passwords"},
     {"keyfile", CmdKeyFile, "write a new key file"},
 };

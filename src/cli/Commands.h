@@ -20,3 +20,6 @@ int CmdCreate(const QStringList& args);
 int CmdPasswd(const QStringList& args);
 int CmdGenerate(const QStringList& args);
 int CmdKeyFile(const QStringList& args);
+
+int CmdExport(const QStringList& args);
+int CmdImport(const QStringList& args);

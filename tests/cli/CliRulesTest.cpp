@@ -223,3 +223,57 @@ TEST_F(CliRules, ListAndInfoJsonParse)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CliRules, ExportAndImportCarryEntriesUnderTheExportPassword)
+{
+    TPassFile source;
+    TInfo2Item* folder = source.Passwords.Add();
+    folder->IsGroup = true;
+    folder->ID = QStringLiteral("Shop");
+    TInfo2Item* entry = folder->SubItems().Add();
+    entry->ID = QStringLiteral("Store");
+    entry->SetLogin(QStringLiteral("erin"));
+    entry->SetPass(QStringLiteral("store-secret"));
+    const QString from = save(QStringLiteral("from.lwkd"), source);
+    TPassFile empty;
+    const QString to = save(QStringLiteral("to.lwke"), empty);
+    const QString portable = FDir.filePath(QStringLiteral("out.lwkx"));
+
+    TCliResult result = RunCli({QStringLiteral("export"), from, portable}, "master\nexport pw\n");
+    ASSERT_EQ(result.Status, 0) << result.Err.constData();
+    QFile written(portable);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_FALSE(text.contains("store-secret"));
+    EXPECT_FALSE(text.contains("erin"));
+
+    const QByteArray before = FileHash(to);
+    result = RunCli({QStringLiteral("import"), to, portable}, "master\nnot it\n");
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_TRUE(result.Err.contains("Invalid password.")) << result.Err.constData();
+    EXPECT_EQ(FileHash(to), before);
+
+    result = RunCli({QStringLiteral("import"), to, portable}, "master\nexport pw\n");
+    ASSERT_EQ(result.Status, 0) << result.Err.constData();
+    result = RunCli(
+        {QStringLiteral("show"), to, QStringLiteral("Shop/Store"), QStringLiteral("-s"), QStringLiteral("--json")},
+        "master\n");
+    ASSERT_EQ(result.Status, 0) << result.Err.constData();
+    const QJsonObject shown = QJsonDocument::fromJson(result.Out).object();
+    EXPECT_EQ(shown.value(QStringLiteral("password")).toString(), QStringLiteral("store-secret"));
+    EXPECT_EQ(shown.value(QStringLiteral("username")).toString(), QStringLiteral("erin"));
+
+    // Without the export right nothing is written.
+    source.AccessPolicy = true;
+    source.AccessRights = 0xFFFFFFFFu & ~quint32(arExport);
+    const QString locked = save(QStringLiteral("locked.lwkd"), source);
+    const QString refused = FDir.filePath(QStringLiteral("refused.xml"));
+    result = RunCli({QStringLiteral("export"), locked, refused}, "master\n");
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_TRUE(result.Err.contains("Export of passwords is disabled")) << result.Err.constData();
+    EXPECT_FALSE(QFile::exists(refused));
+}
+
+} // namespace
