@@ -43,7 +43,7 @@ protected:
         }
         const QString detail = index.data(TEntryListModel::DetailRole).toString();
         if (!detail.isEmpty())
-            option->text += QLatin1Char('\n') + detail;
+            option->text += QChar(QChar::LineSeparator) + detail;
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override

@@ -44,6 +44,7 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FRowsHost = new QWidget(scroll);
     FRowsLayout = new QVBoxLayout(FRowsHost);
     FRowsLayout->setContentsMargins(0, 0, 0, 0);
@@ -60,6 +61,7 @@ QWidget* TDetailsPanel::makeRow(int index)
     host->setObjectName(QStringLiteral("rowDetail%1").arg(index));
     auto* line = new QHBoxLayout(host);
     line->setContentsMargins(0, 2, 0, 2);
+    host->setMinimumHeight(44);
     auto* label = new QLabel(row.Label, host);
     label->setTextFormat(Qt::PlainText);
     label->setFixedWidth(100);
@@ -77,6 +79,9 @@ QWidget* TDetailsPanel::makeRow(int index)
     value->setObjectName(QStringLiteral("lblValue"));
     value->setTextFormat(Qt::PlainText);
     value->setTextInteractionFlags(row.Kind == 2 ? Qt::NoTextInteraction : Qt::TextSelectableByMouse);
+    // Long values wrap instead of widening the panel past its share of the window.
+    value->setWordWrap(true);
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     line->addWidget(value, 1);
     if (row.Kind == 0)
         return host;
