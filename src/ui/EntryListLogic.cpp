@@ -4,6 +4,7 @@
 #include "crypto/Wiping.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "model/TextUtils.h"
 #include "settings/DisplayNames.h"
 
 #include <algorithm>
@@ -12,11 +13,6 @@
 #include <utility>
 
 namespace {
-
-inline char16_t asciiUpper(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c;
-}
 
 template <class T> int sign(T value)
 {
@@ -116,8 +112,8 @@ int CompareAsciiUpper(const QString& left, const QString& right)
     const char16_t* l = reinterpret_cast<const char16_t*>(left.constData());
     const char16_t* r = reinterpret_cast<const char16_t*>(right.constData());
     for (qsizetype i = 0; i < common; ++i) {
-        const char16_t a = asciiUpper(l[i]);
-        const char16_t b = asciiUpper(r[i]);
+        const char16_t a = AsciiUpperChar(l[i]);
+        const char16_t b = AsciiUpperChar(r[i]);
         if (a != b)
             return a < b ? -1 : 1;
     }

@@ -3,6 +3,7 @@
 #include "crypto/LWException.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "model/TextUtils.h"
 #include "ui/EntryListLogic.h"
 
 #include <algorithm>
@@ -184,7 +185,7 @@ QModelIndex TFolderTreeModel::FindFolderNode(const QString& fingerprint) const
     if (fingerprint.isEmpty() || FTop.empty())
         return {};
     const auto same = [&](const Node& n) {
-        return n.Folder && CompareAsciiUpper(n.Folder->FingerPrint(), fingerprint) == 0;
+        return n.Folder && SameTextAscii(n.Folder->FingerPrint(), fingerprint);
     };
     return indexOf(findDepthFirst(FTop[1], same));
 }
