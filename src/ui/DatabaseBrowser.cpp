@@ -73,7 +73,7 @@ constexpr ToolAction ActionBar[] = {
 TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QWidget* parent)
     : QWidget(parent), FSettings(settings), FLookup(std::move(actions))
 {
-    setObjectName(QStringLiteral("layMain"));
+    setObjectName(QStringLiteral("DatabaseBrowser"));
     FTreeModel = new TFolderTreeModel(this);
     FListModel = new TEntryListModel(this);
 
