@@ -97,13 +97,10 @@ TCliDatabase::TCliDatabase(const QString& path, const QString& keyFile) : FStora
     QString password;
     if (UsesPassword(FFile.AuthType))
         password = TPasswordInput::require(LwTr("Master password: "));
-    try {
+    {
+        TWipeOnExit wipe(password);
         FDatabase = OpenDatabase(FFile, password, externalKey.get());
-    } catch (...) {
-        WipeString(password);
-        throw;
     }
-    WipeString(password);
     FDatabase->ApplyAccessRights();
 }
 

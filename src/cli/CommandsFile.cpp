@@ -88,6 +88,7 @@ int CmdCreate(const QStringList& argv)
     file.Hint = args.value(QStringLiteral("hint"));
 
     QString password = noPassword ? QString() : newMasterPassword(file.Hint);
+    TWipeOnExit wipe(password);
     std::unique_ptr<TKey256> externalKey;
     if (!keyFile.isEmpty())
         externalKey = std::make_unique<TKey256>(LoadOrCreateKeyFile(keyFile));
@@ -105,7 +106,6 @@ int CmdCreate(const QStringList& argv)
     database.KDFIterations = iterations;
     file.KDFSalt = database.FingerPrint;
     file.Key = MakeKey(password, externalKey.get(), file);
-    WipeString(password);
     SaveDatabase(database, file);
     return ExitOk;
 }
@@ -148,6 +148,7 @@ int CmdPasswd(const QStringList& argv)
     if (args.isSet(QStringLiteral("hint")))
         db.Hint = args.value(QStringLiteral("hint"));
     QString password = noPassword ? QString() : newMasterPassword(db.Hint);
+    TWipeOnExit wipe(password);
     if (!password.isEmpty())
         db.MPHistoryItems.AddNew(password, MasterPasswordHistoryLength);
     db.AuthType = noPassword ? atExtKeyOnly : keyUsed ? atPasswordAndExtKey : atPasswordOnly;
@@ -155,7 +156,6 @@ int CmdPasswd(const QStringList& argv)
     TCurFile newFile = oldFile;
     TakeHeaderValues(db, newFile);
     newFile.Key = MakeKey(password, externalKey.get(), newFile);
-    WipeString(password);
 
     if (oldFile.FileType != ftLWKE) {
         SaveDatabase(db, newFile);

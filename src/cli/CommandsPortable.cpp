@@ -50,13 +50,8 @@ int CmdExport(const QStringList& argv)
         if (password.isEmpty())
             throw ELWException(LwTr("Please enter a non-empty password."));
     }
-    try {
-        WritePortableFileWithPassword(database.db(), list, out, password, true);
-    } catch (...) {
-        WipeString(password);
-        throw;
-    }
-    WipeString(password);
+    TWipeOnExit wipe(password);
+    WritePortableFileWithPassword(database.db(), list, out, password, true);
     return ExitOk;
 }
 
@@ -78,13 +73,8 @@ int CmdImport(const QStringList& argv)
     database.check(TGuardedOperation::Import, FolderOf(target), nullptr);
     database.checkTopLevel(target, arModify | arAdd);
     QString password = encrypted ? TPasswordInput::require(LwTr("Import password: ")) : QString();
-    try {
-        ReadPortableFileWithPassword(nullptr, target, in, password);
-    } catch (...) {
-        WipeString(password);
-        throw;
-    }
-    WipeString(password);
+    TWipeOnExit wipe(password);
+    ReadPortableFileWithPassword(nullptr, target, in, password);
     database.save();
     return ExitOk;
 }

@@ -112,6 +112,11 @@ QString TPasswordInput::requireNew(const QString& prompt, const QString& confirm
     return secret;
 }
 
+TWipeOnExit::~TWipeOnExit()
+{
+    WipeString(FSecret);
+}
+
 bool TCliSecondPasswordPrompt::AskSecondPassword(TInfo2Item& entry)
 {
     std::optional<QString> secret = TPasswordInput::read(LwTr("Second password for \"%1\": ").arg(entry.ID));
