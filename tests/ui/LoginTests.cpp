@@ -124,6 +124,10 @@ TEST_F(LoginTest, WrongPasswordKeepsTheFrameRightPasswordOpensAndLockKeepsNoKey)
     EXPECT_EQ(view.LoginFrame->btnCancel->text(), QStringLiteral("CANCEL"));
     EXPECT_EQ(view.LoginFrame->hintText(), QStringLiteral("the usual"));
     EXPECT_TRUE(view.LoginFrame->lblHint->isEnabled());
+    view.LoginFrame->lblHint->click();
+    EXPECT_TRUE(view.LoginFrame->popHint->isVisible());
+    EXPECT_EQ(view.LoginFrame->popHint->width(), view.LoginFrame->lblHint->width());
+    view.LoginFrame->popHint->hide();
     EXPECT_EQ(view.CurFile.FileType, ftLWKD);
 
     login(view, QStringLiteral("wrong"));
