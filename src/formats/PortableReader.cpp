@@ -52,6 +52,13 @@ QStringList decodeList(const QString& base64)
     return lines;
 }
 
+// A parsed document that is wiped however reading ends.
+struct TWipedParser
+{
+    TXmlParser parser;
+    ~TWipedParser() { parser.SecureClear(); }
+};
+
 class TPortableTextReader
 {
 public:
@@ -202,13 +209,9 @@ void TPortableTextReader::readItem(const TXmlNode& node, TInfo2Items& list)
 
 void TPortableTextReader::read(TInfo2Items& list, QString text)
 {
-    TXmlParser parser;
+    TWipedParser document;
+    TXmlParser& parser = document.parser;
     parser.LoadText(std::move(text));
-    struct Wipe
-    {
-        TXmlParser& p;
-        ~Wipe() { p.SecureClear(); }
-    } wipe{parser};
 
     const TXmlNode* root = parser.Root();
     if (root == nullptr || !root->HasChildNodes())
@@ -229,18 +232,14 @@ void TPortableTextReader::read(TInfo2Items& list, QString text)
     if (passwords == nullptr)
         invalidFormat();
     {
-        TXmlParser holder;
-        const TXmlNode* group = sectionGroup(*passwords, holder);
-        readGroup(*group, list);
-        holder.SecureClear();
+        TWipedParser holder;
+        readGroup(*sectionGroup(*passwords, holder.parser), list);
     }
     if (F == nullptr)
         return;
     if (const TXmlNode* trash = root->Find(u"RECYCLEBIN")) {
-        TXmlParser holder;
-        const TXmlNode* group = sectionGroup(*trash, holder);
-        readGroup(*group, F->TrashCan);
-        holder.SecureClear();
+        TWipedParser holder;
+        readGroup(*sectionGroup(*trash, holder.parser), F->TrashCan);
     }
     if (const TXmlNode* node = root->Find(u"FAVORITES"))
         F->Favorites = decodeList(sectionText(*node));
@@ -282,16 +281,13 @@ bool ReadPortableFileWithPassword(TPassFile* ADatabase, TInfo2Items& AList, cons
 
 bool ReadPortableHeader(const QString& APath, QString& AHint, QString& AComments)
 {
-    TXmlParser parser;
-    parser.LoadText(readFileText(APath));
-    const TXmlNode* root = parser.Root();
+    TWipedParser document;
+    document.parser.LoadText(readFileText(APath));
+    const TXmlNode* root = document.parser.Root();
     const TXmlNode* header = root != nullptr && root->HasChildNodes() ? root->Find(u"HEADER") : nullptr;
-    if (header == nullptr) {
-        parser.SecureClear();
+    if (header == nullptr)
         invalidFormat();
-    }
     AHint = childText(*header, u"HINT");
     AComments = childText(*header, u"COMMENTS");
-    parser.SecureClear();
     return true;
 }
