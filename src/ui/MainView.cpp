@@ -7,6 +7,7 @@
 #include "model/PassFile.h"
 #include "settings/Settings.h"
 #include "ui/Backups.h"
+#include "ui/DatabaseBrowser.h"
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/LoginFrame.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -114,6 +116,12 @@ TMainView::TMainView(TfrmMain& mainForm, QWidget* owner) : QWidget(owner), FMain
     connect(LoginFrame, &TLoginFrame::okClicked, this, [this] { FMainForm.guarded([this] { ProcessLogin(); }); });
     connect(LoginFrame, &TLoginFrame::cancelClicked, this, [this] { FMainForm.startCloseTabTimer(); });
     createActions();
+    auto* mainLayout = new QVBoxLayout(layMain);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    Browser = new TDatabaseBrowser(
+        mainForm.settings(), [this](const QString& name) { return action(name); }, layMain);
+    mainLayout->addWidget(Browser);
+    connect(Browser, &TDatabaseBrowser::stateChanged, this, &TMainView::UpdateActions);
     UpdateActions();
 }
 
@@ -250,6 +258,7 @@ bool TMainView::OpenPasswordFile(TCurFile& file, std::unique_ptr<TPassFile> data
     WorkingFile = std::move(database);
     IsLocked = false;
     LockedFile = TCurFile();
+    Browser->SetDatabase(WorkingFile.get(), QFileInfo(CurFile.LocalFileName).fileName());
 
     TSettings& settings = FMainForm.settings();
     settings.LastFileName = CurFile.DisplayFileName;
@@ -288,6 +297,9 @@ void TMainView::ClosePasswordFile()
 {
     FModified = false;
     CurFile = TCurFile();
+    // The browser points into the database: it lets go first.
+    if (Browser)
+        Browser->SetDatabase(nullptr, QString());
     WorkingFile.reset();
     UpdateActions();
 }
@@ -356,4 +368,6 @@ void TMainView::UpdateActions()
     action(QStringLiteral("acClose"))->setEnabled(file);
     action(QStringLiteral("acSaveList"))->setEnabled(file && FModified);
     action(QStringLiteral("acBackup"))->setEnabled(file);
+    if (Browser)
+        Browser->UpdateNavigationActions();
 }

@@ -8,6 +8,7 @@
 
 class QAction;
 class TfrmMain;
+class TDatabaseBrowser;
 class TLoginFrame;
 class TPassFile;
 
@@ -56,6 +57,8 @@ public:
     QWidget* ParentTab = nullptr;
     TLoginFrame* LoginFrame;
     QWidget* layMain;
+    // Tree, list and details of the open database, inside layMain.
+    TDatabaseBrowser* Browser = nullptr;
 
 private:
     void createActions();
