@@ -65,7 +65,7 @@ QWidget* TDetailsPanel::makeRow(int index)
     auto* label = new QLabel(row.Label, host);
     label->setTextFormat(Qt::PlainText);
     label->setFixedWidth(100);
-    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    label->setAlignment(Qt::AlignLeft | (row.Kind == 7 ? Qt::AlignTop : Qt::AlignVCenter));
     line->addWidget(label);
     if (row.Kind == 7) {
         auto* memo = new QPlainTextEdit(row.Value, host);
