@@ -4,12 +4,6 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-// Readable failure messages (the same inline definition may stand in other test files of this program).
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 TEST(XmlNodeTest, AddChildSetsNameAndParentAndListOwnership)

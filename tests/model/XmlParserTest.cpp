@@ -10,12 +10,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Readable failure messages (the same inline definition may stand in other test files of this program).
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 QByteArray readFixture(const QString& name)

@@ -2,12 +2,6 @@
 
 #include <gtest/gtest.h>
 
-// Readable failure messages (the same inline definition may stand in other test files of this program).
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 struct TextCase

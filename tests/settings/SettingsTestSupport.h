@@ -10,12 +10,6 @@
 
 #include <ostream>
 
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace settingstest {
 
 // Points HOME at a fresh temporary folder for the length of a test and restores it afterwards, so that nothing
