@@ -86,6 +86,11 @@ void RecodeDocuments(const TCurFile& oldFile, const TCurFile& newFile)
     TContainer::readMembers(oldFile.LocalFileName, [&](const QString& name, const QByteArray& stored) {
         if (name == QLatin1String(TContainer::DatabaseMember))
             return;
+        // The offline marker is no stored document: it is not encrypted and moves over as it is.
+        if (name == QLatin1String(TContainer::OfflineMember)) {
+            update.put(name, stored);
+            return;
+        }
         QByteArray plain = decodeDocument(oldFile, stored);
         ScopedWipe wipePlain(plain);
         update.put(name, encodeDocument(newFile, plain));

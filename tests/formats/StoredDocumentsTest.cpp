@@ -94,9 +94,16 @@ TEST_F(StoredDocuments, RecodeMovesEveryDocumentToTheNewKeyAndMode)
     save(oldFile, *entries[1], QByteArray());
     SaveDatabase(database, oldFile);
 
+    {
+        TContainer::Update update(oldFile.LocalFileName, oldFile.LocalFileName);
+        update.put(TContainer::OfflineMember, "");
+        update.commit();
+    }
+
     const TCurFile newFile = containerFile(dir.filePath("new.lwke"), "new", etAES_CBC);
     RecodeDocuments(oldFile, newFile);
-    QStringList expected{entries[0]->GetDocumentNameInDB(), entries[1]->GetDocumentNameInDB()};
+    QStringList expected{entries[0]->GetDocumentNameInDB(), entries[1]->GetDocumentNameInDB(),
+                         QString::fromLatin1(TContainer::OfflineMember)};
     expected.sort();
     EXPECT_EQ(sortedMembers(newFile.LocalFileName), expected) << "the caller writes the new database document";
     EXPECT_EQ(load(newFile, *entries[0]), "alpha");
