@@ -130,11 +130,11 @@ void TInfo2Item::reshapeFields(TInfoClass newClass)
     while (FFields.Count() < wanted)
         FFields.Add();
     for (int k = 0; k < wanted; ++k) {
-        const TStandardField& spec = standard[static_cast<std::size_t>(k)];
+        const TStandardField& standardField = standard[static_cast<std::size_t>(k)];
         TLwkField* field = FFields.At(k);
-        field->name = QString::fromLatin1(spec.name);
-        if (spec.visibility != TFieldVisibility::Keep)
-            field->Visible = spec.visibility == TFieldVisibility::Shown;
+        field->name = QString::fromLatin1(standardField.name);
+        if (standardField.visibility != TFieldVisibility::Keep)
+            field->Visible = standardField.visibility == TFieldVisibility::Shown;
     }
 }
 
