@@ -53,21 +53,26 @@ void ReadHeader(QIODevice& stream, TCurFile& file)
     file.ServerUser = values.text("serveruser");
 }
 
-void ReadFileHeader(TCurFile& file)
+std::unique_ptr<QIODevice> OpenDocumentStream(const TCurFile& file)
 {
-    file.FileType = FileTypeOfFile(file.LocalFileName);
-    if (file.FileType == ftLWKD) {
-        QFile stream(file.LocalFileName);
-        if (!stream.open(QIODevice::ReadOnly))
-            throw ELWException(
-                LwTr("Cannot open file \"%1\". Error: %2").arg(file.LocalFileName, stream.errorString()));
-        ReadHeader(stream, file);
-    } else if (file.FileType == ftLWKE) {
+    if (file.FileType == ftLWKE) {
         std::optional<QByteArray> document = TContainer::readMember(file.LocalFileName, TContainer::DatabaseMember);
         if (!document)
             throw EInvalidFileFormat(LwTr("Invalid file format."));
-        QBuffer stream(&*document);
-        stream.open(QIODevice::ReadOnly);
-        ReadHeader(stream, file);
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(*document);
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
     }
+    auto stream = std::make_unique<QFile>(file.LocalFileName);
+    if (!stream->open(QIODevice::ReadOnly))
+        throw ELWException(LwTr("Cannot open file \"%1\". Error: %2").arg(file.LocalFileName, stream->errorString()));
+    return stream;
+}
+
+void ReadFileHeader(TCurFile& file)
+{
+    file.FileType = FileTypeOfFile(file.LocalFileName);
+    if (file.FileType == ftLWKD || file.FileType == ftLWKE)
+        ReadHeader(*OpenDocumentStream(file), file);
 }

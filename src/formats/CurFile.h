@@ -6,6 +6,7 @@
 #include "settings/FileLocation.h"
 #include <QIODevice>
 #include <QString>
+#include <memory>
 
 // The description of one database file: where it is, what it is, how its key is made, and the key once made.
 // Copied by value between the file browser, the login, the open and save operations and the dialogs.
@@ -38,6 +39,10 @@ constexpr qint64 HeaderProbeSize = 8192;
 // Reads the clear header of a database document from the stream's current position into `file`.
 // Throws EInvalidFileFormat "Invalid file format." when there is no header within the first 8192 bytes.
 void ReadHeader(QIODevice& stream, TCurFile& file);
+
+// The database document of a native file or of a container's "_database.lwkd", positioned at its start.
+// Throws EInvalidFileFormat when a container has no database document, ELWException when the file cannot be read.
+std::unique_ptr<QIODevice> OpenDocumentStream(const TCurFile& file);
 
 // Recognises `file.LocalFileName` and, for a native document or a container, reads its header.
 // Sets file.FileType; other types leave the header values untouched.

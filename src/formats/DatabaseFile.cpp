@@ -31,7 +31,7 @@ void loadWithKey(TPassFile& database, QIODevice& stream, const TKey256& key)
 
 std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password, const TKey256* externalKey)
 {
-    ReadFileHeader(file);
+    file.FileType = FileTypeOfFile(file.LocalFileName);
     if (file.FileType == ftLWKX) {
         // A portable document is keyed by the master password alone (LMD); its root becomes the database's.
         ReadPortableHeader(file.LocalFileName, file.Hint, file.Comments);
@@ -45,23 +45,15 @@ std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
     }
     if (file.FileType != ftLWKD && file.FileType != ftLWKE)
         throw EInvalidFileFormat(LwTr("Invalid file format."));
+    // One read of the document serves both the header and the content: a container's member is large.
+    const std::unique_ptr<QIODevice> stream = OpenDocumentStream(file);
+    ReadHeader(*stream, file);
+    if (!stream->seek(0))
+        throw ELWException(stream->errorString());
     file.Key = MakeKey(password, externalKey, file);
 
     auto database = std::make_unique<TPassFile>();
-    if (file.FileType == ftLWKE) {
-        std::optional<QByteArray> document = TContainer::readMember(file.LocalFileName, TContainer::DatabaseMember);
-        if (!document)
-            throw EInvalidFileFormat(LwTr("Invalid file format."));
-        QBuffer stream(&*document);
-        stream.open(QIODevice::ReadOnly);
-        loadWithKey(*database, stream, file.Key);
-    } else {
-        QFile stream(file.LocalFileName);
-        if (!stream.open(QIODevice::ReadOnly))
-            throw ELWException(
-                LwTr("Cannot open file \"%1\". Error: %2").arg(file.LocalFileName, stream.errorString()));
-        loadWithKey(*database, stream, file.Key);
-    }
+    loadWithKey(*database, *stream, file.Key);
     return database;
 }
 
