@@ -5,6 +5,7 @@
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "model/TextUtils.h"
+#include "model/XmlText.h"
 #include "settings/DisplayNames.h"
 
 #include <algorithm>
@@ -231,13 +232,7 @@ TListRows FavoritesRows(const TPassFile& database)
 
 QString SearchTextOf(const QString& boxText)
 {
-    qsizetype first = 0;
-    qsizetype last = boxText.size();
-    while (first < last && boxText.at(first).unicode() <= 0x20)
-        ++first;
-    while (last > first && boxText.at(last - 1).unicode() <= 0x20)
-        --last;
-    return boxText.mid(first, last - first);
+    return xmlTrimmed(boxText).toString();
 }
 
 bool EntryMatches(const TInfo2Item& item, const QString& upperText)

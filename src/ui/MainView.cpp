@@ -5,6 +5,7 @@
 #include "formats/KeyFile.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "model/XmlText.h"
 #include "settings/Settings.h"
 #include "ui/Backups.h"
 #include "ui/DatabaseBrowser.h"
@@ -34,17 +35,6 @@ QString upperAscii(QString text)
 }
 
 // Leading and trailing characters up to U+0020 (spaces and control characters) removed.
-QString trimControls(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 0x20)
-        ++start;
-    while (end > start && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(start, end - start);
-}
-
 struct ActionDef
 {
     const char* name;
@@ -195,13 +185,13 @@ void TMainView::PasswordPrompt(const TCurFile& file)
 void TMainView::ProcessLogin()
 {
     TLoginFrame& frame = *LoginFrame;
-    if (frame.needsPassword() && trimControls(frame.edtPassword->text()).isEmpty()) {
+    if (frame.needsPassword() && xmlTrimmed(frame.edtPassword->text()).isEmpty()) {
         frame.edtPassword->setFocus();
         throw ELWException(LwTr("Please enter a non-empty password."));
     }
     QString keyFilePath;
     if (frame.needsKeyFile()) {
-        const QString typed = trimControls(frame.cbExtKeyFile->text());
+        const QString typed = xmlTrimmed(frame.cbExtKeyFile->text()).toString();
         keyFilePath = typed.isEmpty() ? QString() : FMainForm.settings().ExpandAddress(typed);
         if (keyFilePath.isEmpty() || !QFileInfo(keyFilePath).isFile()) {
             frame.cbExtKeyFile->setFocus();
