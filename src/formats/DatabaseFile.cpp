@@ -10,7 +10,6 @@
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include <QBuffer>
-#include <QFile>
 
 namespace {
 
