@@ -7,6 +7,8 @@
 #include <QIODevice>
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -110,38 +112,99 @@ qint64 decodeGroups(const quint8* in, qint64 length, quint8* out)
     return out - start;
 }
 
+// Input collects in `in` until a whole run of groups is there; a run is coded into `out` and handed on.
+template <qint64 InGroup, qint64 OutGroup, qint64 Chunk> struct TGroupBuffer
+{
+    SecureBytes in{Chunk};
+    SecureBytes out{Chunk / InGroup * OutGroup};
+    qsizetype fill = 0;
+    TByteSink sink;
+
+    template <class Code> void write(const char* data, qsizetype size, Code code)
+    {
+        while (size > 0) {
+            const qsizetype n = std::min<qsizetype>(size, Chunk - fill);
+            std::memcpy(in.data() + fill, data, std::size_t(n));
+            fill += n;
+            data += n;
+            size -= n;
+            if (fill == Chunk)
+                flush(code);
+        }
+    }
+    template <class Code> void flush(Code code)
+    {
+        const qint64 n = code(in.data(), fill, out.data());
+        fill = 0;
+        if (n > 0)
+            sink(out.constData(), qsizetype(n));
+    }
+};
+
 } // namespace
+
+struct TBase64Encoder::State : TGroupBuffer<3, 4, kEncodeChunk>
+{
+};
+
+TBase64Encoder::TBase64Encoder(TByteSink sink) : F(std::make_unique<State>())
+{
+    F->sink = std::move(sink);
+}
+
+TBase64Encoder::~TBase64Encoder() = default;
+
+void TBase64Encoder::Write(const char* data, qsizetype size)
+{
+    F->write(data, size,
+             [](const quint8* in, qint64 n, quint8* out) { return encodeGroups(in, n, reinterpret_cast<char*>(out)); });
+}
+
+void TBase64Encoder::Finish()
+{
+    F->flush([](const quint8* in, qint64 n, quint8* out) { return encodeGroups(in, n, reinterpret_cast<char*>(out)); });
+}
+
+struct TBase64Decoder::State : TGroupBuffer<4, 3, kDecodeChunk>
+{
+};
+
+TBase64Decoder::TBase64Decoder(TByteSink sink) : F(std::make_unique<State>())
+{
+    F->sink = std::move(sink);
+}
+
+TBase64Decoder::~TBase64Decoder() = default;
+
+void TBase64Decoder::Write(const char* text, qsizetype size)
+{
+    F->write(text, size, decodeGroups);
+}
+
+void TBase64Decoder::Finish()
+{
+    // A group cut short at the end reads as padded.
+    while (F->fill % 4 != 0)
+        F->in.data()[F->fill++] = '=';
+    F->flush(decodeGroups);
+}
 
 void Base64EncodeStream(QIODevice& source, QIODevice& target)
 {
-    const qint64 hint = sizeHint(source);
-    const qint64 inSize = std::clamp<qint64>((hint + 44) / 45 * 45, 45, kEncodeChunk);
-    SecureBytes in(inSize);
-    SecureBytes out(inSize / 3 * 4);
-    for (;;) {
-        const qint64 got = readFull(source, reinterpret_cast<char*>(in.data()), inSize);
-        writeAll(target, out.constData(), encodeGroups(in.data(), got, reinterpret_cast<char*>(out.data())));
-        if (got < inSize)
-            break;
-    }
+    TBase64Encoder encoder([&target](const char* data, qsizetype size) { writeAll(target, data, size); });
+    SecureBytes in(qsizetype(std::clamp<qint64>(sizeHint(source), 1, kEncodeChunk)));
+    for (qint64 got; (got = readFull(source, reinterpret_cast<char*>(in.data()), in.size())) > 0;)
+        encoder.Write(in.constData(), qsizetype(got));
+    encoder.Finish();
 }
 
 void Base64DecodeStream(QIODevice& source, QIODevice& target)
 {
-    const qint64 hint = sizeHint(source);
-    const qint64 inSize = std::clamp<qint64>((hint + 3) / 4 * 4, 4, kDecodeChunk);
-    SecureBytes in(inSize);
-    SecureBytes out(inSize / 4 * 3);
-    for (;;) {
-        qint64 got = readFull(source, reinterpret_cast<char*>(in.data()), inSize);
-        const bool last = got < inSize;
-        // A group cut short at the end reads as padded.
-        while (got % 4 != 0)
-            in.data()[got++] = '=';
-        writeAll(target, out.constData(), decodeGroups(in.data(), got, out.data()));
-        if (last)
-            break;
-    }
+    TBase64Decoder decoder([&target](const char* data, qsizetype size) { writeAll(target, data, size); });
+    SecureBytes in(qsizetype(std::clamp<qint64>(sizeHint(source), 1, kDecodeChunk)));
+    for (qint64 got; (got = readFull(source, reinterpret_cast<char*>(in.data()), in.size())) > 0;)
+        decoder.Write(in.constData(), qsizetype(got));
+    decoder.Finish();
 }
 
 QByteArray Base64Encode(const QByteArray& bytes)

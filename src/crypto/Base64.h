@@ -1,6 +1,8 @@
 #pragma once
 
+#include "crypto/ByteSink.h"
 #include <QByteArray>
+#include <memory>
 
 class QIODevice;
 
@@ -16,3 +18,37 @@ void Base64DecodeStream(QIODevice& source, QIODevice& target);
 // The same on byte arrays (through the stream routines).
 QByteArray Base64Encode(const QByteArray& bytes);
 QByteArray Base64Decode(const QByteArray& text);
+
+// The same codings for text that comes and goes in pieces. Write takes any number of bytes (or characters); Finish
+// completes the last group exactly as the stream routines do. Output goes to the sink in runs.
+class TBase64Encoder
+{
+public:
+    explicit TBase64Encoder(TByteSink sink);
+    ~TBase64Encoder();
+    TBase64Encoder(const TBase64Encoder&) = delete;
+    TBase64Encoder& operator=(const TBase64Encoder&) = delete;
+
+    void Write(const char* data, qsizetype size);
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> F;
+};
+
+class TBase64Decoder
+{
+public:
+    explicit TBase64Decoder(TByteSink sink);
+    ~TBase64Decoder();
+    TBase64Decoder(const TBase64Decoder&) = delete;
+    TBase64Decoder& operator=(const TBase64Decoder&) = delete;
+
+    void Write(const char* text, qsizetype size);
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> F;
+};

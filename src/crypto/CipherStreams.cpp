@@ -122,93 +122,18 @@ quint8 tickLowByte()
     return quint8(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() & 0xFF);
 }
 
-// A working buffer sized to the input, so that short values do not pay for a large fresh allocation.
-SecureBytes makeBuffer(qint64 total)
-{
-    return SecureBytes(qsizetype(std::min(kChunk, (total / kBlock + 2) * kBlock)));
-}
-
-void encryptStream(QIODevice& source, QIODevice& target, const AesKey& key, bool chained,
-                   const TProgressCallback& progress)
+// Reads the source's remaining bytes (as its size gave them at the start) in runs and hands them on.
+void pumpStream(QIODevice& source, const std::function<void(const char*, qsizetype)>& write,
+                const TProgressCallback& progress)
 {
     const qint64 total = std::max<qint64>(0, source.size() - source.pos());
-    const qint64 rest = total % kBlock;
-    SecureBytes buffer = makeBuffer(total);
-    quint8* data = buffer.data();
-
-    quint8 initialisation[kBlock] = {};
-    if (chained) {
-        initialisation[0] = tickLowByte();
-        initialisation[1] = tickLowByte();
-        if (RAND_bytes(initialisation + 2, int(kBlock - 2)) != 1)
-            throw ECipherException(LwTr("The secure random source failed."));
-    }
-    // Chaining from a zero value enciphers the initialisation block as one plain AES block, and the result is the
-    // chaining value of the first data block: one cipher context serves for both.
-    const quint8 zero[kBlock] = {};
-    AesRun run(key, chained, chained ? zero : nullptr, true);
-    if (chained) {
-        run.process(initialisation, kBlock);
-        writeAll(target, initialisation, kBlock);
-    }
-
-    // Whole blocks go through in large runs; the last run also carries the final block with the count byte.
-    qint64 remaining = total - rest;
+    SecureBytes buffer(qsizetype(std::min(kChunk, std::max<qint64>(total, 1))));
     qint64 done = 0;
-    for (;;) {
-        const bool last = remaining <= buffer.size() - kBlock;
-        const qint64 n = last ? remaining : buffer.size() - kBlock;
-        readExactly(source, data, n);
-        qint64 length = n;
-        if (last) {
-            std::memset(data + n, 0, kBlock);
-            readExactly(source, data + n, rest);
-            data[n + kBlock - 1] = quint8(rest);
-            length += kBlock;
-        }
-        run.process(data, length);
-        writeAll(target, data, length);
-        remaining -= n;
-        done += last ? n + rest : n;
-        report(progress, done, total);
-        if (last)
-            break;
-    }
-}
-
-void decryptStream(QIODevice& source, QIODevice& target, const AesKey& key, bool chained,
-                   const TProgressCallback& progress)
-{
-    const qint64 total = std::max<qint64>(0, source.size() - source.pos());
-    quint8 iv[kBlock] = {};
-    qint64 done = 0;
-    if (chained) {
-        readExactly(source, iv, kBlock);
-        done = kBlock;
-    }
-    // Bytes after the last whole block are ignored; with no whole block left there is no final block to read.
-    qint64 remaining = (total - done) / kBlock * kBlock;
-    if (remaining == 0)
-        throwInvalidFormat();
-
-    SecureBytes buffer = makeBuffer(remaining);
-    quint8* data = buffer.data();
-    AesRun run(key, chained, chained ? iv : nullptr, false);
-    while (remaining > 0) {
-        const qint64 n = std::min<qint64>(remaining, buffer.size());
-        readExactly(source, data, n);
-        run.process(data, n);
-        remaining -= n;
+    while (done < total) {
+        const qint64 n = std::min<qint64>(buffer.size(), total - done);
+        readExactly(source, buffer.data(), n);
+        write(buffer.constData(), qsizetype(n));
         done += n;
-        qint64 length = n;
-        if (remaining == 0) {
-            // The count byte of a wrong key's garbage may be anything; only 0..15 stays inside the block.
-            const quint8 count = data[n - 1];
-            if (count >= kBlock)
-                throwInvalidFormat();
-            length = n - kBlock + count;
-        }
-        writeAll(target, data, length);
         report(progress, done, total);
     }
 }
@@ -216,14 +141,175 @@ void decryptStream(QIODevice& source, QIODevice& target, const AesKey& key, bool
 void cipherStream(QIODevice& source, QIODevice& target, const quint8* key, int keyLength, bool encrypt, bool chained,
                   const TProgressCallback& progress)
 {
-    const AesKey aesKey(key, keyLength);
-    if (encrypt)
-        encryptStream(source, target, aesKey, chained, progress);
-    else
-        decryptStream(source, target, aesKey, chained, progress);
+    auto toTarget = [&target](const char* data, qsizetype size) {
+        writeAll(target, reinterpret_cast<const quint8*>(data), size);
+    };
+    if (encrypt) {
+        TCipherEncoder encoder(key, keyLength, chained, toTarget);
+        pumpStream(
+            source, [&](const char* data, qsizetype size) { encoder.Write(data, size); }, progress);
+        encoder.Finish();
+    } else {
+        TCipherDecoder decoder(key, keyLength, chained, toTarget);
+        pumpStream(
+            source, [&](const char* data, qsizetype size) { decoder.Write(data, size); }, progress);
+        decoder.Finish();
+    }
 }
 
 } // namespace
+
+// Whole blocks collect in `buffer` and go through AES a full buffer at a time; fewer than kChunk bytes wait there.
+struct TCipherEncoder::State
+{
+    State(const quint8* key, int keyLength, bool chained) : key(key, keyLength), buffer(kChunk + kBlock)
+    {
+        const quint8 zero[kBlock] = {};
+        run = std::make_unique<AesRun>(this->key, chained, chained ? zero : nullptr, true);
+    }
+    AesKey key;
+    std::unique_ptr<AesRun> run;
+    SecureBytes buffer;
+    qsizetype fill = 0;
+    bool finished = false;
+    TByteSink sink;
+};
+
+TCipherEncoder::TCipherEncoder(const quint8* key, int keyLength, bool chained, TByteSink sink)
+    : F(std::make_unique<State>(key, keyLength, chained))
+{
+    F->sink = std::move(sink);
+    if (chained) {
+        // Chaining from a zero value enciphers the initialisation block as one plain AES block, and the result is
+        // the chaining value of the first data block: one cipher context serves for both.
+        quint8 initialisation[kBlock] = {};
+        initialisation[0] = tickLowByte();
+        initialisation[1] = tickLowByte();
+        if (RAND_bytes(initialisation + 2, int(kBlock - 2)) != 1)
+            throw ECipherException(LwTr("The secure random source failed."));
+        F->run->process(initialisation, kBlock);
+        F->sink(reinterpret_cast<const char*>(initialisation), kBlock);
+    }
+}
+
+TCipherEncoder::~TCipherEncoder() = default;
+
+void TCipherEncoder::Write(const char* data, qsizetype size)
+{
+    State& s = *F;
+    while (size > 0) {
+        const qsizetype n = std::min<qsizetype>(size, kChunk - s.fill);
+        std::memcpy(s.buffer.data() + s.fill, data, std::size_t(n));
+        s.fill += n;
+        data += n;
+        size -= n;
+        if (s.fill == kChunk) {
+            s.run->process(s.buffer.data(), kChunk);
+            s.sink(s.buffer.constData(), kChunk);
+            s.fill = 0;
+        }
+    }
+}
+
+void TCipherEncoder::Finish()
+{
+    State& s = *F;
+    if (s.finished)
+        return;
+    s.finished = true;
+    // The remaining 0..15 bytes go into the final block with their count in its last byte.
+    const qsizetype whole = s.fill / kBlock * kBlock;
+    const qsizetype rest = s.fill - whole;
+    quint8* last = s.buffer.data() + whole;
+    std::memset(last + rest, 0, std::size_t(kBlock - rest));
+    last[kBlock - 1] = quint8(rest);
+    s.run->process(s.buffer.data(), whole + kBlock);
+    s.sink(s.buffer.constData(), whole + kBlock);
+    s.fill = 0;
+}
+
+// The initialisation block of the chained framing collects first; then whole buffers are deciphered and all but
+// their last block passed on, that block being held until more follows or the stream ends.
+struct TCipherDecoder::State
+{
+    State(const quint8* key, int keyLength) : key(key, keyLength), buffer(kChunk) {}
+    AesKey key;
+    bool chained = false;
+    std::unique_ptr<AesRun> run;
+    quint8 iv[kBlock] = {};
+    qsizetype ivFill = 0;
+    SecureBytes buffer;
+    qsizetype fill = 0;
+    quint8 held[kBlock] = {};
+    bool hasHeld = false;
+    TByteSink sink;
+
+    ~State() { WipeMemory(held, sizeof held); }
+
+    // Deciphers the first `length` buffered bytes (whole blocks) and passes on all but the last block.
+    void decipher(qsizetype length)
+    {
+        if (length == 0)
+            return;
+        run->process(buffer.data(), length);
+        if (hasHeld)
+            sink(reinterpret_cast<const char*>(held), kBlock);
+        sink(buffer.constData(), length - kBlock);
+        std::memcpy(held, buffer.data() + length - kBlock, kBlock);
+        hasHeld = true;
+    }
+};
+
+TCipherDecoder::TCipherDecoder(const quint8* key, int keyLength, bool chained, TByteSink sink)
+    : F(std::make_unique<State>(key, keyLength))
+{
+    F->sink = std::move(sink);
+    F->chained = chained;
+    if (!chained)
+        F->run = std::make_unique<AesRun>(F->key, false, nullptr, false);
+}
+
+TCipherDecoder::~TCipherDecoder() = default;
+
+void TCipherDecoder::Write(const char* data, qsizetype size)
+{
+    State& s = *F;
+    if (!s.run) {
+        const qsizetype n = std::min<qsizetype>(size, kBlock - s.ivFill);
+        std::memcpy(s.iv + s.ivFill, data, std::size_t(n));
+        s.ivFill += n;
+        data += n;
+        size -= n;
+        if (s.ivFill < kBlock)
+            return;
+        s.run = std::make_unique<AesRun>(s.key, true, s.iv, false);
+    }
+    while (size > 0) {
+        const qsizetype n = std::min<qsizetype>(size, kChunk - s.fill);
+        std::memcpy(s.buffer.data() + s.fill, data, std::size_t(n));
+        s.fill += n;
+        data += n;
+        size -= n;
+        if (s.fill == kChunk) {
+            s.decipher(kChunk);
+            s.fill = 0;
+        }
+    }
+}
+
+void TCipherDecoder::Finish()
+{
+    State& s = *F;
+    if (s.run) {
+        s.decipher(s.fill / kBlock * kBlock);
+        s.fill = 0;
+    }
+    // The count byte of a wrong key's garbage may be anything; only 0..15 stays inside the block.
+    if (!s.hasHeld || s.held[kBlock - 1] >= kBlock)
+        throwInvalidFormat();
+    s.hasHeld = false;
+    s.sink(reinterpret_cast<const char*>(s.held), s.held[kBlock - 1]);
+}
 
 void CipherStreamECB(QIODevice& source, QIODevice& target, const quint8* key, int keyLength, bool encrypt,
                      const TProgressCallback& progress)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "crypto/ByteSink.h"
 #include <QByteArray>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 
 class QIODevice;
 
@@ -35,3 +37,41 @@ void CipherStreamCBC(QIODevice& source, QIODevice& target, const quint8* key, in
 // The framings over byte arrays. A secret result belongs to the caller, who wipes it (WipeBytes) after use.
 [[nodiscard]] QByteArray CipherBytesECB(const QByteArray& input, const quint8* key, int keyLength, bool encrypt);
 [[nodiscard]] QByteArray CipherBytesCBC(const QByteArray& input, const quint8* key, int keyLength, bool encrypt);
+
+// The framings for data that comes and goes in pieces (a document rendered or parsed as it streams): bytes handed to
+// Write are enciphered as whole runs of blocks and passed on to the sink; Finish completes the stream. `chained`
+// selects the chained framing, otherwise block by block. Key rules and errors as for the stream routines.
+class TCipherEncoder
+{
+public:
+    TCipherEncoder(const quint8* key, int keyLength, bool chained, TByteSink sink);
+    ~TCipherEncoder();
+    TCipherEncoder(const TCipherEncoder&) = delete;
+    TCipherEncoder& operator=(const TCipherEncoder&) = delete;
+
+    void Write(const char* data, qsizetype size);
+    // Writes the final block with the count byte. Nothing may be written after it.
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> F;
+};
+
+// Deciphers pieces of a stream. The last whole block is held back until Finish, which checks its count byte and
+// passes on the bytes it counts; bytes after the last whole block are ignored.
+class TCipherDecoder
+{
+public:
+    TCipherDecoder(const quint8* key, int keyLength, bool chained, TByteSink sink);
+    ~TCipherDecoder();
+    TCipherDecoder(const TCipherDecoder&) = delete;
+    TCipherDecoder& operator=(const TCipherDecoder&) = delete;
+
+    void Write(const char* data, qsizetype size);
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> F;
+};

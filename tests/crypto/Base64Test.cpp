@@ -38,6 +38,31 @@ TEST(Base64, AgreesWithQtAcrossChunkSizes)
     }
 }
 
+// Runs a piecewise coder over the input in pieces of every size from 1 to 7 characters, in turn.
+template <class Coder> QByteArray inSmallPieces(const QByteArray& input)
+{
+    QByteArray out;
+    Coder coder([&out](const char* data, qsizetype size) { out.append(data, size); });
+    for (qsizetype at = 0, n = 1; at < input.size(); at += n, n = n % 7 + 1)
+        coder.Write(input.constData() + at, std::min(n, input.size() - at));
+    coder.Finish();
+    return out;
+}
+
+TEST(Base64, PiecewiseCodersEqualTheStreamRoutines)
+{
+    QRandomGenerator rng(5);
+    for (int length : {0, 1, 2, 3, 4, 1000, 87360, 87361, 200001}) {
+        const QByteArray bytes = randomBytes(rng, length);
+        const QByteArray encoded = inSmallPieces<TBase64Encoder>(bytes);
+        EXPECT_EQ(encoded, bytes.toBase64()) << length;
+        EXPECT_EQ(inSmallPieces<TBase64Decoder>(encoded), bytes) << length;
+    }
+    // A group cut short at the end, padding inside, and an invalid character behave as in the stream routines.
+    EXPECT_EQ(inSmallPieces<TBase64Decoder>("Zg==Zm8=Zm9vYg"), Base64Decode("Zg==Zm8=Zm9vYg"));
+    EXPECT_THROW(inSmallPieces<TBase64Decoder>("Zm9vYmFy\n"), EBase64Exception);
+}
+
 TEST(Base64, StreamsWorkFromTheCurrentPosition)
 {
     QBuffer source;

@@ -1,5 +1,6 @@
 #include "CipherTestSupport.h"
 #include "crypto/LWException.h"
+#include <QRandomGenerator>
 #include <QVector>
 #include <gtest/gtest.h>
 
@@ -297,6 +298,61 @@ TEST(CipherBytes, AreTheFramingsOverByteArrays)
     EXPECT_EQ(runFraming(CipherStreamCBC, cbc, key, false), input);
     EXPECT_EQ(CipherBytesCBC(cbc, k, 32, false), input);
     EXPECT_THROW((void)CipherBytesCBC(cbc.left(20), k, 32, false), ECipherException);
+}
+
+// Feeds `input` to a piecewise coder in pieces of random sizes (some empty, some longer than a working run) and
+// collects what it passes on.
+template <class Coder, class... Args> QByteArray inPieces(const QByteArray& input, QRandomGenerator& rng, Args... args)
+{
+    QByteArray out;
+    Coder coder(args..., [&out](const char* data, qsizetype size) { out.append(data, size); });
+    for (qsizetype at = 0; at < input.size();) {
+        const qsizetype n =
+            std::min<qsizetype>(input.size() - at, rng.bounded(3) == 0 ? rng.bounded(200000) : rng.bounded(40));
+        coder.Write(input.constData() + at, n);
+        at += n;
+    }
+    coder.Finish();
+    return out;
+}
+
+TEST(CipherCoders, PiecewiseCodingEqualsTheStreamFramings)
+{
+    QRandomGenerator rng(4242);
+    const QByteArray key = countingKey(32);
+    const auto* k = reinterpret_cast<const quint8*>(key.constData());
+    // Lengths around the block and the working run (64 KiB), where a piece boundary and the final block meet.
+    for (int length : {0, 1, 15, 16, 17, 65535, 65536, 65537, 65536 + 15, 65536 + 16, 300000}) {
+        QByteArray input(length, Qt::Uninitialized);
+        for (char& c : input)
+            c = char(rng.bounded(256));
+        const QByteArray ecb = inPieces<TCipherEncoder>(input, rng, k, 32, false);
+        EXPECT_EQ(ecb, runFraming(CipherStreamECB, input, key, true)) << length;
+        EXPECT_EQ(inPieces<TCipherDecoder>(ecb, rng, k, 32, false), input) << length;
+        const QByteArray cbc = inPieces<TCipherEncoder>(input, rng, k, 32, true);
+        ASSERT_EQ(cbc.size(), 16 + (length / 16 + 1) * 16) << length;
+        EXPECT_EQ(runFraming(CipherStreamCBC, cbc, key, false), input) << length;
+        EXPECT_EQ(inPieces<TCipherDecoder>(cbc, rng, k, 32, true), input) << length;
+        // Bytes after the last whole block are ignored, as by the stream routines.
+        EXPECT_EQ(inPieces<TCipherDecoder>(cbc + "tail", rng, k, 32, true), input) << length;
+    }
+}
+
+TEST(CipherCoders, DecoderRefusesMissingBlocksAndBadCountBytes)
+{
+    const QByteArray key = countingKey(16);
+    const auto* k = reinterpret_cast<const quint8*>(key.constData());
+    QRandomGenerator rng(7);
+    const QByteArray badCount = rawAes(EVP_aes_128_ecb(), key, QByteArray(15, 'x') + char(16), true);
+    const struct
+    {
+        QByteArray input;
+        bool chained;
+    } cases[] = {
+        {{}, false}, {"short", false}, {QByteArray(16, 'i'), true}, {QByteArray(31, 'i'), true}, {badCount, false}};
+    for (const auto& c : cases)
+        EXPECT_THROW(inPieces<TCipherDecoder>(c.input, rng, k, 16, c.chained), ECipherException)
+            << c.input.toHex().constData();
 }
 
 TEST(CipherKeys, ShortKeysAreZeroPaddedAndOthersRoundUpOrAreCut)
