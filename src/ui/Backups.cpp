@@ -59,7 +59,7 @@ void WriteBackup(const QString& backupFolder, int backupNumber, const TCurFile& 
         copyReplacing(file.LocalFileName, target);
         return;
     }
-    if (file.FileType != ftLWKD && file.FileType != ftLWKE)
+    if (file.FileType != ftLWKD && file.FileType != ftLWKE && file.FileType != ftLWKX)
         return;
     TCurFile copy = file;
     copy.LocalFileName = target;

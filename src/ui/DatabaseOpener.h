@@ -17,18 +17,20 @@ public:
     virtual ~IDatabaseOpener() = default;
 
     // Sets file.FileType from the file's content and, for a native document or a container, reads the clear header
-    // (authentication type, key derivation, comments, hint) into `file`. Raises ELWException when the file cannot
-    // be read.
+    // (authentication type, key derivation, comments, hint) into `file`; for a portable document the hint and
+    // comments of its header (both empty when the header cannot be read) and the password-only type. Raises
+    // ELWException when the file cannot be read.
     virtual void ReadFileHeader(TCurFile& file) = 0;
 
     // Reads the header, makes the key from the password (empty: the built-in empty-password key) and the key
-    // file's key, stores it in file.Key and loads the database with the access rights applied. A wrong key, a
-    // damaged file or a kind of file that cannot be opened raises the loader's ELWException.
+    // file's key, stores it in file.Key and loads the database with the access rights applied. A portable document
+    // is keyed by the password alone. A wrong key, a damaged file or a kind of file that cannot be opened raises the
+    // loader's ELWException.
     virtual std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
                                                     const TKey256* externalKey) = 0;
 };
 
-// Native documents and containers on the local disk.
+// Native documents, containers and portable documents on the local disk.
 class TDatabaseFileOpener : public IDatabaseOpener
 {
 public:

@@ -463,7 +463,7 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
         if (!QDir().mkpath(folder))
             throw ELWException(formatText("Could not access file \"%s\"", file.LocalFileName));
         // Only kinds of file this program writes are saved; anything else must not pass for saved.
-        if (file.FileType != ftLWKD && file.FileType != ftLWKE)
+        if (file.FileType != ftLWKD && file.FileType != ftLWKE && file.FileType != ftLWKX)
             throw ELWException(LwTr("Unknown or not supported data format."));
         SaveDatabase(database, file);
         switch (file.Location) {

@@ -4,6 +4,7 @@
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"
 #include "formats/KeyFile.h"
+#include "formats/PortableWriter.h"
 #include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
@@ -240,6 +241,71 @@ TEST_F(LoginTest, FileKindsDecideTheFrame)
     openTab(older);
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Unknown or not supported data format.")});
     EXPECT_EQ(form->databaseTabCount(), 2);
+}
+
+TEST_F(LoginTest, APortableFileOpensWithThePasswordAloneShowsItsHintAndIsSavedBackPortable)
+{
+    TPassFile exported;
+    exported.Hint = QStringLiteral("the dog's name");
+    exported.Passwords.Add()->ID = QStringLiteral("Mail");
+    const QString source = home.filePath(QStringLiteral("export.lwkx"));
+    WritePortableFileWithPassword(exported, exported.Passwords, source, Password, true);
+    makeForm(&opener);
+
+    dialogs.fileAnswers.push_back(source);
+    form->action(QStringLiteral("acImportFile"))->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_TRUE(dialogs.fileRequests[0].filters.contains(QStringLiteral("Portable Password Files (*.lwkx)")));
+    ASSERT_NE(form->CurrentView, nullptr);
+    TMainView& view = *form->CurrentView;
+    const QString path = view.CurFile.LocalFileName;
+    EXPECT_EQ(view.CurFile.FileType, ftLWKX);
+    EXPECT_EQ(view.LoginFrame->authenticationIndex(), 0);
+    EXPECT_FALSE(view.LoginFrame->cbAuthenticationType->isEnabled());
+    EXPECT_TRUE(view.LoginFrame->layKeyFile->isHidden());
+    EXPECT_EQ(view.LoginFrame->hintText(), QStringLiteral("the dog's name"));
+    EXPECT_TRUE(view.LoginFrame->lblHint->isEnabled());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    login(view, QStringLiteral("wrong"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Invalid password.")});
+    EXPECT_EQ(view.WorkingFile, nullptr);
+    EXPECT_TRUE(view.isLoginShowing());
+
+    login(view, Password);
+    ASSERT_NE(view.WorkingFile, nullptr);
+    ASSERT_EQ(view.WorkingFile->Passwords.Count(), 1);
+    EXPECT_EQ(view.WorkingFile->Passwords[0]->ID, QStringLiteral("Mail"));
+    EXPECT_FALSE(view.isLoginShowing());
+    EXPECT_EQ(view.CurFile.FileType, ftLWKX);
+    // The copy made on opening keeps the portable kind.
+    TCurFile described = view.CurFile;
+    const QString backup = BackupFileName(settings->BackupDirectory, described, 1);
+    EXPECT_TRUE(backup.endsWith(QStringLiteral(".bckx")));
+    EXPECT_EQ(bytesOf(backup), bytesOf(path));
+
+    // Saved back as a portable document under the same password, hint included.
+    view.WorkingFile->Passwords.Add()->ID = QStringLiteral("Bank");
+    view.FModified = true;
+    ASSERT_TRUE(view.SaveFileObject());
+    EXPECT_EQ(FileTypeOfFile(path), ftLWKX);
+    TCurFile reread = localFile(path);
+    TDatabaseFileOpener reader;
+    EXPECT_THROW(reader.OpenDatabase(reread, QStringLiteral("wrong"), nullptr), EInvalidPassword);
+    reread = localFile(path);
+    std::unique_ptr<TPassFile> saved = reader.OpenDatabase(reread, Password, nullptr);
+    EXPECT_EQ(saved->Passwords.Count(), 2);
+    EXPECT_EQ(saved->Hint, QStringLiteral("the dog's name"));
+
+    // Locked and unlocked again with the password alone.
+    view.acLockExecute();
+    ASSERT_TRUE(view.IsLocked);
+    EXPECT_FALSE(view.LoginFrame->cbAuthenticationType->isEnabled());
+    EXPECT_EQ(view.LoginFrame->hintText(), QStringLiteral("the dog's name"));
+    login(view, Password);
+    ASSERT_NE(view.WorkingFile, nullptr);
+    EXPECT_EQ(view.WorkingFile->Passwords.Count(), 2);
+    EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
 TEST_F(LoginTest, WithoutAnOpenerTheLoginSaysOpeningIsNotAvailable)
