@@ -1,6 +1,10 @@
 // The AES stream framings beside raw OpenSSL EVP on the same 16 KiB buffers. The raw figures come in two kinds:
 // with the key setup per buffer (what one framing call also pays) and a bare update on a prepared context.
+#include "crypto/Base64.h"
+#include "crypto/BuiltInKeys.h"
 #include "crypto/CipherStreams.h"
+#include "crypto/ValueProtection.h"
+#include "crypto/Wiping.h"
 #include <QBuffer>
 #include <QByteArray>
 #include <benchmark/benchmark.h>
@@ -145,8 +149,52 @@ void BM_RawCBC_Decrypt(benchmark::State& s)
     runRaw(s, cbc(), false, false);
 }
 
+// Value protection of a 200-character note, beside the same bytes through the stream routines (Base64 stream over
+// the block-by-block framing), which is what protection cost when it was built on them.
+const QString& note()
+{
+    static const QString text =
+        QStringLiteral("Note: call the bank before the 5th; PIN letter in the blue folder. ").repeated(3).left(200);
+    return text;
+}
+
+void BM_UnprotectValue_Note200(benchmark::State& state)
+{
+    const QString protectedNote = ProtectValue(note());
+    for (auto _ : state) {
+        QString clear = UnprotectValue(protectedNote);
+        benchmark::DoNotOptimize(clear.constData());
+        WipeString(clear);
+    }
+}
+
+void BM_UnprotectNote200_ThroughStreams(benchmark::State& state)
+{
+    const QByteArray protectedNote = ProtectValue(note()).toLatin1();
+    for (auto _ : state) {
+        QByteArray cipher = Base64Decode(protectedNote);
+        QByteArray plain = CipherBytesECB(cipher, ProtectionKey().data(), 16, false);
+        QString clear = QString::fromUtf8(plain);
+        benchmark::DoNotOptimize(clear.constData());
+        WipeBytes(cipher);
+        WipeBytes(plain);
+        WipeString(clear);
+    }
+}
+
+void BM_ProtectValue_Note200(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QString protectedNote = ProtectValue(note());
+        benchmark::DoNotOptimize(protectedNote.constData());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_UnprotectValue_Note200);
+BENCHMARK(BM_UnprotectNote200_ThroughStreams);
+BENCHMARK(BM_ProtectValue_Note200);
 BENCHMARK(BM_FramingECB_Encrypt);
 BENCHMARK(BM_RawECB_Encrypt_WithSetup);
 BENCHMARK(BM_RawECB_Encrypt);

@@ -1,19 +1,61 @@
 #include "crypto/ValueProtection.h"
 
-#include "crypto/Base64.h"
 #include "crypto/BuiltInKeys.h"
-#include "crypto/CipherStreams.h"
 #include "crypto/LWException.h"
+#include "crypto/SecureBytes.h"
 #include "crypto/Wiping.h"
+
+#include <array>
+#include <cstring>
+#include <openssl/evp.h>
+
+// Protected values are short (a user name, a URL, a note) and a search unprotects hundreds of thousands of them, so
+// this works on memory directly: no stream objects, one buffer on the stack for the common sizes, and the cipher
+// context of the built-in key set up once per thread. The byte format is that of CipherStreamECB with Base64 on top,
+// and every failure raises what the stream routines raise for the same input.
 
 namespace {
 
+constexpr int kBlock = 16;
+// Values up to this many cipher bytes stay on the stack.
+constexpr qsizetype kStackBytes = 512;
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr quint8 kInvalid = 0xFF;
+constexpr quint8 kPad = 0xFE;
+
+constexpr std::array<quint8, 128> makeDecodeTable()
+{
+    std::array<quint8, 128> table{};
+    for (auto& v : table)
+        v = kInvalid;
+    for (int i = 0; i < 64; ++i)
+        table[quint8(kAlphabet[i])] = quint8(i);
+    table[quint8('=')] = kPad;
+    return table;
+}
+constexpr std::array<quint8, 128> kDecode = makeDecodeTable();
+
+[[noreturn]] void throwInvalidCharacter()
+{
+    throw EBase64Exception(LwTr("Invalid Base64 Character"));
+}
+
+[[noreturn]] void throwInvalidFormat()
+{
+    throw ECipherException(LwTr("Invalid file format."));
+}
+
+[[noreturn]] void throwCipherFailed()
+{
+    throw ECipherException(LwTr("The AES cipher failed."));
+}
+
 // Strict UTF-8 (RFC 3629): no overlong forms, no surrogates, nothing above U+10FFFF, no cut-off sequences.
 // A wrong key decrypts to random bytes, which almost never pass this.
-bool isValidUtf8(const QByteArray& bytes)
+bool isValidUtf8(const quint8* p, qsizetype size)
 {
-    const auto* p = reinterpret_cast<const quint8*>(bytes.constData());
-    const auto* const end = p + bytes.size();
+    const quint8* const end = p + size;
     while (p < end) {
         const quint8 c = *p++;
         if (c < 0x80)
@@ -47,14 +89,139 @@ bool isValidUtf8(const QByteArray& bytes)
     return true;
 }
 
-const TKey128& keyOrDefault(const TKey128* key)
+// A working buffer that lives on the stack when the value is short and is wiped on every exit path.
+class ScratchBuffer
 {
-    return key != nullptr ? *key : ProtectionKey();
+public:
+    explicit ScratchBuffer(qsizetype size) : FSize(size)
+    {
+        if (size > kStackBytes) {
+            FHeap = SecureBytes(size);
+            FData = FHeap.data();
+        } else {
+            FData = FStack;
+        }
+    }
+    ScratchBuffer(const ScratchBuffer&) = delete;
+    ScratchBuffer& operator=(const ScratchBuffer&) = delete;
+    ~ScratchBuffer()
+    {
+        if (FData == FStack)
+            WipeMemory(FStack, std::size_t(FSize));
+    }
+    quint8* data() { return FData; }
+
+private:
+    quint8 FStack[kStackBytes];
+    SecureBytes FHeap; // wipes itself
+    quint8* FData;
+    qsizetype FSize;
+};
+
+// One AES-128 context in one direction. The block-by-block framing keeps no state between blocks, so a context
+// set up once serves any number of values.
+class AesContext
+{
+public:
+    AesContext(const TKey128& key, bool encrypt) : FCtx(EVP_CIPHER_CTX_new())
+    {
+        static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
+        if (FCtx == nullptr || cipher == nullptr ||
+            EVP_CipherInit_ex2(FCtx, cipher, key.data(), nullptr, encrypt ? 1 : 0, nullptr) != 1 ||
+            EVP_CIPHER_CTX_set_padding(FCtx, 0) != 1) {
+            EVP_CIPHER_CTX_free(FCtx);
+            throwCipherFailed();
+        }
+    }
+    AesContext(const AesContext&) = delete;
+    AesContext& operator=(const AesContext&) = delete;
+    ~AesContext() { EVP_CIPHER_CTX_free(FCtx); } // also cleanses the key schedule
+
+    // Enciphers a whole number of blocks in place.
+    void process(quint8* data, qsizetype length)
+    {
+        int out = 0;
+        if (EVP_CipherUpdate(FCtx, data, &out, data, int(length)) != 1 || out != length)
+            throwCipherFailed();
+    }
+
+private:
+    EVP_CIPHER_CTX* FCtx;
+};
+
+// Runs `work` with a context for `key`. The built-in key's contexts are kept per thread, since nearly every value
+// is protected under it; a context for any other key (an entry's second password) is made for the call and
+// cleansed afterwards, so that no such key schedule outlives its use.
+template <class Work> void withContext(const TKey128* key, bool encrypt, Work&& work)
+{
+    if (key == nullptr || key == &ProtectionKey() || *key == ProtectionKey()) {
+        thread_local AesContext decryptor(ProtectionKey(), false);
+        thread_local AesContext encryptor(ProtectionKey(), true);
+        work(encrypt ? encryptor : decryptor);
+        return;
+    }
+    AesContext own(*key, encrypt);
+    work(own);
 }
 
-QByteArray cipherBytes(const QByteArray& input, const TKey128& key, bool encrypt)
+// Base64 group decoding as the stream decoder does it: "=" may end any group (a third "=" after one byte, a
+// fourth after two), and a last group cut short reads as if padded. Returns the number of bytes written.
+qsizetype decodeBase64(const QString& text, quint8* out)
 {
-    return CipherBytesECB(input, key.data(), int(key.size()), encrypt);
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    auto sextet = [&](qsizetype i) -> quint8 {
+        if (i >= size)
+            return kPad;
+        const char16_t c = in[i];
+        return c < 128 ? kDecode[c] : kInvalid;
+    };
+    quint8* const start = out;
+    for (qsizetype i = 0; i < size; i += 4) {
+        const quint8 a = sextet(i), b = sextet(i + 1), c = sextet(i + 2), d = sextet(i + 3);
+        if ((a | b | c | d) < 64) {
+            const quint32 v = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | d;
+            *out++ = quint8(v >> 16);
+            *out++ = quint8(v >> 8);
+            *out++ = quint8(v);
+            continue;
+        }
+        if (a >= 64 || b >= 64)
+            throwInvalidCharacter();
+        if (c == kPad) {
+            if (d != kPad)
+                throwInvalidCharacter();
+            *out++ = quint8(a << 2 | b >> 4);
+        } else if (c < 64 && d == kPad) {
+            *out++ = quint8(a << 2 | b >> 4);
+            *out++ = quint8(b << 4 | c >> 2);
+        } else {
+            throwInvalidCharacter();
+        }
+    }
+    return out - start;
+}
+
+QString encodeBase64(const quint8* in, qsizetype length)
+{
+    QString text(length / 3 * 4 + (length % 3 ? 4 : 0), Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype i = 0;
+    for (; i + 3 <= length; i += 3) {
+        const quint32 v = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
+        *out++ = QLatin1Char(kAlphabet[v >> 18]);
+        *out++ = QLatin1Char(kAlphabet[(v >> 12) & 63]);
+        *out++ = QLatin1Char(kAlphabet[(v >> 6) & 63]);
+        *out++ = QLatin1Char(kAlphabet[v & 63]);
+    }
+    if (const qsizetype left = length - i; left > 0) {
+        const quint32 v = quint32(in[i]) << 16 | (left == 2 ? quint32(in[i + 1]) << 8 : 0);
+        *out++ = QLatin1Char(kAlphabet[v >> 18]);
+        *out++ = QLatin1Char(kAlphabet[(v >> 12) & 63]);
+        *out++ = left == 2 ? QLatin1Char(kAlphabet[(v >> 6) & 63]) : QLatin1Char('=');
+        *out++ = QLatin1Char('=');
+    }
+    return text;
 }
 
 } // namespace
@@ -65,20 +232,35 @@ QString ProtectValue(const QString& text, const TKey128* key)
         return {};
     QByteArray plain = text.toUtf8();
     ScopedWipe wipePlain(plain);
-    QByteArray cipher = cipherBytes(plain, keyOrDefault(key), true);
-    ScopedWipe wipeCipher(cipher);
-    return QString::fromLatin1(Base64Encode(cipher));
+    const qsizetype rest = plain.size() % kBlock;
+    const qsizetype length = plain.size() - rest + kBlock; // always a final block carrying the count
+    ScratchBuffer buffer(length);
+    quint8* data = buffer.data();
+    std::memcpy(data, plain.constData(), std::size_t(plain.size()));
+    std::memset(data + plain.size(), 0, std::size_t(length - plain.size()));
+    data[length - 1] = quint8(rest);
+    withContext(key, true, [&](AesContext& aes) { aes.process(data, length); });
+    return encodeBase64(data, length);
 }
 
 QString UnprotectValue(const QString& protectedText, const TKey128* key)
 {
     if (protectedText.isEmpty())
         return {};
-    QByteArray cipher = Base64Decode(protectedText.toLatin1());
-    ScopedWipe wipeCipher(cipher);
-    QByteArray plain = cipherBytes(cipher, keyOrDefault(key), false);
-    ScopedWipe wipePlain(plain);
-    if (!isValidUtf8(plain))
-        throw ECipherException(LwTr("Invalid file format."));
-    return QString::fromUtf8(plain);
+    ScratchBuffer buffer((protectedText.size() + 3) / 4 * 3);
+    quint8* data = buffer.data();
+    const qsizetype decoded = decodeBase64(protectedText, data);
+    // Bytes after the last whole block are ignored; without a whole block there is no final block to read.
+    const qsizetype length = decoded / kBlock * kBlock;
+    if (length == 0)
+        throwInvalidFormat();
+    withContext(key, false, [&](AesContext& aes) { aes.process(data, length); });
+    // The count byte of a wrong key's garbage may be anything; only 0..15 stays inside the block.
+    const quint8 count = data[length - 1];
+    if (count >= kBlock)
+        throwInvalidFormat();
+    const qsizetype plainLength = length - kBlock + count;
+    if (!isValidUtf8(data, plainLength))
+        throwInvalidFormat();
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), plainLength);
 }

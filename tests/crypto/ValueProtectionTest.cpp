@@ -5,7 +5,12 @@
 #include "crypto/LWException.h"
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QStringDecoder>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -139,6 +144,138 @@ TEST(ValueProtection, RejectsInvalidUtf8UnderTheRightKey)
         EXPECT_THROW((void)UnprotectValue(protectRaw(bytes)), ECipherException) << bytes.toHex().constData();
     EXPECT_EQ(UnprotectValue(protectRaw("\xF4\x8F\xBF\xBF")), QString::fromUtf8("\xF4\x8F\xBF\xBF"));
     EXPECT_EQ(UnprotectValue(protectRaw("\xED\x9F\xBF")), QString(QChar(0xD7FF)));
+}
+
+// The composition of the public stream routines that value protection stands for: Base64 over the block-by-block
+// AES framing over strict UTF-8, an empty text standing for itself. The in-memory routines must agree with it on
+// every input, errors included.
+QString composedUnprotect(const QString& input, const TKey128& key)
+{
+    if (input.isEmpty())
+        return {};
+    const QByteArray cipher = Base64Decode(input.toLatin1());
+    const QByteArray plain = CipherBytesECB(cipher, key.data(), 16, false);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(plain);
+    if (utf8.hasError())
+        throw ECipherException(QStringLiteral("invalid UTF-8"));
+    return text;
+}
+
+enum class Outcome { Text, CipherError, Base64Error };
+
+Outcome outcomeOf(const std::function<QString()>& run, QString& text)
+{
+    try {
+        text = run();
+        return Outcome::Text;
+    } catch (const ECipherException&) {
+        return Outcome::CipherError;
+    } catch (const EBase64Exception&) {
+        return Outcome::Base64Error;
+    }
+}
+
+QByteArray randomBytes(QRandomGenerator& rng, int size, bool mostlyText)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (auto& b : bytes)
+        b = char(mostlyText && rng.bounded(8) != 0 ? rng.bounded(0x20, 0x7F) : rng.bounded(256));
+    return bytes;
+}
+
+// Inputs of every kind: protected texts, raw cipher bytes, bytes that decrypt to near-UTF-8, cut and damaged
+// Base64, padding in odd places and arbitrary characters.
+QString randomInput(QRandomGenerator& rng, const TKey128& key)
+{
+    switch (rng.bounded(7)) {
+    case 0:
+        return ProtectValue(QString::fromUtf8(randomBytes(rng, rng.bounded(0, 70), true)), &key);
+    case 1: {
+        const QByteArray raw = randomBytes(rng, rng.bounded(0, 70), true);
+        return QString::fromLatin1(Base64Encode(CipherBytesECB(raw, key.data(), 16, true)));
+    }
+    case 2:
+        return QString::fromLatin1(Base64Encode(randomBytes(rng, rng.bounded(1, 80), false)));
+    case 3: {
+        QString text = ProtectValue(QStringLiteral("some secret value"), &key);
+        return text.left(rng.bounded(1, int(text.size()) + 1));
+    }
+    case 4: {
+        QString text = ProtectValue(QStringLiteral("damaged here"), &key);
+        text[rng.bounded(int(text.size()))] = QChar(char16_t(rng.bounded(0x20, 0x180)));
+        return text;
+    }
+    case 5: {
+        QString text = QString::fromLatin1(Base64Encode(randomBytes(rng, 32, false)));
+        text.insert(rng.bounded(int(text.size())), QStringLiteral("=").repeated(rng.bounded(1, 4)));
+        return text;
+    }
+    default:
+        return QString::fromLatin1(randomBytes(rng, rng.bounded(1, 60), false));
+    }
+}
+
+TEST(ValueProtection, AgreesWithTheStreamRoutinesOnRandomInput)
+{
+    QRandomGenerator rng(777);
+    const TKey128 second = keyOf(9);
+    int texts = 0, cipherErrors = 0, base64Errors = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const TKey128& key = round % 3 ? ProtectionKey() : second;
+        const QString input = randomInput(rng, key);
+        QString fast, composed;
+        const Outcome expected = outcomeOf([&] { return composedUnprotect(input, key); }, composed);
+        const Outcome actual = outcomeOf([&] { return UnprotectValue(input, round % 3 ? nullptr : &second); }, fast);
+        ASSERT_EQ(int(actual), int(expected))
+            << input.toUtf8().toHex().constData() << " -> " << fast.toUtf8().toHex().constData();
+        if (expected == Outcome::Text) {
+            ASSERT_EQ(fast, composed) << qPrintable(input);
+            ++texts;
+        }
+        cipherErrors += expected == Outcome::CipherError;
+        base64Errors += expected == Outcome::Base64Error;
+    }
+    // Every kind of outcome was reached often enough to mean something.
+    EXPECT_GT(texts, 2000);
+    EXPECT_GT(cipherErrors, 2000);
+    EXPECT_GT(base64Errors, 2000);
+}
+
+TEST(ValueProtection, ProtectsAsTheStreamRoutinesDo)
+{
+    QRandomGenerator rng(4242);
+    const TKey128 second = keyOf(5);
+    for (int round = 0; round < 2000; ++round) {
+        const QString text = QString::fromUtf8(randomBytes(rng, rng.bounded(1, 600), true));
+        const TKey128& key = round % 2 ? ProtectionKey() : second;
+        const QString expected = QString::fromLatin1(Base64Encode(CipherBytesECB(text.toUtf8(), key.data(), 16, true)));
+        ASSERT_EQ(ProtectValue(text, round % 2 ? nullptr : &second), expected);
+    }
+}
+
+TEST(ValueProtection, ThreadsUnprotectSideBySide)
+{
+    const TKey128 second = keyOf(11);
+    std::vector<std::pair<QString, QString>> cases; // protected, clear
+    for (int i = 0; i < 200; ++i) {
+        const QString clear = QStringLiteral("value %1 ").arg(i).repeated(i % 7 + 1);
+        cases.emplace_back(ProtectValue(clear, i % 2 ? &second : nullptr), clear);
+    }
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int pass = 0; pass < 50; ++pass)
+                for (std::size_t i = 0; i < cases.size(); ++i)
+                    if (UnprotectValue(cases[i].first, i % 2 ? &second : nullptr) != cases[i].second ||
+                        ProtectValue(cases[i].second, i % 2 ? &second : nullptr) != cases[i].first)
+                        ++wrong;
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 } // namespace
