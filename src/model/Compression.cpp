@@ -27,38 +27,75 @@ void resizeWiping(QByteArray& buffer, qsizetype newSize)
 
 } // namespace
 
-QByteArray zlibCompress(const char* data, qsizetype size, int level)
+struct TDeflater::State
 {
     z_stream stream{};
-    int code = deflateInit(&stream, level);
-    if (code != Z_OK)
-        fail(stream, code);
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(std::min(size, ChunkLimit)))) + 64, Qt::Uninitialized);
-    qsizetype consumed = 0;
-    qsizetype produced = 0;
-    for (;;) {
-        const qsizetype inChunk = std::min(size - consumed, ChunkLimit);
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + consumed));
-        stream.avail_in = uInt(inChunk);
-        const bool last = consumed + inChunk >= size;
-        if (out.size() - produced < 64)
-            out.resize(out.size() + out.size() / 2 + 64);
-        stream.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
-        stream.avail_out = uInt(std::min(out.size() - produced, ChunkLimit));
-        const uInt availIn = stream.avail_in;
-        const uInt availOut = stream.avail_out;
-        code = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-        consumed += availIn - stream.avail_in;
-        produced += availOut - stream.avail_out;
-        if (code == Z_STREAM_END)
-            break;
-        if (code != Z_OK && code != Z_BUF_ERROR) {
-            deflateEnd(&stream);
-            fail(stream, code);
+    QByteArray chunk;
+    TChunkSink sink;
+    bool finished = false;
+
+    // Deflates the pending input with `flush`, handing every filled output run on.
+    void run(int flush)
+    {
+        for (;;) {
+            stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+            stream.avail_out = uInt(chunk.size());
+            const int code = deflate(&stream, flush);
+            if (code != Z_OK && code != Z_STREAM_END && code != Z_BUF_ERROR)
+                fail(stream, code);
+            const qsizetype got = chunk.size() - qsizetype(stream.avail_out);
+            if (got > 0)
+                sink(chunk.constData(), got);
+            if (code == Z_STREAM_END || (flush == Z_NO_FLUSH && stream.avail_out != 0))
+                return;
         }
     }
-    deflateEnd(&stream);
-    out.resize(produced);
+};
+
+TDeflater::TDeflater(int level, TChunkSink sink) : FState(std::make_unique<State>())
+{
+    FState->sink = std::move(sink);
+    const int code = deflateInit(&FState->stream, level);
+    if (code != Z_OK)
+        fail(FState->stream, code);
+    FState->chunk = QByteArray(256 * 1024, Qt::Uninitialized);
+}
+
+TDeflater::~TDeflater()
+{
+    deflateEnd(&FState->stream);
+    WipeBytes(FState->chunk);
+}
+
+void TDeflater::Write(const char* data, qsizetype size)
+{
+    State& s = *FState;
+    while (size > 0) {
+        const qsizetype piece = std::min(size, ChunkLimit);
+        s.stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        s.stream.avail_in = uInt(piece);
+        s.run(Z_NO_FLUSH);
+        data += piece;
+        size -= piece;
+    }
+}
+
+void TDeflater::Finish()
+{
+    if (FState->finished)
+        return;
+    FState->finished = true;
+    FState->stream.avail_in = 0;
+    FState->run(Z_FINISH);
+}
+
+QByteArray zlibCompress(const char* data, qsizetype size, int level)
+{
+    QByteArray out;
+    out.reserve(qsizetype(compressBound(uLong(std::min(size, ChunkLimit)))) + 64);
+    TDeflater deflater(level, [&out](const char* piece, qsizetype length) { out.append(piece, length); });
+    deflater.Write(data, size);
+    deflater.Finish();
     return out;
 }
 

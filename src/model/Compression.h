@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crypto/ByteSink.h"
 #include "crypto/LWException.h"
 #include <QByteArray>
 #include <functional>
@@ -35,8 +36,27 @@ inline QByteArray zlibDecompress(const QByteArray& data, qsizetype maxOutput)
 // Inflates a whole zlib stream piece by piece, handing each piece of output to `sink`; a piece is wiped once the
 // sink returns. Same ceiling and errors as zlibDecompress. For readers that turn the output into something else as
 // it comes (text), so that the whole plain output never has to exist at once.
-using TChunkSink = std::function<void(const char* data, qsizetype size)>;
+using TChunkSink = TByteSink;
 void zlibDecompressChunks(const char* data, qsizetype size, qsizetype maxOutput, const TChunkSink& sink);
+
+// Incremental compression for data produced in pieces (a document as it is rendered): each Write deflates what it is
+// given and hands full runs of output to the sink; Finish ends the stream and hands on the rest. The same stream as
+// zlibCompress at the same level.
+class TDeflater
+{
+public:
+    TDeflater(int level, TChunkSink sink);
+    ~TDeflater();
+    TDeflater(const TDeflater&) = delete;
+    TDeflater& operator=(const TDeflater&) = delete;
+
+    void Write(const char* data, qsizetype size);
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> FState;
+};
 
 // Incremental inflation for data that arrives in pieces (from a decrypting stream): each call to Feed inflates what
 // it is given and hands the output to the sink. Finish checks that the stream ended. Same ceiling and errors as

@@ -16,27 +16,44 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
-// A growing UTF-8 text buffer. Growth copies into a fresh block and wipes the old one, so the plain data fragment
-// never leaves unwiped copies behind on the heap; the owner wipes the final block.
+// A UTF-8 text buffer. Without a drain it grows: growth copies into a fresh block and wipes the old one, so the plain
+// data fragment never leaves unwiped copies behind on the heap; the owner wipes the final block. With a drain, the
+// text is handed on whenever the next piece would not fit, and the same block is reused, so a document of any size
+// passes through a fixed amount of memory.
 class TDocumentText
 {
 public:
-    explicit TDocumentText(qsizetype expected) : FBytes(std::max<qsizetype>(expected, 256), Qt::Uninitialized) {}
+    explicit TDocumentText(qsizetype expected, TByteSink drain = {})
+        : FBytes(std::max<qsizetype>(expected, 256), Qt::Uninitialized), FDrain(std::move(drain))
+    {
+    }
     ~TDocumentText() { WipeBytes(FBytes); }
 
     // Room for `extra` more bytes; returns where they go.
     char* reserve(qsizetype extra)
     {
         if (FBytes.size() - FLength < extra) {
-            QByteArray bigger(std::max(FBytes.size() * 2, FLength + extra), Qt::Uninitialized);
-            std::memcpy(bigger.data(), FBytes.constData(), size_t(FLength));
-            WipeBytes(FBytes);
-            FBytes.swap(bigger);
+            if (FDrain)
+                drain();
+            if (FBytes.size() - FLength < extra) {
+                QByteArray bigger(std::max(FBytes.size() * 2, FLength + extra), Qt::Uninitialized);
+                std::memcpy(bigger.data(), FBytes.constData(), size_t(FLength));
+                WipeBytes(FBytes);
+                FBytes.swap(bigger);
+            }
         }
         return FBytes.data() + FLength;
+    }
+    // Hands everything written so far to the drain.
+    void drain()
+    {
+        if (FLength > 0)
+            FDrain(FBytes.constData(), FLength);
+        FLength = 0;
     }
     void commit(char* end) { FLength = end - FBytes.constData(); }
 
@@ -136,6 +153,7 @@ public:
 private:
     QByteArray FBytes;
     qsizetype FLength = 0;
+    TByteSink FDrain;
 };
 
 // Element writers. Names are literals; values are escaped.
@@ -503,34 +521,11 @@ private:
     TDocumentText& out;
 };
 
-// A rough size of the data fragment, so that its buffer is allocated once in the common case.
-qsizetype expectedDataSize(const TPassFile& file)
-{
-    qsizetype entries = 0;
-    auto count = [&](const TInfo2Items& list, auto& self) -> void {
-        for (const TInfo2Item* item : list) {
-            entries += 1 + item->HistoryItems().Count();
-            if (item->IsGroup)
-                self(item->SubItems(), self);
-        }
-    };
-    count(file.Passwords, count);
-    count(file.TrashCan, count);
-    return 4096 + entries * 1400;
-}
+// The amount of text rendered before it is handed on: large enough for long runs through the compressor and the
+// cipher, small enough to stay in cache.
+constexpr qsizetype DrainSize = 256 * 1024;
 
 } // namespace
-
-QByteArray TNativeDocumentWriter::DataFragment(bool AFramed) const
-{
-    TDocumentText out(expectedDataSize(F));
-    if (AFramed)
-        out.lit("<encrypted>");
-    TDataWriter(F, out).writeData();
-    if (AFramed)
-        out.lit("</encrypted>");
-    return out.take();
-}
 
 QByteArray TNativeDocumentWriter::header(bool AEncrypt) const
 {
@@ -581,45 +576,43 @@ QByteArray TNativeDocumentWriter::header(bool AEncrypt) const
     return out.take();
 }
 
-QByteArray TNativeDocumentWriter::dataContent(bool AEncrypt, const TKey256& AKey) const
-{
-    if (!AEncrypt)
-        return DataFragment(false);
-    QByteArray plain = DataFragment(true);
-    QByteArray packed;
-    if (F.Compressed) {
-        packed = compression::zlibCompress(plain, 1);
-        WipeBytes(plain);
-    } else {
-        packed.swap(plain);
-    }
-    QBuffer source(&packed);
-    source.open(QIODevice::ReadOnly);
-    QByteArray cipher;
-    cipher.reserve(packed.size() + 64);
-    QBuffer target(&cipher);
-    target.open(QIODevice::WriteOnly);
-    if (F.EncType == EncTypeAesCbc)
-        CipherStreamCBC(source, target, AKey.data(), int(AKey.size()), true);
-    else
-        CipherStreamECB(source, target, AKey.data(), int(AKey.size()), true);
-    source.close();
-    target.close();
-    WipeBytes(packed);
-    return base64(cipher);
-}
-
 void TNativeDocumentWriter::Write(QIODevice& AStream, bool AEncrypt, const TKey256& AKey) const
 {
-    const QByteArray head = header(AEncrypt);
-    QByteArray content = dataContent(AEncrypt, AKey);
-    ScopedWipe wipe(content);
     auto put = [&AStream](const char* data, qsizetype size) {
         if (AStream.write(data, size) != size)
             throw ELWException(AStream.errorString());
     };
+    const QByteArray head = header(AEncrypt);
     put(head.constData(), head.size());
     put("<data>", 6);
-    put(content.constData(), content.size());
+    if (!AEncrypt) {
+        TDocumentText out(DrainSize, put);
+        TDataWriter(F, out).writeData();
+        out.drain();
+    } else {
+        // The fragment streams through compression, the cipher and Base64 in runs, so neither its plain text nor any
+        // intermediate form exists whole.
+        TBase64Encoder base64Text(put);
+        TCipherEncoder cipher(AKey.data(), int(AKey.size()), F.EncType == EncTypeAesCbc,
+                              [&base64Text](const char* data, qsizetype size) { base64Text.Write(data, size); });
+        auto toCipher = [&cipher](const char* data, qsizetype size) { cipher.Write(data, size); };
+        std::optional<compression::TDeflater> deflater;
+        if (F.Compressed)
+            deflater.emplace(1, toCipher);
+        TDocumentText out(DrainSize, [&](const char* data, qsizetype size) {
+            if (deflater)
+                deflater->Write(data, size);
+            else
+                toCipher(data, size);
+        });
+        out.lit("<encrypted>");
+        TDataWriter(F, out).writeData();
+        out.lit("</encrypted>");
+        out.drain();
+        if (deflater)
+            deflater->Finish();
+        cipher.Finish();
+        base64Text.Finish();
+    }
     put("</data></passwordfile>", 22);
 }

@@ -23,14 +23,8 @@ public:
     // Writes the whole document at the stream's current position. AKey is used only when AEncrypt.
     void Write(QIODevice& AStream, bool AEncrypt, const TKey256& AKey) const;
 
-    // The data elements, framed by "<encrypted>" and "</encrypted>" when AFramed (the plain form of an encrypted
-    // data section). The caller wipes the result.
-    QByteArray DataFragment(bool AFramed) const;
-
 private:
     QByteArray header(bool AEncrypt) const;
-    // The data section's content: the elements themselves, or the Base64 text of the encrypted fragment.
-    QByteArray dataContent(bool AEncrypt, const TKey256& AKey) const;
 
     const TPassFile& F;
 };
