@@ -3,6 +3,15 @@
 // The documents look like the native database document: entries with about twenty child elements, attributes
 // on folders and custom fields, and values with escaped characters. Compare the MB/s of the three sizes for
 // linear scaling.
+//
+// Every size is measured under the same memory conditions, so that the figures compare:
+// - Each round takes its large buffers from pages fresh to the process: big allocations are mapped and unmapped
+//   by the C library each time (M_MMAP_THRESHOLD) and the heap is trimmed after each round (malloc_trim), so no
+//   size profits from buffers a previous round left behind. Page faults are part of the figure.
+// - Every size runs the same number of rounds after one untimed round. On this virtual machine the very first
+//   use of physical memory the guest has never used before costs far more than any later use (the host backs it
+//   then); the untimed round takes that cost for every size alike. Its time is shown as first_ms, with the
+//   rounds' page faults, user and system CPU time as counters.
 
 #include "model/XmlParser.h"
 
@@ -10,15 +19,16 @@
 #include <QByteArray>
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
-// Every large buffer comes from fresh pages, as when the program opens a database once. Without this the C
-// library keeps buffers of up to 32 MB for reuse after the first round, so the 1 and 10 MB runs would measure
-// warm memory and the 100 MB run cold memory, hiding how the cost scales.
+constexpr int kRounds = 5;
+
 const int kFreshPages = [] {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     return 0;
@@ -80,21 +90,74 @@ const QByteArray& document(qsizetype megabytes)
     return it->second;
 }
 
+struct Usage
+{
+    double faults = 0, user = 0, sys = 0;
+};
+
+Usage usageNow()
+{
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return {double(r.ru_minflt), double(r.ru_utime.tv_sec) + double(r.ru_utime.tv_usec) * 1e-6,
+            double(r.ru_stime.tv_sec) + double(r.ru_stime.tv_usec) * 1e-6};
+}
+
+// Runs work once untimed, then once per round, measuring only work: setup before and teardown after it are
+// not timed. Every round ends with the heap trimmed.
+template <class Setup, class Work, class Teardown>
+void timeRounds(benchmark::State& state, Setup setup, Work work, Teardown teardown)
+{
+    {
+        auto input = setup();
+        const auto start = std::chrono::steady_clock::now();
+        work(input);
+        const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+        state.counters["first_ms"] = first.count();
+        teardown(input);
+        malloc_trim(0);
+    }
+    Usage sum;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto input = setup();
+        const Usage before = usageNow();
+        state.ResumeTiming();
+        work(input);
+        state.PauseTiming();
+        const Usage after = usageNow();
+        sum.faults += after.faults - before.faults;
+        sum.user += after.user - before.user;
+        sum.sys += after.sys - before.sys;
+        teardown(input);
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
+    const double rounds = double(state.iterations());
+    state.counters["faults"] = sum.faults / rounds;
+    state.counters["user_ms"] = sum.user * 1e3 / rounds;
+    state.counters["sys_ms"] = sum.sys * 1e3 / rounds;
+    state.SetBytesProcessed(int64_t(state.iterations()) * document(state.range(0)).size());
+}
+
 // Times one load per round on a fresh parser; preparing the input and releasing the parser are not timed.
 template <class Prepare, class Load> void timeLoads(benchmark::State& state, Prepare prepare, Load load)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto input = prepare();
-        auto parser = std::make_unique<TXmlParser>();
-        state.ResumeTiming();
-        load(*parser, input);
-        benchmark::DoNotOptimize(parser->Root());
-        state.PauseTiming();
-        parser.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * document(state.range(0)).size());
+    struct Round
+    {
+        decltype(prepare()) input;
+        std::unique_ptr<TXmlParser> parser;
+    };
+    timeRounds(
+        state,
+        [&] {
+            return Round{prepare(), std::make_unique<TXmlParser>()};
+        },
+        [&](Round& round) {
+            load(*round.parser, round.input);
+            benchmark::DoNotOptimize(round.parser->Root());
+        },
+        [](Round& round) { round.parser.reset(); });
 }
 
 // Parsing from a text already in memory (the source is handed over, as the document reader does).
@@ -123,32 +186,32 @@ void BM_XmlLoadFromStream(benchmark::State& state)
 // Releasing a parsed document.
 void BM_XmlDestroy(benchmark::State& state)
 {
-    const QByteArray& bytes = document(state.range(0));
-    const QString text = QString::fromUtf8(bytes);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto parser = std::make_unique<TXmlParser>();
-        parser->LoadText(text);
-        state.ResumeTiming();
-        parser.reset();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    const QString text = QString::fromUtf8(document(state.range(0)));
+    timeRounds(
+        state,
+        [&text] {
+            auto parser = std::make_unique<TXmlParser>();
+            parser->LoadText(text);
+            return parser;
+        },
+        [](std::unique_ptr<TXmlParser>& parser) { parser.reset(); }, [](std::unique_ptr<TXmlParser>&) {});
 }
 
-// Rendering a parsed tree back to text.
+// Rendering a parsed tree back to text; releasing the text is not timed.
 void BM_XmlGetText(benchmark::State& state)
 {
-    const QByteArray& bytes = document(state.range(0));
     TXmlParser parser;
-    parser.LoadText(QString::fromUtf8(bytes));
+    parser.LoadText(QString::fromUtf8(document(state.range(0))));
     qsizetype rendered = 0;
-    for (auto _ : state) {
-        const QString text = parser.GetText();
-        rendered = text.size();
-        benchmark::DoNotOptimize(text.constData());
-    }
+    timeRounds(
+        state, [] { return QString(); },
+        [&](QString& text) {
+            text = parser.GetText();
+            rendered = text.size();
+            benchmark::DoNotOptimize(text.constData());
+        },
+        [](QString& text) { text = QString(); });
     state.counters["chars"] = double(rendered);
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
 // Looking up named children the way the document reader does: every entry, twenty names each.
@@ -177,8 +240,10 @@ void BM_XmlEntryLookups(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_XmlLoadText)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_XmlLoadFromStream)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_XmlDestroy)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_XmlGetText)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+#define XML_SIZES(bench)                                                                                               \
+    BENCHMARK(bench)->Arg(1)->Arg(10)->Arg(100)->Iterations(kRounds)->Unit(benchmark::kMillisecond)->UseRealTime()
+XML_SIZES(BM_XmlLoadText);
+XML_SIZES(BM_XmlLoadFromStream);
+XML_SIZES(BM_XmlDestroy);
+XML_SIZES(BM_XmlGetText);
 BENCHMARK(BM_XmlEntryLookups)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -41,15 +41,19 @@ template <class Node, class Open, class Close> void walkTree(Node* top, Open&& o
     }
 }
 
-// A value read from the source: trimmed, unescaped when it holds an entity, otherwise a view of the source.
-QString sourceValue(QStringView raw)
+// A value read from the source: trimmed, a view of the source when it holds no entity, otherwise unescaped into
+// the arena and a view of that. Either way no heap allocation per value: small allocations come on fresh 4 KiB
+// pages, one slow page fault each, while the arena sits on huge pages.
+QString sourceValue(QStringView raw, TXmlArena& arena)
 {
     const QStringView trimmed = xmlTrimmed(raw);
     if (trimmed.isEmpty())
         return QString();
-    if (trimmed.indexOf(u'&') >= 0)
-        return xmlUnescape(trimmed);
-    return QString::fromRawData(trimmed.data(), trimmed.size());
+    if (trimmed.indexOf(u'&') < 0)
+        return QString::fromRawData(trimmed.data(), trimmed.size());
+    QChar* out = arena.array<QChar>(std::size_t(trimmed.size()));
+    const QChar* end = writeXmlUnescaped(out, trimmed);
+    return QString::fromRawData(out, end - out);
 }
 
 // Names repeat thousands of times in a document; each distinct name is stored once and shared.
@@ -91,7 +95,14 @@ void giveOwnTexts(TXmlNode& node)
 
 void wipeText(QString& text, char16_t fill)
 {
-    overwriteXmlText(text, fill);
+    if (isXmlTextView(text)) {
+        // A view in the tree points into FText or into the arena: both are buffers of the parser alone.
+        auto* chars = const_cast<QChar*>(text.constData());
+        std::fill_n(chars, text.size(), QChar(fill));
+        __asm__ __volatile__("" : : "r"(chars) : "memory");
+    } else {
+        overwriteXmlText(text, fill);
+    }
     text = QString();
 }
 
@@ -273,7 +284,7 @@ void TXmlParser::parseInto(const std::shared_ptr<TXmlArena>& arena)
                 pos = lt;
                 inText = false;
                 if (!open.empty())
-                    open.back().node->FText = sourceValue(text);
+                    open.back().node->FText = sourceValue(text, *arena);
                 continue;
             }
 
@@ -330,7 +341,7 @@ void TXmlParser::parseInto(const std::shared_ptr<TXmlArena>& arena)
                 attributes.push_back(attribute);
                 attribute->FName = name.name;
                 attribute->FNameKey = name.key;
-                attribute->FValue = sourceValue(value);
+                attribute->FValue = sourceValue(value, *arena);
                 if (endQuote < 0)
                     break;
                 from = endQuote;

@@ -12,16 +12,17 @@ class TXmlArena;
 // The program's XML document: a tolerant reader that turns text into a node tree and a compact writer that
 // turns the tree back into text.
 //
-// The reader keeps the source text (FText) and lets the tree's unescaped texts and attribute values point into
-// it instead of copying them, so a large document costs little more than its text. Values are copied out by
-// Text(), Value(), GetChildValue() and GetAttribute(). Clear() gives Root and Header their own copies before the
-// source is replaced; the nodes below Root are destroyed with it.
+// The reader keeps the source text (FText) and lets the tree's texts and attribute values point into it instead
+// of copying them, so a large document costs little more than its text; a value that holds entities is
+// unescaped into the arena of the nodes and points there. Values are copied out by Text(), Value(),
+// GetChildValue() and GetAttribute(). Clear() gives Root and Header their own copies before the source is
+// replaced; the nodes below Root are destroyed with it.
 //
 // Secrets: FText is always a buffer of the parser's own (LoadText detaches a text shared with the caller), so
 // SecureClear can overwrite it in place without touching the caller's string. SecureClear also overwrites and
-// empties the texts and attribute values of the tree: those that are views of FText are overwritten with it,
-// those the tree holds alone are overwritten in place, and those shared with another string (a value a caller
-// copied out) are only released, since that string still shows them and is wiped by its own last owner.
+// empties the texts and attribute values of the tree: views (into FText or the arena) and values the tree holds
+// alone are overwritten in place, and those shared with another string (a value a caller copied out) are only
+// released, since that string still shows them and is wiped by its own last owner.
 class TXmlParser
 {
 public:

@@ -96,21 +96,17 @@ QString xmlEscape(QStringView text)
     return result;
 }
 
-QString xmlUnescape(QStringView text)
+QChar* writeXmlUnescaped(QChar* out, QStringView trimmed)
 {
-    const QStringView trimmed = xmlTrimmed(text);
     const qsizetype amp = trimmed.indexOf(u'&');
+    const QChar* src = trimmed.data();
     if (amp < 0)
-        return trimmed.toString();
+        return std::copy(src, src + trimmed.size(), out);
     // The five entities cannot overlap and their replacements contain no "&", so one left-to-right pass gives
     // the same result as replacing each entity in turn with "&amp;" last.
-    QString result(trimmed.size(), Qt::Uninitialized);
-    QChar* out = result.data();
-    const QChar* src = trimmed.data();
-    std::copy(src, src + amp, out);
-    qsizetype o = amp;
-    qsizetype i = amp;
+    out = std::copy(src, src + amp, out);
     const qsizetype n = trimmed.size();
+    qsizetype i = amp;
     while (i < n) {
         const QChar c = src[i];
         if (c == u'&') {
@@ -122,15 +118,25 @@ QString xmlUnescape(QStringView text)
                     break;
                 }
             if (found) {
-                out[o++] = QChar(found->value);
+                *out++ = QChar(found->value);
                 i += found->text.size();
                 continue;
             }
         }
-        out[o++] = c;
+        *out++ = c;
         ++i;
     }
-    result.truncate(o);
+    return out;
+}
+
+QString xmlUnescape(QStringView text)
+{
+    const QStringView trimmed = xmlTrimmed(text);
+    if (trimmed.indexOf(u'&') < 0)
+        return trimmed.toString();
+    QString result(trimmed.size(), Qt::Uninitialized);
+    const QChar* end = writeXmlUnescaped(result.data(), trimmed);
+    result.truncate(end - result.constData());
     return result;
 }
 

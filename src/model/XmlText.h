@@ -35,6 +35,10 @@ QChar* writeXmlEscaped(QChar* out, QStringView trimmed);
 // Unescaped form of a value (trimmed first).
 QString xmlUnescape(QStringView text);
 
+// Writes the unescaped form of an already trimmed value at out, which has room for trimmed.size() characters
+// (unescaping never lengthens a text), and returns the position after it.
+QChar* writeXmlUnescaped(QChar* out, QStringView trimmed);
+
 // True for a text that is a view into memory it does not own (QString::fromRawData), such as the values the
 // reader leaves in its source text.
 bool isXmlTextView(const QString& text);

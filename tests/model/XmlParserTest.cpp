@@ -192,6 +192,21 @@ TEST(XmlParserTest, ClearKeepsRootAndHeaderButNotTheirChildren)
     EXPECT_EQ(parser.GetText(), QStringLiteral("<?xml version=\"1.0\"?>\r\n<root id=\"7\">text</root>"));
 }
 
+TEST(XmlParserTest, EscapedValuesOfRootAndHeaderSurviveTheNextLoad)
+{
+    TXmlParser parser;
+    parser.LoadText(QStringLiteral("<?xml version=\"1.0\" note=\"a&amp;b\"?><root id=\"&lt;7&gt;\"> x &amp; y "
+                                   "<a v=\"&quot;q&quot;\">&apos;s</a></root>"));
+    EXPECT_EQ(describe(parser.Root()), QStringLiteral("root[id=<7>]{x & y}(a[v=\"q\"]{'s})"));
+    // Without an element the old Root and Header stay, though the memory they were read into is gone.
+    parser.LoadText(QStringLiteral("none"));
+    EXPECT_EQ(describe(parser.Root()), QStringLiteral("root[id=<7>]{x & y}"));
+    EXPECT_EQ(describe(parser.Header()), QStringLiteral("?xml[version=1.0,note=a&b]"));
+    parser.LoadText(QStringLiteral("<other k=\"&gt;\">&lt;</other>"));
+    EXPECT_EQ(describe(parser.Root()), QStringLiteral("other[k=>]{<}"));
+    EXPECT_EQ(describe(parser.Header()), QStringLiteral("?xml[version=1.0,note=a&b]"));
+}
+
 TEST(XmlParserTest, ValuesCopiedOutSurviveTheParser)
 {
     QString text;
@@ -443,6 +458,27 @@ TEST(XmlParserTest, SecureClearLeavesNoText)
     EXPECT_FALSE(rendered.contains(QStringLiteral("password")));
     // The structure and names stay.
     EXPECT_EQ(describe(parser.Root()), QStringLiteral("forms(form(fields(field[name=,type=] field[name=,type=])))"));
+}
+
+TEST(XmlParserTest, SecureClearOverwritesValuesWhereTheyWereHeld)
+{
+    // Values with and without entities, in texts and attributes: the reader keeps them in different places.
+    TXmlParser parser;
+    parser.LoadText(QStringLiteral("<a p=\"pw&amp;1\" q=\"plain2\"><b>pw&lt;3</b><c>plain4</c></a>"));
+    TXmlNode* root = parser.Root();
+    const QStringView held[] = {root->Attributes()[0]->ValueView(), root->Attributes()[1]->ValueView(),
+                                root->Find(u"b")->TextView(), root->Find(u"c")->TextView()};
+    const QString expected[] = {QStringLiteral("pw&1"), QStringLiteral("plain2"), QStringLiteral("pw<3"),
+                                QStringLiteral("plain4")};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(held[i], expected[i]);
+    parser.SecureClear();
+    // The nodes are still there, so the memory the values were held in still is; none of it shows them any more.
+    for (int i = 0; i < 4; ++i) {
+        const QString after(held[i].data(), held[i].size());
+        EXPECT_NE(after, expected[i]) << i;
+        EXPECT_EQ(after.count(after.front()), after.size()) << "one fill value, entry " << i;
+    }
 }
 
 // ---- Bad input ----
