@@ -9,11 +9,14 @@
 #include "ui/EntryListLogic.h"
 #include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
+#include "ui/SearchRun.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTreeView>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -127,6 +130,32 @@ void BM_SearchAllNameHits(benchmark::State& state)
     state.counters["hits"] = double(rows - 1);
 }
 BENCHMARK(BM_SearchAllNameHits)->Unit(benchmark::kMillisecond);
+
+// The search as the view runs it: pieces of at most a few milliseconds on the main thread, between which events
+// are handled. "longest_step_ms" is the longest piece over all iterations, the time the view could not respond.
+void BM_SearchAllSliced(benchmark::State& state)
+{
+    Shared& s = shared();
+    double longest = 0;
+    size_t hits = 0;
+    int pieces = 0;
+    for (auto _ : state) {
+        TSearchRun run(s.db, QStringLiteral("no such text anywhere"));
+        hits = 0;
+        pieces = 0;
+        for (bool finished = false; !finished; ++pieces) {
+            const auto start = std::chrono::steady_clock::now();
+            finished = run.RunFor(8);
+            hits += size_t(run.TakeHits().size());
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, took.count());
+        }
+    }
+    state.counters["hits"] = double(hits);
+    state.counters["pieces"] = pieces;
+    state.counters["longest_step_ms"] = longest;
+}
+BENCHMARK(BM_SearchAllSliced)->Unit(benchmark::kMillisecond);
 
 QApplication& application()
 {

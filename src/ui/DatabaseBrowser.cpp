@@ -7,12 +7,14 @@
 #include "ui/DetailsPanel.h"
 #include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
+#include "ui/SearchRun.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -24,6 +26,8 @@
 namespace {
 
 constexpr int SearchDelayMs = 100;
+// The longest a piece of a running search keeps the main thread: short enough that typing and drawing go on.
+constexpr int SearchSliceMs = 8;
 constexpr int RowHeight = 36;
 
 // Item rows show the title over the detail line; header rows are bold captions.
@@ -135,6 +139,8 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     TimerSearch->setObjectName(QStringLiteral("TimerSearch"));
     TimerSearch->setInterval(SearchDelayMs);
     TimerSearch->setSingleShot(false);
+    FSearchSlices = new QTimer(this);
+    FSearchSlices->setInterval(0);
 
     connect(trvLeftTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!FSelectingNode)
@@ -147,6 +153,7 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     connect(MainList, &QListView::doubleClicked, this, &TDatabaseBrowser::MainListDblClick);
     connect(edtSearch, &QLineEdit::textChanged, this, &TDatabaseBrowser::edtSearchChangeTracking);
     connect(TimerSearch, &QTimer::timeout, this, &TDatabaseBrowser::TimerSearchTimer);
+    connect(FSearchSlices, &QTimer::timeout, this, &TDatabaseBrowser::searchSlice);
     connect(btnSearchClear, &QToolButton::clicked, this, &TDatabaseBrowser::btnSearchClearClick);
     connect(btnSearch, &QToolButton::clicked, this, [this] { edtSearch->setFocus(); });
     connect(navigationAction(QStringLiteral("acBack")), &QAction::triggered, this, &TDatabaseBrowser::acBackExecute);
@@ -157,6 +164,23 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     editMode->setCheckable(true);
     connect(editMode, &QAction::triggered, this, &TDatabaseBrowser::acEditModeExecute);
     connect(splMain, &QSplitter::splitterMoved, this, &TDatabaseBrowser::storeRatios);
+
+    pmNew = makePopup(QStringLiteral("pmNew"), QString(), NewPopupItems, this);
+    pmList = makePopup(QStringLiteral("pmList"), QString(), ListPopupItems, this);
+    pmTree = makePopup(QStringLiteral("pmTree"), QString(), TreePopupItems, this);
+    MainList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MainList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { showPopup(pmList, MainList->viewport()->mapToGlobal(pos)); });
+    trvLeftTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(trvLeftTreeView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { showPopup(pmTree, trvLeftTreeView->viewport()->mapToGlobal(pos)); });
+    if (QAction* newEntry = actionFor(QStringLiteral("acNewEntry"), nullptr, false))
+        connect(newEntry, &QAction::triggered, this, [this, newEntry] {
+            // Just below the tool bar's New button when it shows, else at the pointer.
+            QWidget* button = tbActions->widgetForAction(newEntry);
+            showPopup(pmNew, button && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height()))
+                                                           : QCursor::pos());
+        });
 
     showDetails(nullptr);
     UpdateNavigationActions();
@@ -186,6 +210,8 @@ QAction* TDatabaseBrowser::navigationAction(const QString& name) const
 void TDatabaseBrowser::SetDatabase(TPassFile* database, const QString& rootCaption)
 {
     TimerSearch->stop();
+    // A search never outlives the database it walks.
+    CancelSearch();
     FDatabase = database;
     FRootCaption = rootCaption;
     FHistory.Clear();
@@ -304,6 +330,7 @@ void TDatabaseBrowser::FillList(const TInfo2Items& collection)
 {
     if (FLoading)
         return;
+    CancelSearch();
     FLoading = true;
     MainList->setUpdatesEnabled(false);
     FActiveItem = nullptr;
@@ -317,6 +344,7 @@ void TDatabaseBrowser::FillList(const TInfo2Items& collection)
 
 void TDatabaseBrowser::ShowFavorites()
 {
+    CancelSearch();
     MainList->setUpdatesEnabled(false);
     TInfo2Item* remembered = FListModel->ItemAt(MainList->currentIndex());
     SetSearchMode(false);
@@ -384,6 +412,7 @@ void TDatabaseBrowser::SetSearchMode(bool on)
 void TDatabaseBrowser::edtSearchChangeTracking()
 {
     TimerSearch->stop();
+    CancelSearch();
     if (FDatabase && !edtSearch->text().isEmpty()) {
         SetSearchMode(true);
         TimerSearch->start();
@@ -399,14 +428,46 @@ void TDatabaseBrowser::TimerSearchTimer()
     TimerSearch->stop();
     if (!FDatabase || SearchTextOf(edtSearch->text()).isEmpty())
         return;
+    CancelSearch();
     MainList->setUpdatesEnabled(false);
     SetSearchMode(true);
     FAbortSearch = false;
     FListModel->Clear();
     MainListChange();
-    FListModel->SetRows(SearchRows(*FDatabase, edtSearch->text(), &FAbortSearch), true, FDatabase);
-    MainListChange();
+    FListModel->SetRows({{LwTr("Search results"), nullptr}}, true, FDatabase);
     MainList->setUpdatesEnabled(true);
+    FSearchRun = std::make_unique<TSearchRun>(*FDatabase, edtSearch->text());
+    searchSlice();
+    if (FSearchRun)
+        FSearchSlices->start();
+}
+
+void TDatabaseBrowser::searchSlice()
+{
+    if (!FSearchRun || !FDatabase || FAbortSearch) {
+        CancelSearch();
+        return;
+    }
+    const bool finished =
+        FSearchSliceEntries > 0 ? FSearchRun->Step(FSearchSliceEntries) : FSearchRun->RunFor(SearchSliceMs);
+    FListModel->AppendRows(FSearchRun->TakeHits());
+    if (!finished)
+        return;
+    FSearchSlices->stop();
+    FSearchRun.reset();
+    MainListChange();
+}
+
+void TDatabaseBrowser::CancelSearch()
+{
+    FAbortSearch = true;
+    FSearchSlices->stop();
+    FSearchRun.reset();
+}
+
+bool TDatabaseBrowser::SearchRunning() const
+{
+    return FSearchRun != nullptr;
 }
 
 void TDatabaseBrowser::btnSearchClearClick()
@@ -465,6 +526,65 @@ void TDatabaseBrowser::UpdateNavigationActions()
             a->setEnabled(enabled.value(QString::fromLatin1(name)));
     if (QAction* editMode = navigationAction(QStringLiteral("acEditMode")))
         editMode->setEnabled(FDatabase != nullptr);
+}
+
+QMenu* TDatabaseBrowser::makePopup(const QString& name, const QString& title, std::span<const char* const> items,
+                                   QWidget* parent)
+{
+    auto* menu = new QMenu(title, parent);
+    menu->setObjectName(name);
+    for (const char* item : items) {
+        const QString itemName = QString::fromLatin1(item);
+        if (itemName == QLatin1String("-")) {
+            menu->addSeparator();
+        } else if (itemName == QLatin1String(ListNewItem)) {
+            pmListNew = makePopup(QStringLiteral("pmListNew"), LwTr("New"), NewPopupItems, menu);
+            menu->addMenu(pmListNew)->setObjectName(itemName);
+            connect(pmListNew, &QMenu::aboutToShow, this, [this] { PreparePopup(pmListNew); });
+        } else if (QAction* source = actionFor(itemName, nullptr, false)) {
+            // An item of its own that stands for the view's action, so that hiding it here leaves the action shown
+            // on the tool bar and in the main menu.
+            QAction* item = menu->addAction(source->text());
+            item->setObjectName(itemName);
+            FPopupSources.insert(item, source);
+            connect(item, &QAction::triggered, source, [source] { source->trigger(); });
+        }
+    }
+    return menu;
+}
+
+bool TDatabaseBrowser::PreparePopup(QMenu* menu)
+{
+    const QList<QAction*> items = menu->actions();
+    const QHash<QString, bool> rules = ViewActionStates(ActionState(false, false));
+    QVector<bool> enabled, separator;
+    // Decided from the view's actions and the rules, not read back from the items: Qt keeps a hidden action
+    // disabled whatever it is set to, so an item hidden last time would read as disabled.
+    for (QAction* item : items) {
+        bool on = false;
+        if (item->menu() == pmListNew) {
+            on = rules.value(QString::fromLatin1(ListNewItem));
+        } else if (const QPointer<QAction> source = FPopupSources.value(item)) {
+            item->setText(source->text());
+            on = source->isEnabled();
+        }
+        item->setEnabled(on);
+        enabled.append(on);
+        separator.append(item->isSeparator());
+    }
+    const QVector<bool> visible = PopupItemsVisible(enabled, separator);
+    bool any = false;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        items[i]->setVisible(visible[i]);
+        any = any || (visible[i] && !separator[i]);
+    }
+    return any;
+}
+
+void TDatabaseBrowser::showPopup(QMenu* menu, const QPoint& globalPos)
+{
+    if (PreparePopup(menu))
+        menu->popup(globalPos);
 }
 
 void TDatabaseBrowser::applyRatios()

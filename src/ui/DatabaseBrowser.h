@@ -6,14 +6,18 @@
 
 #include <QHash>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QWidget>
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <span>
 
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QListView;
+class QMenu;
 class QSplitter;
 class QTimer;
 class QToolBar;
@@ -25,6 +29,7 @@ class TFolderTreeModel;
 class TInfo2Item;
 class TInfo2Items;
 class TPassFile;
+class TSearchRun;
 class TSettings;
 
 // The working area of an open database: the two tool bars, the folder tree, the entry list and the details panel,
@@ -57,6 +62,12 @@ public:
     void edtSearchChangeTracking();
     void TimerSearchTimer();
     void btnSearchClearClick();
+    // Stops a running search; the rows found so far stay listed.
+    void CancelSearch();
+    bool SearchRunning() const;
+    // A search runs in pieces between events, each of a few milliseconds. With `entries` above 0 each piece looks
+    // at exactly that many entries instead (tests use this to stop a search at a known point).
+    void SetSearchSliceEntries(int entries) { FSearchSliceEntries = entries; }
     void acBackExecute();
     void acForwardExecute();
     void acUpExecute();
@@ -66,6 +77,9 @@ public:
     TViewActionState ActionState(bool modified, bool locked) const;
     // Enables the navigation and check-mode actions from the rules.
     void UpdateNavigationActions();
+    // Readies a pop-up for opening: items show exactly when enabled (the list pop-up's "New" by the rules), a
+    // separator when an item beside it is enabled. Returns whether anything shows.
+    bool PreparePopup(QMenu* menu);
 
     TListMode ListMode() const { return FListMode; }
     bool SearchMode() const { return FSearchMode; }
@@ -93,6 +107,10 @@ public:
     QListView* MainList;
     TDetailsPanel* pnlDetails;
     QTimer* TimerSearch;
+    QMenu* pmList;    // pop-up of the entry list
+    QMenu* pmListNew; // its "New" submenu: the entry classes and "Document"
+    QMenu* pmTree;    // pop-up of the folder tree
+    QMenu* pmNew;     // the tool bar's "New": the entry classes and "Document"
 
 signals:
     // An entry row was double-clicked: the view edits it.
@@ -111,6 +129,9 @@ private:
     void showDetails(TInfo2Item* item);
     void applyRatios();
     void storeRatios();
+    void searchSlice();
+    QMenu* makePopup(const QString& name, const QString& title, std::span<const char* const> items, QWidget* parent);
+    void showPopup(QMenu* menu, const QPoint& globalPos);
 
     TSettings& FSettings;
     ActionLookup FLookup;
@@ -127,4 +148,8 @@ private:
     TInfo2Item* FActiveItem = nullptr;
     QPersistentModelIndex FActiveNode;
     const TInfo2Items* FActiveCollection = nullptr;
+    std::unique_ptr<TSearchRun> FSearchRun;
+    QTimer* FSearchSlices;
+    int FSearchSliceEntries = 0;
+    QHash<QAction*, QPointer<QAction>> FPopupSources; // pop-up item -> the action it stands for
 };

@@ -56,11 +56,44 @@ QString protectedKey(const TInfo2Item& item, int sortMode)
     }
 }
 
-// The text that decides a search match, upper-cased; wiped by the caller.
+// Upper-casing with full rules can lengthen a text (one "ß" becomes "SS"), by at most three code units for one.
+constexpr qsizetype MaxUpperGrowth = 3;
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Whether the ASCII text, with a-z raised, contains `upperText`. For ASCII text that is exactly what full upper-casing
+// does, so this answers the same without making (and wiping) an upper-cased copy.
+bool asciiUpperContains(QStringView text, QStringView upperText)
+{
+    const qsizetype n = text.size(), m = upperText.size();
+    if (m == 0)
+        return true;
+    const char16_t first = upperText[0].unicode();
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (AsciiUpperChar(text[i].unicode()) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < m && AsciiUpperChar(text[i + j].unicode()) == upperText[j].unicode())
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
+}
+
+// Whether the value, upper-cased with full Unicode rules, contains `upperText`; an upper-cased copy is wiped.
 bool valueContains(const QString& clear, const QString& upperText)
 {
-    if (clear.size() < upperText.size())
+    if (clear.size() * MaxUpperGrowth < upperText.size())
         return false;
+    if (isAscii(clear))
+        return isAscii(upperText) && asciiUpperContains(clear, upperText);
     QString upper = clear.toUpper();
     const bool found = upper.contains(upperText);
     WipeString(upper);
@@ -72,21 +105,6 @@ bool protectedContains(QString clear, const QString& upperText)
     const bool found = valueContains(clear, upperText);
     WipeString(clear);
     return found;
-}
-
-void searchCollection(const TInfo2Items& collection, const QString& upperText, const std::atomic<bool>* abort,
-                      TListRows& rows)
-{
-    for (TInfo2Item* item : collection) {
-        if (abort && abort->load(std::memory_order_relaxed))
-            throw EAbort();
-        if (item->IsGroup) {
-            searchCollection(item->SubItems(), upperText, abort, rows);
-            continue;
-        }
-        if (IsListed(*item) && EntryMatches(*item, upperText))
-            rows.append({QString(), item});
-    }
 }
 
 } // namespace
@@ -244,21 +262,6 @@ bool EntryMatches(const TInfo2Item& item, const QString& upperText)
         if (protectedContains(field->GetValue(), upperText))
             return true;
     return false;
-}
-
-TListRows SearchRows(const TPassFile& database, const QString& text, const std::atomic<bool>* abort)
-{
-    TListRows rows;
-    rows.append({LwTr("Search results"), nullptr});
-    const QString upperText = SearchTextOf(text).toUpper();
-    if (upperText.isEmpty())
-        return rows;
-    try {
-        searchCollection(database.Passwords, upperText, abort, rows);
-    } catch (const EAbort&) {
-        // A stopped search keeps the rows it found so far.
-    }
-    return rows;
 }
 
 int DefaultSelectedRow(const TListRows& rows)

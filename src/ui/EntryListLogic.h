@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVector>
-#include <atomic>
 #include <initializer_list>
 
 class TInfo2Item;
@@ -68,9 +67,6 @@ QString SearchTextOf(const QString& boxText);
 // True when the entry's name, user name, URL, comment or a custom field value contains `upperText` (already
 // upper-cased), after upper-casing the value.
 bool EntryMatches(const TInfo2Item& item, const QString& upperText);
-// Header "Search results" and every listed entry below the root that matches `text` (trimmed as by SearchTextOf),
-// in tree order. When `abort` becomes set the search stops, keeping the rows found so far.
-TListRows SearchRows(const TPassFile& database, const QString& text, const std::atomic<bool>* abort = nullptr);
 // The row to select after a refill: the first one below the first header when there are several rows, else -1.
 int DefaultSelectedRow(const TListRows& rows);
 

@@ -21,6 +21,15 @@ void TEntryListModel::Clear()
     SetRows({}, false, nullptr);
 }
 
+void TEntryListModel::AppendRows(const TListRows& rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, int(FRows.size()), int(FRows.size() + rows.size() - 1));
+    FRows.append(rows);
+    endInsertRows();
+}
+
 TInfo2Item* TEntryListModel::ItemAt(const QModelIndex& index) const
 {
     if (!index.isValid() || index.row() >= FRows.size())

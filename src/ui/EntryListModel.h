@@ -22,6 +22,8 @@ public:
     // Replaces the rows; `database` decides the images (null: none open).
     void SetRows(TListRows rows, bool searchMode, const TPassFile* database);
     void Clear();
+    // Adds rows at the end, keeping the mode, the database, the checks and the selection.
+    void AppendRows(const TListRows& rows);
     const TListRows& Rows() const { return FRows; }
     // The entry of an item row; null for a header row or an invalid index.
     TInfo2Item* ItemAt(const QModelIndex& index) const;

@@ -5,6 +5,7 @@
 #include "formats/KeyFile.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "model/TextUtils.h"
 #include "model/XmlText.h"
 #include "settings/Settings.h"
 #include "ui/Backups.h"
@@ -12,6 +13,7 @@
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/LoginFrame.h"
+#include "ui/ViewActionRules.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -25,16 +27,6 @@
 
 namespace {
 
-// Letters a-z become A-Z; every other character stays.
-QString upperAscii(QString text)
-{
-    for (QChar& c : text)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return text;
-}
-
-// Leading and trailing characters up to U+0020 (spaces and control characters) removed.
 struct ActionDef
 {
     const char* name;
@@ -88,6 +80,10 @@ constexpr ActionDef ViewActions[] = {
     {"acImport", "Import", "Shift+Ctrl+I"},
     {"acExport", "Export", "Shift+Ctrl+E"},
 };
+
+// The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
+// pop-up menus, until its command exists; the navigation and check-mode actions are the browser's.
+constexpr const char* CarriedOut[] = {"acLock", "acClose", "acSaveList", "acBackup"};
 
 } // namespace
 
@@ -162,8 +158,8 @@ bool TMainView::isLoginShowing() const
 
 void TMainView::showLogin(const QString& okCaption)
 {
-    LoginFrame->btnOK->setText(upperAscii(okCaption));
-    LoginFrame->btnCancel->setText(upperAscii(LwTr("Cancel")));
+    LoginFrame->btnOK->setText(AsciiUpper(okCaption));
+    LoginFrame->btnCancel->setText(AsciiUpper(LwTr("Cancel")));
     static_cast<QStackedLayout*>(layout())->setCurrentWidget(LoginFrame);
     LoginFrame->show();
     layMain->hide();
@@ -171,8 +167,8 @@ void TMainView::showLogin(const QString& okCaption)
 
 void TMainView::PasswordPrompt(const TCurFile& file)
 {
-    LoginFrame->btnOK->setText(upperAscii(LwTr("Login")));
-    LoginFrame->btnCancel->setText(upperAscii(LwTr("Cancel")));
+    LoginFrame->btnOK->setText(AsciiUpper(LwTr("Login")));
+    LoginFrame->btnCancel->setText(AsciiUpper(LwTr("Cancel")));
     LoginFrame->UpdateUI();
     TCurFile prepared = file;
     LoginFrame->LoadFileObject(prepared);
@@ -348,16 +344,31 @@ bool TMainView::CanContinueOnSave()
     }
 }
 
+bool TMainView::carriedOut(const QString& name) const
+{
+    for (const char* own : CarriedOut)
+        if (name == QLatin1String(own))
+            return true;
+    // The tool bar's New only opens the pop-up of the entry classes: worth offering when one of them works.
+    if (name == QLatin1String("acNewEntry"))
+        for (const char* item : NewPopupItems)
+            if (carriedOut(QString::fromLatin1(item)))
+                return true;
+    return false;
+}
+
 void TMainView::UpdateActions()
 {
-    const bool file = WorkingFile != nullptr;
+    if (!Browser)
+        return;
+    const QHash<QString, bool> rules = ViewActionStates(Browser->ActionState(FModified, IsLocked));
     for (QAction* a : std::as_const(FActions))
-        a->setEnabled(false);
-    // Only the commands this view carries out so far are offered.
-    action(QStringLiteral("acLock"))->setEnabled(file && !IsLocked);
-    action(QStringLiteral("acClose"))->setEnabled(file);
-    action(QStringLiteral("acSaveList"))->setEnabled(file && FModified);
-    action(QStringLiteral("acBackup"))->setEnabled(file);
-    if (Browser)
-        Browser->UpdateNavigationActions();
+        a->setEnabled(carriedOut(a->objectName()) && rules.value(a->objectName(), WorkingFile != nullptr));
+    Browser->UpdateNavigationActions();
+}
+
+bool TMainView::NewItemMenuEnabled() const
+{
+    return Browser &&
+           ViewActionStates(Browser->ActionState(FModified, IsLocked)).value(QString::fromLatin1(AddSubmenu));
 }

@@ -43,6 +43,9 @@ public:
     void ProcessBackup();
     // Recomputes the enabled state of the actions.
     void UpdateActions();
+    // Whether the main menu's "Add" submenu (the entry classes) is enabled: a database is open and the list shows a
+    // folder.
+    bool NewItemMenuEnabled() const;
 
     bool isLoginShowing() const;
     // The view's action with the given name (acLock, acSaveList, ...), or null.
@@ -62,6 +65,7 @@ public:
 
 private:
     void createActions();
+    bool carriedOut(const QString& name) const;
     void showLogin(const QString& okCaption);
 
     TfrmMain& FMainForm;

@@ -47,5 +47,18 @@ QHash<QString, bool> ViewActionStates(const TViewActionState& s)
     e[QStringLiteral("acAutoCompleteURL")] = autoComplete && copyURL;
     e[QStringLiteral("btnTANs")] = entry && entry->TANs().Count() > 0;
     e[QStringLiteral("btnFields")] = entry && entry->Fields().Count() > 0;
+    const bool newItems = file && s.ListMode == lmNormal;
+    e[QString::fromLatin1(ListNewItem)] = newItems;
+    e[QString::fromLatin1(AddSubmenu)] = newItems;
     return e;
+}
+
+QVector<bool> PopupItemsVisible(const QVector<bool>& enabled, const QVector<bool>& separator)
+{
+    const qsizetype n = enabled.size();
+    auto itemEnabled = [&](qsizetype i) { return i >= 0 && i < n && !separator.value(i) && enabled[i]; };
+    QVector<bool> visible(n);
+    for (qsizetype i = 0; i < n; ++i)
+        visible[i] = separator.value(i) ? itemEnabled(i - 1) || itemEnabled(i + 1) : enabled[i];
+    return visible;
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVector>
 
 class TInfo2Item;
 class TPassFile;
@@ -26,3 +27,23 @@ struct TViewActionState
 // The enabled state of every view action by its name ("acNewEntry", ...), plus "btnTANs" and "btnFields" for the
 // TANs and custom-fields buttons.
 QHash<QString, bool> ViewActionStates(const TViewActionState& state);
+
+// Names under which ViewActionStates also gives the "New" item of the list pop-up and the main menu's "Add"
+// submenu (both enabled exactly when a database is open and the list shows a folder).
+inline constexpr char ListNewItem[] = "miListNew";
+inline constexpr char AddSubmenu[] = "miAdd";
+
+// The pop-up menus, item by item: an action name, "-" for a separator, or ListNewItem for the submenu of the
+// entry classes (NewPopupItems).
+inline constexpr const char* ListPopupItems[] = {
+    "acRestoreFromBin", "acRestoreAll", "acEdit", "acOpenURL", "-", "acCopyEntry",      "acCutEntry",
+    "acDeleteEntry",    "acPasteEntry", "-",      ListNewItem, "-", "acAddToFavorites", "acRemoveFromFavorites"};
+inline constexpr const char* TreePopupItems[] = {"acFolderProperties", "acDeleteFolder", "acNewFolder",
+                                                 "acEmptyRecyleBin"};
+inline constexpr const char* NewPopupItems[] = {"acNewPassword",      "acNewCreditCard",  "acNewLicense",
+                                                "acNewIdentity",      "acNewInformation", "acNewECCard",
+                                                "acNewEncrypredFile", "acNewDocument"};
+
+// Which items of a pop-up show when it opens: every item exactly when it is enabled, and a separator exactly when
+// the item directly above or below it is enabled. `separator[i]` marks the separators; their `enabled` is not used.
+QVector<bool> PopupItemsVisible(const QVector<bool>& enabled, const QVector<bool>& separator);

@@ -7,6 +7,8 @@
 #include "ui/MainView.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -45,4 +47,64 @@ TEST_F(MainViewHostingTest, TheOpenDatabaseIsBrowsedAndDroppedOnLock)
     EXPECT_EQ(browser.Database(), nullptr);
     EXPECT_EQ(browser.TreeModel()->rowCount(), 0);
     EXPECT_EQ(browser.ListModel()->rowCount(), 0);
+}
+
+TEST_F(MainViewHostingTest, LockingStopsARunningSearch)
+{
+    settings->BackuponOpen = false;
+    TfrmMain& form = makeForm();
+    TMainView view(form, nullptr);
+    auto db = std::make_unique<TPassFile>();
+    for (int i = 0; i < 40; ++i)
+        BrowserFixture::add(BrowserFixture::folder(db->Passwords, QStringLiteral("f%1").arg(i))->SubItems(),
+                            QStringLiteral("entry %1").arg(i));
+    TCurFile file = localFile(home.filePath(QStringLiteral("search.lwkd")));
+    ASSERT_TRUE(view.OpenPasswordFile(file, std::move(db)));
+    TDatabaseBrowser& browser = *view.Browser;
+    browser.SetSearchSliceEntries(1);
+    browser.edtSearch->setText(QStringLiteral("entry"));
+    browser.TimerSearchTimer();
+    ASSERT_TRUE(browser.SearchRunning());
+
+    view.acLockExecute();
+    ASSERT_TRUE(view.IsLocked);
+    EXPECT_FALSE(view.WorkingFile);
+    EXPECT_FALSE(browser.SearchRunning());
+    for (int round = 0; round < 100; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(browser.ListModel()->rowCount(), 0);
+}
+
+TEST_F(MainViewHostingTest, ActionsFollowTheRulesWhereTheViewCarriesThemOut)
+{
+    settings->BackuponOpen = false;
+    TfrmMain& form = makeForm();
+    TMainView view(form, nullptr);
+    EXPECT_FALSE(view.NewItemMenuEnabled());
+    EXPECT_FALSE(view.action(QStringLiteral("acLock"))->isEnabled());
+
+    auto db = std::make_unique<TPassFile>();
+    BrowserFixture::add(BrowserFixture::folder(db->Passwords, QStringLiteral("Alpha"))->SubItems(),
+                        QStringLiteral("Mail"));
+    TCurFile file = localFile(home.filePath(QStringLiteral("rules.lwkd")));
+    ASSERT_TRUE(view.OpenPasswordFile(file, std::move(db)));
+    EXPECT_TRUE(view.NewItemMenuEnabled());
+    for (const char* name : {"acLock", "acClose", "acBackup"})
+        EXPECT_TRUE(view.action(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_FALSE(view.action(QStringLiteral("acSaveList"))->isEnabled());
+    view.FModified = true;
+    view.UpdateActions();
+    EXPECT_TRUE(view.action(QStringLiteral("acSaveList"))->isEnabled());
+    view.FModified = false;
+    // A row is chosen, yet commands this view does not carry out stay off (and so out of the pop-ups).
+    ASSERT_TRUE(view.Browser->ActiveItem());
+    for (const char* name : {"acEdit", "acDeleteEntry", "acNewEntry", "acNewPassword", "acRestoreAll"})
+        EXPECT_FALSE(view.action(QString::fromLatin1(name))->isEnabled()) << name;
+
+    view.Browser->trvLeftTreeView->setCurrentIndex(view.Browser->TreeModel()->RecycleBinIndex());
+    EXPECT_FALSE(view.NewItemMenuEnabled());
+    view.Browser->trvLeftTreeView->setCurrentIndex(view.Browser->TreeModel()->RootIndex());
+    EXPECT_TRUE(view.NewItemMenuEnabled());
+    view.Browser->edtSearch->setText(QStringLiteral("mail"));
+    EXPECT_FALSE(view.NewItemMenuEnabled());
 }

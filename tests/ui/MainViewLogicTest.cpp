@@ -6,8 +6,10 @@
 #include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
 #include "ui/NavigationHistory.h"
+#include "ui/SearchRun.h"
 #include "ui/ViewActionRules.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -299,7 +301,8 @@ TEST(MainViewActions, EnabledStatesFollowTheRules)
         {"entry in a folder",
          [](TViewActionState&, TPassFile&) {},
          {"acNewEntry", "acEdit", "acCopyUserName", "acCopyPassword", "acCopyURL", "acOpenURL", "acAutoComplete",
-          "acAutoCompleteURL", "acNewFolder", "acFolderProperties", "acLock", "acClose", "btnTANs", "btnFields"},
+          "acAutoCompleteURL", "acNewFolder", "acFolderProperties", "acLock", "acClose", "btnTANs", "btnFields",
+          "miListNew", "miAdd"},
          {"acSaveList", "acSaveListAs", "acUp", "acDeleteFolder", "acBack", "acForward", "acPasteEntry"}},
         {"no database",
          [](TViewActionState& s, TPassFile&) {
@@ -307,7 +310,8 @@ TEST(MainViewActions, EnabledStatesFollowTheRules)
              s.Entry = nullptr;
          },
          {},
-         {"acNewEntry", "acLock", "acClose", "acBackup", "acNewFolder", "acEdit", "acCopyPassword", "acPasteEntry"}},
+         {"acNewEntry", "acLock", "acClose", "acBackup", "acNewFolder", "acEdit", "acCopyPassword", "acPasteEntry",
+          "miListNew", "miAdd"}},
         {"read-only database",
          [](TViewActionState&, TPassFile& db) { db.CanInsert = false; },
          {"acEdit", "acCopyPassword"},
@@ -356,7 +360,15 @@ TEST(MainViewActions, EnabledStatesFollowTheRules)
              s.HistoryBack = 1;
          },
          {"acEdit"},
-         {"acNewFolder", "acFolderProperties", "acPasteEntry", "acBack"}},
+         {"acNewFolder", "acFolderProperties", "acPasteEntry", "acBack", "miListNew", "miAdd"}},
+        {"favorites shown",
+         [](TViewActionState& s, TPassFile&) { s.ListMode = lmFavorites; },
+         {"acNewEntry"},
+         {"miListNew", "miAdd", "acNewFolder"}},
+        {"search results shown",
+         [](TViewActionState& s, TPassFile&) { s.ListMode = lmSearch; },
+         {"acEdit"},
+         {"miListNew", "miAdd", "acPasteEntry"}},
     };
     for (const Case& c : cases) {
         // The database flags of one case must not leak into the next.
@@ -375,6 +387,119 @@ TEST(MainViewActions, EnabledStatesFollowTheRules)
             EXPECT_FALSE(enabled.value(name)) << c.what << ": " << name.toStdString();
         }
     }
+}
+
+TEST(MainViewActions, PopupItemsShowWhenEnabledAndSeparatorsBesideShownItems)
+{
+    // 'e' an enabled item, 'd' a disabled one, '-' a separator; the result marks shown entries with 1.
+    const std::pair<const char*, const char*> cases[] = {
+        {"de-dd", "01100"},                   // a separator shows when the item directly above is enabled
+        {"dd-ed", "00110"},                   // or the one directly below
+        {"ed-de", "10001"},                   // items further off do not count
+        {"dd-dd", "00000"}, {"-e-", "111"},   // at the edges one neighbour suffices
+        {"-d", "00"},       {"e--e", "1111"}, // two separators in a row: each beside an enabled item
+        {"d--d", "0000"},   {"", ""},
+    };
+    for (const auto& [items, expected] : cases) {
+        QVector<bool> enabled, separator;
+        for (const char* c = items; *c; ++c) {
+            enabled.append(*c == 'e');
+            separator.append(*c == '-');
+        }
+        QString shown;
+        for (bool v : PopupItemsVisible(enabled, separator))
+            shown += v ? u'1' : u'0';
+        EXPECT_EQ(shown, QString::fromLatin1(expected)) << items;
+    }
+}
+
+TEST(MainViewList, SearchInPiecesFindsWhatOneGoFinds)
+{
+    BrowserFixture fx;
+    // More entries than one piece, in nested folders, so that pieces end inside folders and between them.
+    for (int i = 0; i < 30; ++i) {
+        TInfo2Item* folder =
+            BrowserFixture::folder(i % 2 ? fx.alpha->SubItems() : fx.sub->SubItems(), QStringLiteral("f%1").arg(i));
+        BrowserFixture::add(folder->SubItems(), QStringLiteral("bank %1").arg(i))->SetURL(QStringLiteral("x"));
+        BrowserFixture::add(folder->SubItems(), QStringLiteral("other %1").arg(i))
+            ->SetComment(QStringLiteral("the Bank"));
+    }
+    for (const QString text : {QStringLiteral("bank"), QStringLiteral("a"), QStringLiteral("nothing")}) {
+        const QStringList oneGo = rowNames(SearchRows(fx.db, text)).mid(1);
+        ASSERT_FALSE(text != QStringLiteral("nothing") && oneGo.isEmpty());
+        for (int piece : {1, 2, 3, 7, 64, 10000}) {
+            TSearchRun run(fx.db, text);
+            TListRows rows;
+            int steps = 0;
+            for (bool finished = false; !finished; ++steps) {
+                finished = run.Step(piece);
+                rows.append(run.TakeHits());
+            }
+            EXPECT_EQ(rowNames(rows), oneGo) << text.toStdString() << " in pieces of " << piece;
+            EXPECT_TRUE(run.Finished());
+            EXPECT_TRUE(run.TakeHits().isEmpty());
+            if (piece == 1)
+                EXPECT_GT(steps, 60); // one entry at a time really is many pieces
+        }
+    }
+}
+
+TEST(MainViewList, SearchStopsWhenTheTreeChangesBetweenPieces)
+{
+    BrowserFixture fx;
+    TSearchRun run(fx.db, QStringLiteral("a"));
+    // The ten class samples and "zeta" come before "Alpha"; the twelfth entry is the first inside it.
+    ASSERT_FALSE(run.Step(12));
+    EXPECT_EQ(rowNames(run.TakeHits()).last(), QStringLiteral("Visa card"));
+    // The folder the walk stands in goes away (destroyed): the run must not step into it again.
+    fx.db.Passwords.Remove(fx.alpha);
+    EXPECT_TRUE(run.Step(1000));
+    EXPECT_TRUE(run.Finished());
+    EXPECT_TRUE(run.TakeHits().isEmpty());
+}
+
+TEST(MainViewList, SearchMatchesTextsThatGrowWhenUpperCased)
+{
+    BrowserFixture fx;
+    BrowserFixture::add(fx.db.Passwords, QStringLiteral("Straße"));
+    BrowserFixture::add(fx.db.Passwords, QStringLiteral("x"))->SetComment(QStringLiteral("ß"));
+    const std::pair<QString, QStringList> cases[] = {
+        {QStringLiteral("strasse"), {QStringLiteral("Straße")}},
+        {QStringLiteral("ss"), {QStringLiteral("Straße"), QStringLiteral("x")}},
+        {QStringLiteral("ß"), {QStringLiteral("Straße"), QStringLiteral("x")}},
+        {QStringLiteral("sss"), {}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(rowNames(SearchRows(fx.db, text)).mid(1), expected) << text.toStdString();
+}
+
+TEST(MainViewList, MatchingAgreesWithFullUpperCasingOnRandomTexts)
+{
+    // ASCII and non-ASCII letters whose upper forms differ in length or fold onto ASCII ("ß", "ı", "ſ", "ﬀ").
+    const QString alphabet = QStringLiteral("aAbsSfFiI ._\u00DF\u00E4\u00C4\u0131\u017F\uFB00");
+    QRandomGenerator rng(99);
+    auto randomText = [&](int maxLength) {
+        QString text;
+        for (int i = rng.bounded(maxLength + 1); i > 0; --i)
+            text += alphabet[rng.bounded(int(alphabet.size()))];
+        return text;
+    };
+    TInfo2Item item;
+    int matches = 0;
+    for (int round = 0; round < 20000; ++round) {
+        // Every second value plain ASCII, so that both ways of matching are compared with the rule.
+        QString value = randomText(12);
+        if (round % 2)
+            value.removeIf([](QChar c) { return c.unicode() >= 0x80; });
+        item.ID = value;
+        const QString upperText = randomText(3).toUpper();
+        if (upperText.isEmpty())
+            continue;
+        const bool expected = value.toUpper().contains(upperText);
+        ASSERT_EQ(EntryMatches(item, upperText), expected) << value.toStdString() << " / " << upperText.toStdString();
+        matches += expected;
+    }
+    EXPECT_GT(matches, 1000);
 }
 
 namespace {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/EntryListLogic.h"
+
+#include <QString>
+#include <QVector>
+#include <atomic>
+#include <utility>
+
+class TInfo2Items;
+class TPassFile;
+
+// A search over every entry below a database's root that runs in pieces, so that the view can search a large
+// database a few milliseconds at a time between events. The tree is walked depth first, children in stored order;
+// the recycle bin is not searched. Each value is unprotected, matched and wiped at once: nothing clear is kept.
+//
+// The run stops by itself (as finished) when the shape of the database's tree changes between two pieces, since
+// its place in the tree may no longer exist; a caller that changes the tree refills its list anyway.
+class TSearchRun
+{
+public:
+    // `text` as typed in the search box; it is trimmed and upper-cased here. An empty text finds nothing.
+    TSearchRun(const TPassFile& database, const QString& text);
+
+    // Looks at up to `maxEntries` more entries (folders are not counted); true when the search has ended.
+    bool Step(int maxEntries);
+    // Runs pieces until the search has ended or `budgetMs` milliseconds have passed; true when it has ended.
+    bool RunFor(int budgetMs);
+    bool Finished() const { return FStack.isEmpty(); }
+    // The matches found since the last call, in tree order.
+    TListRows TakeHits();
+
+private:
+    const TInfo2Items& FRoot;
+    quint64 FStamp;
+    QString FUpperText;
+    QVector<std::pair<const TInfo2Items*, int>> FStack; // a collection and the index of its next child
+    TListRows FHits;
+};
+
+// Header "Search results" and every listed entry below the root that matches `text` (trimmed as by SearchTextOf),
+// in tree order, in one go. When `abort` becomes set the search stops, keeping the rows found so far.
+TListRows SearchRows(const TPassFile& database, const QString& text, const std::atomic<bool>* abort = nullptr);
