@@ -2,6 +2,7 @@
 
 #include "crypto/LWException.h"
 #include "formats/DatabaseFile.h"
+#include "model/PassFile.h"
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
 #include "ui/ActionProxy.h"
@@ -11,6 +12,7 @@
 #include "ui/MainView.h"
 #include "ui/RecentFiles.h"
 #include "ui/SafeFile.h"
+#include "ui/frmNewFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -34,6 +36,8 @@ namespace {
 // The maker's pages opened from the Help menu.
 constexpr const char* OnlineSupportAddress = "https://www.lockwell.example/support";
 constexpr const char* HomePageAddress = "https://www.lockwell.example/";
+// The licence line of the About box.
+constexpr const char* LicenceText = "Copyright (C) the Lockwell developers. All rights reserved.";
 
 constexpr int HomeTabIndex = 0;
 constexpr int ToolsTabIndex = 1;
@@ -249,9 +253,10 @@ void TfrmMain::createActions()
     connect(action(QStringLiteral("acExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("acHide")), &QAction::triggered, this, &QWidget::showMinimized);
 
-    // The About box, the Options dialog and the file browser's new-file page are not part of this window yet.
-    for (const char* missing : {"acAbout", "acPreferences", "acNewFile"})
-        action(QString::fromLatin1(missing))->setEnabled(false);
+    on("acNewFile", &TfrmMain::acNewFileExecute);
+    on("acAbout", &TfrmMain::acAboutExecute);
+    // The Options dialog is not part of this window yet.
+    action(QStringLiteral("acPreferences"))->setEnabled(false);
     // The desktop offers no way to hide the other applications.
     action(QStringLiteral("acHideOthers"))->setVisible(false);
     action(QStringLiteral("acHideOthers"))->setEnabled(false);
@@ -695,4 +700,38 @@ void TfrmMain::acHomePageExecute()
 {
     if (FServices.platform.urlOpener)
         OpenURL(*FServices.platform.urlOpener, QString::fromLatin1(HomePageAddress));
+}
+
+QString TfrmMain::AboutText()
+{
+    QString version = QCoreApplication::applicationVersion();
+    if (version.isEmpty())
+        version = LwTr("unknown");
+    return QStringLiteral("Lockwell\n") + formatText("Version %s", version) + QLatin1Char('\n') + LwTr(LicenceText);
+}
+
+void TfrmMain::acAboutExecute()
+{
+    dialogs().messageDlg(AboutText(), mtInformation, MsgButtons::OK);
+}
+
+void TfrmMain::acNewFileExecute()
+{
+    TDialogDepthGuard depth(DialogDepth());
+    TCurFile file;
+    std::unique_ptr<TPassFile> database;
+    if (!TfrmNewFile::Run(dialogs(), settings(), settings().DocumentsFolder, file, database, this))
+        return;
+    // Written first, through the same road as every save, so that a tab only ever shows a database on disk.
+    if (!SaveFileObject(file, *database))
+        return;
+    QWidget* page = InitializeTab(file);
+    {
+        const QSignalBlocker block(TabControl1);
+        TabControl1->setCurrentWidget(page);
+    }
+    TabControl1Change();
+    if (CurrentView)
+        CurrentView->OpenPasswordFile(file, std::move(database));
+    TabControl1Change();
 }

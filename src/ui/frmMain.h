@@ -96,6 +96,9 @@ public:
     // The navigation entry of a file-browser page.
     QListWidgetItem* navigationItem(int page) const;
 
+    // The text of the About box: program name, version and licence line.
+    static QString AboutText();
+
     // Writes the settings; a failure is shown as a warning.
     void saveSettings();
 
@@ -131,6 +134,9 @@ private:
     void acViewStatusBarExecute();
     void acImportFileExecute();
     void acOpenFileExecute();
+    // Asks for a new local database, writes it and opens it in a tab of its own.
+    void acNewFileExecute();
+    void acAboutExecute();
     void acHomePageExecute();
     void acOnlineSupportExecute();
     QAction* addAction(const char* name, const char* caption, const QKeySequence& shortcut);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "formats/CurFile.h"
+
+#include <QDialog>
+#include <memory>
+
+class IDialogSeam;
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QAction;
+class QLabel;
+class TPassFile;
+class TSettings;
+
+// What the user typed for a new local database.
+struct TNewFileInput
+{
+    QString FileName;           // as typed; its extension is replaced by the type's
+    bool Container = true;      // ".lwke" container, else ".lwkd" document
+    int AuthenticationType = 0; // index of TAuthenticationType
+    QString Password;           // as typed
+    QString Confirm;
+    QString KeyFile; // as typed; made a full path before use
+    QString Hint;
+    bool Advanced = false; // PBKDF2 and AES-CBC instead of LMD and AES-ECB
+};
+
+// The first input a new database cannot be made from, and the message the user is shown for it.
+struct TNewFileProblem
+{
+    enum Field { None, FileName, Password, Confirm, Hint, KeyFile, Folder } field = None;
+    QString message;
+};
+
+// The path of the new file: `folder` joined with the trimmed name, its extension replaced by the type's.
+QString NewFilePath(const TNewFileInput& input, const QString& folder);
+
+// Checks the input in the order the user reads the dialog. `keyFilePath` is the key file made a full path.
+TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& folder, const QString& keyFilePath);
+
+// Makes the empty database and fills `file` (a local file in `folder`) with its path, type, key-making values and the
+// key made from the password (when the type uses one) and `keyFileKey` (when it uses a key file). Writes nothing.
+std::unique_ptr<TPassFile> MakeNewDatabase(const TNewFileInput& input, const QString& folder, const TKey256* keyFileKey,
+                                           TCurFile& file);
+
+// Asks for a new local database: name and type, protection (master password, key file or both), hint and strength
+// of the encryption, and the folder. Nothing is written but a generated key file.
+class TfrmNewFile : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QString& folder, QWidget* parent = nullptr);
+
+    // Shows the dialog; on confirmation `database` is the new empty database and `file` describes it (key made).
+    static bool Run(IDialogSeam& dialogs, TSettings& settings, const QString& folder, TCurFile& file,
+                    std::unique_ptr<TPassFile>& database, QWidget* parent = nullptr);
+
+    TNewFileInput input() const;
+    QString folder() const { return FFolder; }
+    // Shows the rows the selected type needs and focuses its first input.
+    void cbAuthenticationTypeChange();
+    // The key-file picker and the key-file maker.
+    void EllipsesEditButton1Click();
+    void btnExtKeyGenerateClick();
+    void btnFolderClick();
+    // The checks on OK: the first failure is shown and keeps the dialog open.
+    void accept() override;
+
+    QLineEdit* edtFileName;
+    QComboBox* cbType;
+    QComboBox* cbAuthenticationType;
+    QLineEdit* edtPassword;
+    QLineEdit* edtConfirm;
+    QLineEdit* cbExtKeyFile;
+    QAction* EllipsesEditButton1;
+    QPushButton* btnExtKeyGenerate;
+    QPlainTextEdit* memHint;
+    QLabel* lblLocation;
+    QPushButton* btnFolder;
+    QCheckBox* chkAdvancedEncryption;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+
+private:
+    QString keyFilePath() const;
+    void showProblem(const TNewFileProblem& problem);
+
+    IDialogSeam& FDialogs;
+    TSettings& FSettings;
+    QString FFolder;
+    QFormLayout* FRows;
+    QWidget* FPasswordRow;
+    QWidget* FConfirmRow;
+    QWidget* FKeyFileRow;
+};
