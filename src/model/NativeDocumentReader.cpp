@@ -8,47 +8,26 @@
 #include "model/Clock.h"
 #include "model/Compression.h"
 #include "model/DocumentNumbers.h"
+#include "model/DocumentScanner.h"
+#include "model/DocumentTree.h"
 #include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
-#include "model/XmlParser.h"
-#include "model/XmlText.h"
-#include <QBuffer>
-#include <QHash>
-#include <QStringDecoder>
+#include <QIODevice>
 #include <array>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
+
+using TNode = TDocumentTree::TNode;
+constexpr TNode NoNode = TDocumentTree::NoNode;
+constexpr qint64 ReadChunk = 256 * 1024;
 
 [[noreturn]] void invalidFormat()
 {
     throw EInvalidFileFormat(LwTr("Invalid file format."));
-}
-
-QStringView childText(const TXmlNode& node, QStringView name)
-{
-    const TXmlNode* child = node.Find(name);
-    return child ? child->TextView() : QStringView();
-}
-QString childString(const TXmlNode& node, QStringView name)
-{
-    const TXmlNode* child = node.Find(name);
-    return child ? child->Text() : QString();
-}
-QStringView attrText(const TXmlNode& node, QStringView name)
-{
-    const TXmlAttribute* attribute = node.Attributes().Find(name);
-    return attribute ? attribute->ValueView() : QStringView();
-}
-QString attrString(const TXmlNode& node, QStringView name)
-{
-    const TXmlAttribute* attribute = node.Attributes().Find(name);
-    return attribute ? attribute->Value() : QString();
-}
-bool hasAttr(const TXmlNode& node, QStringView name)
-{
-    return node.Attributes().Find(name) != nullptr;
 }
 
 // Lines as a string list takes them from a whole text: split at CR LF, CR or LF; a final line break adds no empty
@@ -70,6 +49,28 @@ QStringList splitLines(QStringView text)
     if (start < n)
         lines.append(text.sliced(start).toString());
     return lines;
+}
+
+// Numbers, flags and dates of a raw text, with the document's defaults.
+qint32 readInt(QByteArrayView raw, qint32 fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readInt(v, fallback); });
+}
+quint32 readUInt(QByteArrayView raw, quint32 fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readUInt(v, fallback); });
+}
+bool readBool(QByteArrayView raw, bool fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readBool(v, fallback); });
+}
+double readDate(QByteArrayView raw, double fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readDate(v, fallback); });
+}
+qint64 readCurrency(QByteArrayView raw, qint64 fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readCurrency(v, fallback); });
 }
 
 // The entry elements by name. One pass over an entry's children files each child under its element (the first of a
@@ -115,409 +116,567 @@ enum TEntryElement : int {
     eeCount
 };
 
-constexpr std::array<const char16_t*, eeCount> EntryElementNames = {u"description",   u"type",
-                                                                    u"secondeye",     u"password",
-                                                                    u"username",      u"url",
-                                                                    u"comment",       u"lastmodified",
-                                                                    u"expirydate",    u"created",
-                                                                    u"lastaccessed",  u"fingerprint",
-                                                                    u"importance",    u"template",
-                                                                    u"paramstr",      u"category",
-                                                                    u"imageindex",    u"imagecustom",
-                                                                    u"usagecount",    u"donotaddon",
-                                                                    u"markassafe",    u"safemode",
-                                                                    u"sourceid",      u"deletedby",
-                                                                    u"custombrowser", u"autocompletemethod",
-                                                                    u"rndtype",       u"rndcustom",
-                                                                    u"loginid",       u"passid",
-                                                                    u"tags",          u"author",
-                                                                    u"urls",          u"customfields",
-                                                                    u"tans",          u"attachments",
-                                                                    u"hitems"};
+constexpr std::array<const char*, eeCount> EntryElementNames = {"description",   "type",
+                                                                "secondeye",     "password",
+                                                                "username",      "url",
+                                                                "comment",       "lastmodified",
+                                                                "expirydate",    "created",
+                                                                "lastaccessed",  "fingerprint",
+                                                                "importance",    "template",
+                                                                "paramstr",      "category",
+                                                                "imageindex",    "imagecustom",
+                                                                "usagecount",    "donotaddon",
+                                                                "markassafe",    "safemode",
+                                                                "sourceid",      "deletedby",
+                                                                "custombrowser", "autocompletemethod",
+                                                                "rndtype",       "rndcustom",
+                                                                "loginid",       "passid",
+                                                                "tags",          "author",
+                                                                "urls",          "customfields",
+                                                                "tans",          "attachments",
+                                                                "hitems"};
 
-class TEntryElementTable
+const std::unordered_map<std::string_view, int>& entryElementTable()
 {
-public:
-    TEntryElementTable()
-    {
+    static const std::unordered_map<std::string_view, int> table = [] {
+        std::unordered_map<std::string_view, int> t;
         for (int i = 0; i < eeCount; ++i)
-            FByKey.insert(xmlNameKey(QStringView(EntryElementNames[size_t(i)])), i);
-    }
-    int find(QStringView name) const
-    {
-        for (auto it = FByKey.constFind(xmlNameKey(name)); it != FByKey.cend() && it.key() == xmlNameKey(name); ++it)
-            if (xmlSameNameAscii(name, QStringView(EntryElementNames[size_t(it.value())])))
-                return it.value();
-        return -1;
-    }
-
-private:
-    QMultiHash<quint32, int> FByKey;
-};
-
-const TEntryElementTable& entryElementTable()
-{
-    static const TEntryElementTable table;
+            t.emplace(EntryElementNames[size_t(i)], i);
+        return t;
+    }();
     return table;
+}
+
+// The element an entry's child stands for (its name without case), or -1.
+int entryElement(QByteArrayView name)
+{
+    char lower[24];
+    if (name.size() > qsizetype(sizeof lower))
+        return -1;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        lower[i] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+    }
+    const auto& table = entryElementTable();
+    const auto it = table.find(std::string_view(lower, size_t(name.size())));
+    return it == table.end() ? -1 : it->second;
 }
 
 struct TEntryNodes
 {
-    std::array<const TXmlNode*, eeCount> node{};
+    std::array<TNode, eeCount> node;
+    const TDocumentTree& T;
 
-    explicit TEntryNodes(const TXmlNode& entry)
+    explicit TEntryNodes(TDocumentPart entry) : T(entry.tree())
     {
-        const TEntryElementTable& table = entryElementTable();
-        for (const TXmlNode* child : entry.ChildNodes()) {
-            const int index = table.find(child->NodeName());
-            if (index >= 0 && !node[size_t(index)])
-                node[size_t(index)] = child;
-        }
+        node.fill(NoNode);
+        entry.forEachChild([this](TDocumentPart child) {
+            const int index = entryElement(T.Name(child.node()));
+            if (index >= 0 && node[size_t(index)] == NoNode)
+                node[size_t(index)] = child.node();
+        });
     }
-    QStringView text(TEntryElement e) const { return node[e] ? node[e]->TextView() : QStringView(); }
-    QString string(TEntryElement e) const { return node[e] ? node[e]->Text() : QString(); }
-    bool has(TEntryElement e) const { return node[e] != nullptr; }
-};
-
-// Growing UTF-16 text that wipes every buffer it gives up.
-class TPlainText
-{
-public:
-    explicit TPlainText(qsizetype expected) : FText(std::max<qsizetype>(expected, 1024), Qt::Uninitialized) {}
-    ~TPlainText() { WipeString(FText); }
-
-    void append(QStringDecoder& decoder, QByteArrayView bytes)
-    {
-        const qsizetype need = decoder.requiredSpace(bytes.size());
-        if (FText.size() - FLength < need) {
-            QString bigger(std::max(FText.size() * 2, FLength + need), Qt::Uninitialized);
-            std::copy_n(FText.constData(), FLength, bigger.data());
-            WipeString(FText);
-            FText.swap(bigger);
-        }
-        QChar* end = decoder.appendToBuffer(FText.data() + FLength, bytes);
-        FLength = end - FText.constData();
-    }
-    QString take()
-    {
-        FText.truncate(FLength);
-        QString result;
-        result.swap(FText);
-        return result;
-    }
-
-private:
-    QString FText;
-    qsizetype FLength = 0;
-};
-
-// Reads a text of Base64 characters as Latin-1 bytes, a piece at a time, so that the long text of a data section
-// is not copied whole. Characters beyond Latin-1 read as '?', which the Base64 decoder refuses.
-class TLatin1Source : public QIODevice
-{
-public:
-    explicit TLatin1Source(QStringView text) : FText(text) { open(QIODevice::ReadOnly); }
-    qint64 size() const override { return FText.size(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 at = pos();
-        const qint64 n = std::min<qint64>(maxSize, FText.size() - at);
-        const char16_t* from = FText.utf16() + at;
-        for (qint64 i = 0; i < n; ++i)
-            data[i] = from[i] < 0x100 ? char(from[i]) : '?';
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QStringView FText;
-};
-
-// A write-only device that hands everything written to a function.
-class TChunkSinkDevice : public QIODevice
-{
-public:
-    explicit TChunkSinkDevice(compression::TChunkSink sink) : FSink(std::move(sink)) { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        FSink(data, qsizetype(size));
-        return size;
-    }
-
-private:
-    compression::TChunkSink FSink;
+    QByteArrayView raw(TEntryElement e) const { return T.RawText(node[e]); }
+    QString string(TEntryElement e) const { return T.Text(node[e]); }
+    bool has(TEntryElement e) const { return node[e] != NoNode; }
+    TDocumentPart part(TEntryElement e) const { return TDocumentPart(T, node[e]); }
 };
 
 } // namespace
 
-QByteArray TNativeDocumentReader::DecodeDataSection(QStringView ABase64)
+// Reads the data section's elements as they stream past: folders become folders at once, each entry (with its
+// history) is collected as a small part and built when it ends, and the other elements are kept as parts for the
+// end. Entries go into lists of their own; the database's lists are replaced only when the whole document has been
+// read, so that a failure part-way leaves them as they were.
+class TNativeDocumentReader::TDataReader : public TDocumentScanner::IHandler
 {
-    TLatin1Source source(ABase64);
-    QByteArray cipher;
-    cipher.reserve(ABase64.size() / 4 * 3 + 3);
-    QBuffer target(&cipher);
-    target.open(QIODevice::WriteOnly);
-    Base64DecodeStream(source, target);
-    return cipher;
-}
+public:
+    explicit TDataReader(TNativeDocumentReader& reader) : R(reader) {}
 
-QString TNativeDocumentReader::DecryptDataSection(const QByteArray& ACipher, const TKey256& AKey, int AEncType,
-                                                  bool ACompressed)
-{
-    // Decrypted bytes go straight on to the inflater (or the text decoder), so the plain bytes never exist whole.
-    // Documents expand two- to three-fold; untouched reserve costs no memory.
-    TPlainText text(ACompressed ? ACipher.size() * 4 : ACipher.size());
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    auto toText = [&](const char* data, qsizetype size) { text.append(decoder, QByteArrayView(data, size)); };
-    std::optional<compression::TInflater> inflater;
-    if (ACompressed)
-        inflater.emplace(compression::documentDecompressLimit(ACipher.size()), toText);
-    TChunkSinkDevice plain([&](const char* data, qsizetype size) {
-        if (inflater)
-            inflater->Feed(data, size);
+    void StartElement(QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes) override
+    {
+        ++FDepth;
+        if (FCollecting) {
+            FCollecting->StartElement(name, attributes);
+            return;
+        }
+        if (FDepth == 1)
+            return; // the section itself
+        if (FDepth == 2) {
+            TTree* tree = nullptr;
+            if (!FPasswords.seen && scantext::sameName(name, "passwords"))
+                tree = &FPasswords;
+            else if (!FTrash.seen && scantext::sameName(name, "recyclebin"))
+                tree = &FTrash;
+            if (tree) {
+                tree->seen = true;
+                FTree = tree;
+                FFolders.clear();
+                return;
+            }
+            collect(FOthers, name, attributes);
+            return;
+        }
+        if (!FTree)
+            return;
+        // In a tree: a folder carries a name attribute; anything else is an entry.
+        FAttributeNames.Clear();
+        FAttributeNames.StartElement(name, attributes);
+        FAttributeNames.EndElement();
+        const TDocumentPart element(FAttributeNames, FAttributeNames.Root());
+        if (element.hasAttr("name")) {
+            auto folder = std::make_unique<TInfo2Item>();
+            TInfo2Item* raw = folder.get();
+            add(std::move(folder));
+            R.readFolder(element, *raw);
+            FFolders.push_back({raw, FDepth});
+            return;
+        }
+        FEntry.Clear();
+        collect(FEntry, name, attributes);
+    }
+
+    void EndElement() override
+    {
+        if (FCollecting) {
+            FCollecting->EndElement();
+            if (!FCollecting->IsOpen()) {
+                FCollecting = nullptr;
+                if (FTree && FDepth > 2 && &FEntry == lastCollected) {
+                    auto item = std::make_unique<TInfo2Item>();
+                    TInfo2Item* raw = item.get();
+                    add(std::move(item));
+                    R.readEntryWithHistory(TDocumentPart(FEntry, FEntry.Root()), *raw);
+                }
+            }
+        } else if (FTree) {
+            if (!FFolders.empty() && FFolders.back().depth == FDepth)
+                FFolders.pop_back();
+            else if (FDepth == 2)
+                FTree = nullptr;
+        }
+        --FDepth;
+    }
+
+    void Text(QByteArrayView piece, bool first, bool last) override
+    {
+        if (FCollecting)
+            FCollecting->Text(piece, first, last);
+    }
+
+    bool SawPasswords() const { return FPasswords.seen; }
+
+    // Puts what was read into the database.
+    void Commit()
+    {
+        TPassFile& F = R.F;
+        auto move = [](std::vector<std::unique_ptr<TInfo2Item>>& from, TInfo2Items& to) {
+            to.Clear();
+            to.Reserve(int(from.size()));
+            for (auto& item : from)
+                to.Append(std::move(item));
+            from.clear();
+        };
+        move(FPasswords.top, F.Passwords);
+        move(FTrash.top, F.TrashCan);
+        R.readDataValues(FOthers);
+    }
+
+private:
+    struct TTree
+    {
+        bool seen = false;
+        std::vector<std::unique_ptr<TInfo2Item>> top;
+    };
+    struct TOpenFolder
+    {
+        TInfo2Item* folder;
+        int depth;
+    };
+
+    void collect(TDocumentTree& tree, QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes)
+    {
+        FCollecting = &tree;
+        lastCollected = &tree;
+        tree.StartElement(name, attributes);
+    }
+    void add(std::unique_ptr<TInfo2Item> item)
+    {
+        if (FFolders.empty())
+            FTree->top.push_back(std::move(item));
         else
-            toText(data, size);
-    });
-    QByteArray cipher = ACipher; // shares the bytes; QBuffer only reads
-    QBuffer source(&cipher);
-    source.open(QIODevice::ReadOnly);
-    if (AEncType == EncTypeAesCbc)
-        CipherStreamCBC(source, plain, AKey.data(), int(AKey.size()), false);
-    else
-        CipherStreamECB(source, plain, AKey.data(), int(AKey.size()), false);
-    if (inflater)
-        inflater->Finish();
-    return text.take();
-}
+            FFolders.back().folder->SubItems().Append(std::move(item));
+    }
+
+    TNativeDocumentReader& R;
+    int FDepth = 0;
+    TTree FPasswords;
+    TTree FTrash;
+    TTree* FTree = nullptr;
+    std::vector<TOpenFolder> FFolders;
+    TDocumentTree FEntry;
+    TDocumentTree FOthers;
+    TDocumentTree FAttributeNames;
+    TDocumentTree* FCollecting = nullptr;
+    TDocumentTree* lastCollected = nullptr;
+};
+
+// The outer document: the header is collected and read as soon as it ends; the data section streams to the data
+// reader, through Base64, the cipher and decompression when it is encrypted.
+class TNativeDocumentReader::TDocumentReader : public TDocumentScanner::IHandler
+{
+public:
+    TDocumentReader(TNativeDocumentReader& reader, const TKey256& key, qsizetype decompressLimit)
+        : R(reader), FKey(key), FLimit(decompressLimit), FData(reader)
+    {
+    }
+
+    void StartElement(QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes) override
+    {
+        ++FDepth;
+        if (FCollecting) {
+            FCollecting->StartElement(name, attributes);
+        } else if (FDepth == 1) {
+            FRootSeen = true;
+        } else if (FDepth == 2) {
+            FHasChildren = true;
+            if (!FHeaderRead && scantext::sameName(name, "header")) {
+                FCollecting = &FHeader;
+                FHeader.StartElement(name, attributes);
+            } else if (!FDataSeen && scantext::sameName(name, "data")) {
+                FDataSeen = true;
+                if (FHeaderRead) {
+                    openData(name, attributes);
+                } else {
+                    // A data section before the header waits for it.
+                    FCollecting = &FHeldData;
+                    FHeldData.StartElement(name, attributes);
+                }
+            }
+        } else if (FDataOpen && !FEncrypted) {
+            FData.StartElement(name, attributes);
+        }
+    }
+
+    void EndElement() override
+    {
+        if (FCollecting) {
+            FCollecting->EndElement();
+            if (!FCollecting->IsOpen()) {
+                TDocumentTree* done = FCollecting;
+                FCollecting = nullptr;
+                if (done == &FHeader)
+                    headerRead();
+            }
+        } else if (FDataOpen) {
+            if (!FEncrypted)
+                FData.EndElement();
+            if (FDepth == 2)
+                FDataOpen = false;
+        }
+        --FDepth;
+    }
+
+    void Text(QByteArrayView piece, bool first, bool last) override
+    {
+        if (FCollecting)
+            FCollecting->Text(piece, first, last);
+        else if (FDataOpen && !FEncrypted)
+            FData.Text(piece, first, last);
+        else if (FDataOpen && FDepth == 2 && (first ? !FCipherTextDone && !FCipherStarted : FInCipherText))
+            cipherText(piece, last);
+    }
+
+    // After the end of the input.
+    void Finish()
+    {
+        if (!FRootSeen || !FHasChildren || !FHeaderRead || !FDataSeen)
+            invalidFormat();
+        const TNode held = FHeldData.Root();
+        if (held != NoNode) {
+            // The held section, now that the header is known.
+            openData(FHeldData.Name(held), {});
+            if (FEncrypted) {
+                cipherText(FHeldData.RawText(held), true);
+            } else {
+                for (TNode child = FHeldData.FirstChild(held); child != NoNode; child = FHeldData.Next(child))
+                    FHeldData.Replay(child, FData, false);
+                FData.EndElement();
+            }
+        }
+        if (FEncrypted) {
+            if (!FCipherTextDone)
+                throw ECipherException(LwTr("Invalid file format."));
+            if (!FData.SawPasswords())
+                throw EInvalidPassword(LwTr("Invalid password."));
+        } else if (!FData.SawPasswords()) {
+            invalidFormat();
+        }
+        FData.Commit();
+    }
+
+private:
+    void headerRead()
+    {
+        FHeaderRead = true;
+        const TDocumentPart header(FHeader, FHeader.Root());
+        R.readHeader(header);
+        FEncrypted = readBool(header.rawChild("encrypted"), true);
+        FCompressed = readBool(header.rawChild("compressed"), false);
+    }
+
+    void openData(QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes)
+    {
+        FDataOpen = true;
+        if (!FEncrypted) {
+            FData.StartElement(name, attributes);
+            return;
+        }
+        FScanner.emplace(FData);
+        if (FCompressed)
+            FInflater.emplace(FLimit, [this](const char* data, qsizetype size) { FScanner->Feed(data, size); });
+        FCipher.emplace(FKey.data(), int(FKey.size()), R.F.EncType == EncTypeAesCbc,
+                        [this](const char* data, qsizetype size) {
+                            if (FInflater)
+                                FInflater->Feed(data, size);
+                            else
+                                FScanner->Feed(data, size);
+                        });
+        FBase64.emplace([this](const char* data, qsizetype size) { FCipher->Write(data, size); });
+    }
+
+    // A piece of the section's Base64 text, which is trimmed: white space at its end is held back until more text
+    // shows that it stood inside, where the decoder refuses it.
+    void cipherText(QByteArrayView piece, bool last)
+    {
+        FInCipherText = true;
+        qsizetype begin = 0;
+        if (!FCipherStarted)
+            while (begin < piece.size() && quint8(piece[begin]) <= 32)
+                ++begin;
+        qsizetype end = piece.size();
+        while (end > begin && quint8(piece[end - 1]) <= 32)
+            --end;
+        if (end > begin) {
+            if (FSpaceHeld)
+                FBase64->Write(" ", 1);
+            FBase64->Write(piece.data() + begin, end - begin);
+            FCipherStarted = true;
+            FSpaceHeld = end < piece.size();
+        } else if (FCipherStarted && piece.size() > 0) {
+            FSpaceHeld = true;
+        }
+        if (!last)
+            return;
+        FInCipherText = false;
+        FCipherTextDone = true;
+        FBase64->Finish();
+        FCipher->Finish();
+        if (FInflater)
+            FInflater->Finish();
+        FScanner->Finish();
+    }
+
+    TNativeDocumentReader& R;
+    const TKey256& FKey;
+    qsizetype FLimit;
+    TDataReader FData;
+    TDocumentTree* FCollecting = nullptr;
+    int FDepth = 0;
+    bool FRootSeen = false;
+    bool FHasChildren = false;
+    bool FHeaderRead = false;
+    bool FDataSeen = false;
+    bool FDataOpen = false;
+    bool FEncrypted = true;
+    bool FCompressed = false;
+    bool FCipherStarted = false;
+    bool FInCipherText = false;
+    bool FCipherTextDone = false;
+    bool FSpaceHeld = false;
+    TDocumentTree FHeader;
+    TDocumentTree FHeldData;
+    std::optional<TDocumentScanner> FScanner;
+    std::optional<compression::TInflater> FInflater;
+    std::optional<TCipherDecoder> FCipher;
+    std::optional<TBase64Decoder> FBase64;
+};
 
 void TNativeDocumentReader::Read(QIODevice& AStream, const TKey256& AKey)
 {
     FNow = TClock::Now();
-    bool encrypted = true;
-    bool compressed = false;
-    auto document = std::make_unique<TXmlParser>();
-    document->LoadFromStream(AStream);
-    TXmlNode* root = document->Root();
-    if (!root->HasChildNodes())
-        invalidFormat();
-    const TXmlNode* header = root->Find(u"header");
-    if (!header)
-        invalidFormat();
-    readHeader(*header);
-    encrypted = docnum::readBool(childText(*header, u"encrypted"), true);
-    compressed = docnum::readBool(childText(*header, u"compressed"), false);
-    TXmlNode* data = root->Find(u"data");
-    if (!data)
-        invalidFormat();
-
-    if (!encrypted) {
-        if (!data->Find(u"passwords"))
-            invalidFormat();
-        readData(*data);
-        return;
+    // The compressed data is at most three quarters of the document's Base64 text.
+    const qint64 known = AStream.isSequential() ? -1 : AStream.size() - AStream.pos();
+    const qsizetype limit = compression::documentDecompressLimit(known < 0 ? qsizetype(1) << 40 : known / 4 * 3 + 3);
+    TDocumentReader document(*this, AKey, limit);
+    TDocumentScanner scanner(document);
+    QByteArray chunk(ReadChunk, Qt::Uninitialized);
+    while (!scanner.Stopped()) {
+        const qint64 got = AStream.read(chunk.data(), chunk.size());
+        if (got <= 0)
+            break;
+        scanner.Feed(chunk.constData(), qsizetype(got));
     }
-    QByteArray cipher = DecodeDataSection(data->TextView());
-    document.reset(); // the outer document (mostly Base64) is no longer needed
-    QString plain = DecryptDataSection(cipher, AKey, F.EncType, compressed);
-    cipher = QByteArray();
-    TXmlParser fragment;
-    fragment.LoadText(std::move(plain));
-    TXmlNode* elements = fragment.Root();
-    try {
-        if (!elements->Find(u"passwords"))
-            throw EInvalidPassword(LwTr("Invalid password."));
-        readData(*elements);
-    } catch (...) {
-        fragment.SecureClear();
-        throw;
-    }
-    fragment.SecureClear();
+    scanner.Finish();
+    document.Finish();
 }
 
-void TNativeDocumentReader::readHeader(const TXmlNode& h)
+void TNativeDocumentReader::readHeader(const TDocumentPart& h)
 {
-    F.Compressed = docnum::readBool(childText(h, u"compressed"), false);
-    F.LWServer = childString(h, u"lwserver");
-    F.ServerTime = docnum::readDate(childText(h, u"servertime"), 0);
-    F.ServerPort = docnum::readInt(childText(h, u"serverport"), 0);
-    F.ServerUser = childString(h, u"serveruser");
-    F.ServerID = childString(h, u"serverid");
-    F.SetOffline(docnum::readBool(childText(h, u"offline"), false));
-    F.AuthType = docnum::readInt(childText(h, u"authtype"), 0);
-    F.EncType = docnum::readInt(childText(h, u"enctype"), 0);
-    F.KDFType = docnum::readInt(childText(h, u"kdftype"), 0);
-    F.KDFIterations = docnum::readInt(childText(h, u"kdfiterations"), DefaultKDFIterations);
-    F.Comments = childString(h, u"comments");
-    F.DataFormat = docnum::readInt(childText(h, u"dataformat"), 0);
-    F.LastSyncTime = docnum::readDate(childText(h, u"lastsynctime"), FNow);
-    F.LastExpiryCheck = docnum::readDate(childText(h, u"lastexpirycheck"), 0);
-    F.LastModified = docnum::readDate(childText(h, u"lastmodified"), 0);
-    F.LastBackup = docnum::readDate(childText(h, u"lastbackup"), 0);
-    F.Hint = childString(h, u"hint");
-    F.FingerPrint = childString(h, u"fingerprint");
+    F.Compressed = readBool(h.rawChild("compressed"), false);
+    F.LWServer = h.childString("lwserver");
+    F.ServerTime = readDate(h.rawChild("servertime"), 0);
+    F.ServerPort = readInt(h.rawChild("serverport"), 0);
+    F.ServerUser = h.childString("serveruser");
+    F.ServerID = h.childString("serverid");
+    F.SetOffline(readBool(h.rawChild("offline"), false));
+    F.AuthType = readInt(h.rawChild("authtype"), 0);
+    F.EncType = readInt(h.rawChild("enctype"), 0);
+    F.KDFType = readInt(h.rawChild("kdftype"), 0);
+    F.KDFIterations = readInt(h.rawChild("kdfiterations"), DefaultKDFIterations);
+    F.Comments = h.childString("comments");
+    F.DataFormat = readInt(h.rawChild("dataformat"), 0);
+    F.LastSyncTime = readDate(h.rawChild("lastsynctime"), FNow);
+    F.LastExpiryCheck = readDate(h.rawChild("lastexpirycheck"), 0);
+    F.LastModified = readDate(h.rawChild("lastmodified"), 0);
+    F.LastBackup = readDate(h.rawChild("lastbackup"), 0);
+    F.Hint = h.childString("hint");
+    F.FingerPrint = h.childString("fingerprint");
     if (F.FingerPrint.isEmpty())
         F.FingerPrint = NewFingerPrint();
-    F.BackupInterval = docnum::readInt(childText(h, u"backupinterval"), 0);
-    F.BackupPath = childString(h, u"backuppath");
-    F.BackupDisplayName = UnprotectValue(childString(h, u"backupserver"));
-    F.BackupLocation = docnum::readInt(childText(h, u"backuplocation"), 0);
-    F.LastShowEditPass = docnum::readBool(childText(h, u"lastshoweditpass"), F.LastShowEditPass);
-    F.KeepHistory = docnum::readBool(childText(h, u"keephistory"), F.KeepHistory);
-    F.MaxHistory = docnum::readInt(childText(h, u"maxhistory"), F.MaxHistory);
-    F.RecycleKeepNumber = docnum::readInt(childText(h, u"recyclekeepnumber"), F.RecycleKeepNumber);
+    F.BackupInterval = readInt(h.rawChild("backupinterval"), 0);
+    F.BackupPath = h.childString("backuppath");
+    F.BackupDisplayName = UnprotectValue(h.childString("backupserver"));
+    F.BackupLocation = readInt(h.rawChild("backuplocation"), 0);
+    F.LastShowEditPass = readBool(h.rawChild("lastshoweditpass"), F.LastShowEditPass);
+    F.KeepHistory = readBool(h.rawChild("keephistory"), F.KeepHistory);
+    F.MaxHistory = readInt(h.rawChild("maxhistory"), F.MaxHistory);
+    F.RecycleKeepNumber = readInt(h.rawChild("recyclekeepnumber"), F.RecycleKeepNumber);
 }
 
-void TNativeDocumentReader::readData(TXmlNode& d)
+void TNativeDocumentReader::readDataValues(const TDocumentTree& others)
 {
-    F.Passwords.Clear();
-    readTree(*d.Find(u"passwords"), F.Passwords);
-    F.TrashCan.Clear();
-    if (TXmlNode* trash = d.Find(u"recyclebin"))
-        readTree(*trash, F.TrashCan);
-
-    F.Favorites = splitLines(childText(d, u"favorites"));
-    F.SitesToIgnore.SetText(childString(d, u"sitestoignore"));
-    F.Categories.SetText(childString(d, u"categories"));
-    F.AccessAllow = splitLines(childText(d, u"accessallow"));
-    F.AccessDeny = splitLines(childText(d, u"accessdeny"));
+    // The parts stand side by side at the top of the tree; the first of a name counts.
+    auto find = [&others](QByteArrayView name) {
+        for (TNode n = others.Root(); n != NoNode; n = others.Next(n))
+            if (scantext::sameName(others.Name(n), name))
+                return TDocumentPart(others, n);
+        return TDocumentPart(others, NoNode);
+    };
+    F.Favorites = splitLines(find("favorites").string());
+    F.SitesToIgnore.SetText(find("sitestoignore").string());
+    F.Categories.SetText(find("categories").string());
+    F.AccessAllow = splitLines(find("accessallow").string());
+    F.AccessDeny = splitLines(find("accessdeny").string());
 
     F.MPHistoryItems.Clear();
-    if (const TXmlNode* list = d.Find(u"mphistoryitems")) {
-        for (const TXmlNode* node : list->ChildNodes()) {
-            TMPHistoryItem* item = F.MPHistoryItems.Add();
-            item->Hash = attrString(*node, u"hash");
-            item->Created = docnum::readDate(attrText(*node, u"created"), 0);
-        }
-    }
+    find("mphistoryitems").forEachChild([this](TDocumentPart node) {
+        TMPHistoryItem* item = F.MPHistoryItems.Add();
+        item->Hash = node.attr("hash");
+        item->Created = readDate(node.rawAttr("created"), 0);
+    });
     F.GlobalFields.Clear();
-    if (const TXmlNode* list = d.Find(u"globalfields")) {
-        for (const TXmlNode* node : list->ChildNodes()) {
-            TLwkField* field = F.GlobalFields.Add();
-            field->name = attrString(*node, u"name");
-            field->Value = attrString(*node, u"value");
-            field->Visible = docnum::readBool(attrText(*node, u"visible"), true);
-        }
-    }
+    find("globalfields").forEachChild([this](TDocumentPart node) {
+        TLwkField* field = F.GlobalFields.Add();
+        field->name = node.attr("name");
+        field->Value = node.attr("value");
+        field->Visible = readBool(node.rawAttr("visible"), true);
+    });
     F.GenTemplates.Clear();
-    if (const TXmlNode* list = d.Find(u"gentemplates")) {
-        for (const TXmlNode* node : list->ChildNodes()) {
-            TGenTemplate* t = F.GenTemplates.Add();
-            t->TemplateName = attrString(*node, u"name");
-            auto flag = [node](QStringView name, bool& value) {
-                value = docnum::readBool(childText(*node, name), value);
-            };
-            auto number = [node](QStringView name, qint32& value) {
-                value = docnum::readInt(childText(*node, name), value);
-            };
-            flag(u"useonlychars", t->UseOnlyChars);
-            t->UseOnlyText = childString(*node, u"useonlytext");
-            flag(u"lower", t->Lower);
-            number(u"lowerpos", t->LowerPos);
-            flag(u"upper", t->Upper);
-            number(u"upperpos", t->UpperPos);
-            flag(u"numbers", t->Numbers);
-            number(u"numberspos", t->NumbersPos);
-            flag(u"special", t->Special);
-            number(u"specialpos", t->SpecialPos);
-            flag(u"additional", t->Additional);
-            number(u"additionalpos", t->AdditionalPos);
-            t->AdditionalText = childString(*node, u"additionaltext");
-            flag(u"forcepwd", t->ForcePwd);
-            flag(u"exclude2", t->Exclude2);
-            flag(u"noconsecutive", t->NoConsecutive);
-            number(u"maxlength", t->MaxLength);
-            number(u"rounds", t->Rounds);
-            flag(u"checkdictionary", t->CheckDictionary);
-        }
-    }
+    find("gentemplates").forEachChild([this](TDocumentPart node) {
+        TGenTemplate* t = F.GenTemplates.Add();
+        t->TemplateName = node.attr("name");
+        auto flag = [&node](QByteArrayView name, bool& value) { value = readBool(node.rawChild(name), value); };
+        auto number = [&node](QByteArrayView name, qint32& value) { value = readInt(node.rawChild(name), value); };
+        flag("useonlychars", t->UseOnlyChars);
+        t->UseOnlyText = node.childString("useonlytext");
+        flag("lower", t->Lower);
+        number("lowerpos", t->LowerPos);
+        flag("upper", t->Upper);
+        number("upperpos", t->UpperPos);
+        flag("numbers", t->Numbers);
+        number("numberspos", t->NumbersPos);
+        flag("special", t->Special);
+        number("specialpos", t->SpecialPos);
+        flag("additional", t->Additional);
+        number("additionalpos", t->AdditionalPos);
+        t->AdditionalText = node.childString("additionaltext");
+        flag("forcepwd", t->ForcePwd);
+        flag("exclude2", t->Exclude2);
+        flag("noconsecutive", t->NoConsecutive);
+        number("maxlength", t->MaxLength);
+        number("rounds", t->Rounds);
+        flag("checkdictionary", t->CheckDictionary);
+    });
     F.IconItems.Clear();
-    if (const TXmlNode* list = d.Find(u"iconitems")) {
-        for (const TXmlNode* node : list->ChildNodes()) {
-            TIconItem* icon = F.IconItems.Add();
-            icon->CRC = docnum::readUInt(attrText(*node, u"crc"), 0);
-            icon->Hidden = docnum::readBool(attrText(*node, u"hidden"), false);
-            icon->SmallData = Base64Decode(childText(*node, u"small").toLatin1());
-            icon->LargeData = Base64Decode(childText(*node, u"large").toLatin1());
-        }
-    }
+    find("iconitems").forEachChild([this](TDocumentPart node) {
+        TIconItem* icon = F.IconItems.Add();
+        icon->CRC = readUInt(node.rawAttr("crc"), 0);
+        icon->Hidden = readBool(node.rawAttr("hidden"), false);
+        icon->SmallData = Base64Decode(node.childString("small").toLatin1());
+        icon->LargeData = Base64Decode(node.childString("large").toLatin1());
+    });
 
-    const TXmlNode* policy = d.Find(u"accesspolicy");
-    const TXmlNode none;
-    if (!policy)
-        policy = &none;
-    F.AccessPolicy = docnum::readBool(attrText(*policy, u"active"), F.AccessPolicy);
-    F.AccessRights = docnum::readUInt(attrText(*policy, u"rights"), F.AccessRights);
-    F.AccessLimitDate = docnum::readDate(attrText(*policy, u"limitdate"), 0);
-    F.LogAcess = docnum::readBool(childText(d, u"logaccess"), false);
-    F.ReasonDelete = docnum::readBool(childText(d, u"reasondelete"), false);
-    const TXmlNode* force = d.Find(u"policyforce");
-    if (!force)
-        force = &none;
-    F.PolicyForce = docnum::readBool(attrText(*force, u"active"), F.PolicyForce);
-    F.DictionaryCheck = docnum::readBool(attrText(*force, u"dictionary"), F.DictionaryCheck);
-    F.PolicyMinLength = docnum::readInt(attrText(*force, u"minlength"), F.PolicyMinLength);
-    F.PolicyIncludeAtLeast = docnum::readBool(attrText(*force, u"includeatleast"), F.PolicyIncludeAtLeast);
-    F.PolicyMinGroups = docnum::readInt(attrText(*force, u"mingroups"), F.PolicyMinGroups);
-    F.PolicySelectedGroups = docnum::readInt(attrText(*force, u"selectedgroups"), F.PolicySelectedGroups);
-    F.InfoClasses = docnum::readUInt(childText(d, u"infoclasses"), 0x7FFFFFFFu);
+    const TDocumentPart policy = find("accesspolicy");
+    F.AccessPolicy = readBool(policy.rawAttr("active"), F.AccessPolicy);
+    F.AccessRights = readUInt(policy.rawAttr("rights"), F.AccessRights);
+    F.AccessLimitDate = readDate(policy.rawAttr("limitdate"), 0);
+    F.LogAcess = readBool(find("logaccess").raw(), false);
+    F.ReasonDelete = readBool(find("reasondelete").raw(), false);
+    const TDocumentPart force = find("policyforce");
+    F.PolicyForce = readBool(force.rawAttr("active"), F.PolicyForce);
+    F.DictionaryCheck = readBool(force.rawAttr("dictionary"), F.DictionaryCheck);
+    F.PolicyMinLength = readInt(force.rawAttr("minlength"), F.PolicyMinLength);
+    F.PolicyIncludeAtLeast = readBool(force.rawAttr("includeatleast"), F.PolicyIncludeAtLeast);
+    F.PolicyMinGroups = readInt(force.rawAttr("mingroups"), F.PolicyMinGroups);
+    F.PolicySelectedGroups = readInt(force.rawAttr("selectedgroups"), F.PolicySelectedGroups);
+    F.InfoClasses = readUInt(find("infoclasses").raw(), 0x7FFFFFFFu);
 }
 
-void TNativeDocumentReader::readTree(TXmlNode& listNode, TInfo2Items& list)
+void TNativeDocumentReader::readFolder(const TDocumentPart& node, TInfo2Item& folder)
 {
-    list.Reserve(list.Count() + listNode.ChildNodes().Count());
-    for (TXmlNode* node : listNode.ChildNodes()) {
-        if (hasAttr(*node, u"name")) {
-            // The fingerprint attribute decides the folder's fingerprint, even an empty one.
-            TInfo2Item* folder = list.Append(std::make_unique<TInfo2Item>());
-            folder->IsGroup = true;
-            folder->ID = attrString(*node, u"name");
-            folder->SetFingerPrint(attrString(*node, u"fingerprint"));
-            folder->ImageIndex = docnum::readInt(attrText(*node, u"imageindex"), -1);
-            folder->ImageCustom = docnum::readBool(attrText(*node, u"imagecustom"), false);
-            folder->Category = attrString(*node, u"category");
-            folder->Comment = attrString(*node, u"comments");
-            folder->SetCDate(docnum::readDate(attrText(*node, u"lastmod"), 0));
-            if (node->HasChildNodes())
-                readTree(*node, folder->SubItems());
-        } else {
-            TInfo2Item* item = list.Append(std::make_unique<TInfo2Item>());
-            readEntry(*node, *item);
-            if (const TXmlNode* history = node->Find(u"hitems")) {
-                TInfo2Items& versions = item->HistoryItems();
-                versions.Reserve(history->ChildNodes().Count());
-                for (const TXmlNode* version : history->ChildNodes())
-                    readEntry(*version, *versions.Append(std::make_unique<TInfo2Item>()));
-            }
-        }
-        // The entry is built; its part of the document is no longer needed.
-        node->ChildNodes().Clear();
-    }
+    // The fingerprint attribute decides the folder's fingerprint, even an empty one.
+    folder.IsGroup = true;
+    folder.ID = node.attr("name");
+    folder.SetFingerPrint(node.attr("fingerprint"));
+    folder.ImageIndex = readInt(node.rawAttr("imageindex"), -1);
+    folder.ImageCustom = readBool(node.rawAttr("imagecustom"), false);
+    folder.Category = node.attr("category");
+    folder.Comment = node.attr("comments");
+    folder.SetCDate(readDate(node.rawAttr("lastmod"), 0));
 }
 
-void TNativeDocumentReader::readEntry(const TXmlNode& node, TInfo2Item& e)
+void TNativeDocumentReader::readEntryWithHistory(const TDocumentPart& node, TInfo2Item& item)
+{
+    readEntry(node, item);
+    const TDocumentPart history = node.child("hitems");
+    if (!history.exists())
+        return;
+    TInfo2Items& versions = item.HistoryItems();
+    versions.Reserve(history.childCount());
+    history.forEachChild(
+        [&](TDocumentPart version) { readEntry(version, *versions.Append(std::make_unique<TInfo2Item>())); });
+}
+
+void TNativeDocumentReader::readEntry(const TDocumentPart& node, TInfo2Item& e)
 {
     const TEntryNodes n(node);
     e.ID = n.string(eeDescription);
-    const qint32 infoClass = docnum::readInt(n.text(eeType), icPassword);
-    e.SecondEye = docnum::readBool(n.text(eeSecondEye), false);
+    const qint32 infoClass = readInt(n.raw(eeType), icPassword);
+    e.SecondEye = readBool(n.raw(eeSecondEye), false);
     e.Pass = n.string(eePassword);
     e.Login = n.string(eeUserName);
     e.URL = n.string(eeUrl);
     e.Comment = n.string(eeComment);
 
-    e.SetCDate(docnum::readDate(n.text(eeLastModified), FNow));
-    e.EDate = docnum::readDate(n.text(eeExpiryDate), NoExpiryDate);
-    e.Created = docnum::readDate(n.text(eeCreated), FNow);
-    e.LastAccessed = docnum::readDate(n.text(eeLastAccessed), FNow);
+    e.SetCDate(readDate(n.raw(eeLastModified), FNow));
+    e.EDate = readDate(n.raw(eeExpiryDate), NoExpiryDate);
+    e.Created = readDate(n.raw(eeCreated), FNow);
+    e.LastAccessed = readDate(n.raw(eeLastAccessed), FNow);
 
     QString fingerprint = n.string(eeFingerprint);
     e.SetFingerPrint(fingerprint.isEmpty() ? NewFingerPrint() : fingerprint);
-    e.Importance = docnum::readInt(n.text(eeImportance), imMedium);
+    e.Importance = readInt(n.raw(eeImportance), imMedium);
     e.Template = n.string(eeTemplate);
     if (e.CDate() < 1.0)
         e.SetCDate(FNow);
@@ -526,62 +685,56 @@ void TNativeDocumentReader::readEntry(const TXmlNode& node, TInfo2Item& e)
 
     e.ParamStr = n.string(eeParamStr);
     e.Category = n.string(eeCategory);
-    e.ImageIndex = docnum::readInt(n.text(eeImageIndex), -1);
-    e.ImageCustom = docnum::readBool(n.text(eeImageCustom), false);
-    e.UsageCount = docnum::readInt(n.text(eeUsageCount), 0);
-    e.DoNotAddon = docnum::readBool(n.text(eeDoNotAddon), false);
-    e.MarkAsSafe = docnum::readBool(n.text(eeMarkAsSafe), false);
-    e.SafeMode = docnum::readBool(n.text(eeSafeMode), false);
+    e.ImageIndex = readInt(n.raw(eeImageIndex), -1);
+    e.ImageCustom = readBool(n.raw(eeImageCustom), false);
+    e.UsageCount = readInt(n.raw(eeUsageCount), 0);
+    e.DoNotAddon = readBool(n.raw(eeDoNotAddon), false);
+    e.MarkAsSafe = readBool(n.raw(eeMarkAsSafe), false);
+    e.SafeMode = readBool(n.raw(eeSafeMode), false);
     e.SourceID = n.string(eeSourceId);
     e.DeletedBy = n.string(eeDeletedBy);
     e.CustomBrowser = n.string(eeCustomBrowser);
-    const qint32 acm = docnum::readInt(n.text(eeAutoCompleteMethod), acDefault);
+    const qint32 acm = readInt(n.raw(eeAutoCompleteMethod), acDefault);
     e.ACM = (acm >= 0 && acm < AutoCompleteMethodCount) ? TAutoCompleteMethod(acm) : acDefault;
-    e.RndType = docnum::readInt(n.text(eeRndType), 1);
+    e.RndType = readInt(n.raw(eeRndType), 1);
     e.RndCustom = n.string(eeRndCustom);
     e.LoginId = n.string(eeLoginId);
     e.PassId = n.string(eePassId);
     e.Tags = n.string(eeTags);
     e.Author = n.string(eeAuthor);
 
-    if (n.has(eeUrls))
-        for (const TXmlNode* url : n.node[eeUrls]->ChildNodes())
-            e.URLs().Add(url->Text());
+    n.part(eeUrls).forEachChild([&e](TDocumentPart url) { e.URLs().Add(url.string()); });
     if (n.has(eeCustomFields)) {
         TLwkFields& fields = e.Fields();
-        fields.Reserve(n.node[eeCustomFields]->ChildNodes().Count());
-        for (const TXmlNode* child : n.node[eeCustomFields]->ChildNodes()) {
+        fields.Reserve(n.part(eeCustomFields).childCount());
+        n.part(eeCustomFields).forEachChild([&fields](TDocumentPart child) {
             TLwkField* field = fields.Add();
-            field->name = attrString(*child, u"name");
-            field->Value = attrString(*child, u"value");
-            field->Visible = docnum::readBool(attrText(*child, u"visible"), true);
-            field->InputId = attrString(*child, u"inputid");
-        }
+            field->name = child.attr("name");
+            field->Value = child.attr("value");
+            field->Visible = readBool(child.rawAttr("visible"), true);
+            field->InputId = child.attr("inputid");
+        });
     }
     // The class's standard fields: cut or extended to the class's count, with the standard names. An ordinal outside
     // the known classes reads as a password entry.
     e.SetInfoClass(IsValidInfoClass(infoClass) ? TInfoClass(infoClass) : icPassword);
     e.ApplyClassFields();
 
-    if (n.has(eeTans)) {
-        for (const TXmlNode* child : n.node[eeTans]->ChildNodes()) {
-            // Appended without numbering: the stored number replaces the generated one anyway.
-            TTANItem* tan = e.TANs().Append(std::make_unique<TTANItem>());
-            tan->sNumber = childString(*child, u"number");
-            tan->Value = childString(*child, u"value");
-            tan->Used = docnum::readDate(childText(*child, u"used"), 0);
-            tan->Amount.Scaled = docnum::readCurrency(childText(*child, u"amount"), 0);
-            tan->Comment = childString(*child, u"comment");
-            tan->CCode = childString(*child, u"ccode");
-        }
-    }
-    if (n.has(eeAttachments)) {
-        for (const TXmlNode* child : n.node[eeAttachments]->ChildNodes()) {
-            TAttachment* attachment = e.Attachments().Add();
-            attachment->FileName = childString(*child, u"filename");
-            attachment->OriginalPath = childString(*child, u"originalpath");
-            attachment->LastModified = docnum::readDate(childText(*child, u"lastmodified"), 0);
-            attachment->Data = Base64Decode(childText(*child, u"data").toLatin1());
-        }
-    }
+    n.part(eeTans).forEachChild([&e](TDocumentPart child) {
+        // Appended without numbering: the stored number replaces the generated one anyway.
+        TTANItem* tan = e.TANs().Append(std::make_unique<TTANItem>());
+        tan->sNumber = child.childString("number");
+        tan->Value = child.childString("value");
+        tan->Used = readDate(child.rawChild("used"), 0);
+        tan->Amount.Scaled = readCurrency(child.rawChild("amount"), 0);
+        tan->Comment = child.childString("comment");
+        tan->CCode = child.childString("ccode");
+    });
+    n.part(eeAttachments).forEachChild([&e](TDocumentPart child) {
+        TAttachment* attachment = e.Attachments().Add();
+        attachment->FileName = child.childString("filename");
+        attachment->OriginalPath = child.childString("originalpath");
+        attachment->LastModified = readDate(child.rawChild("lastmodified"), 0);
+        attachment->Data = Base64Decode(child.childString("data").toLatin1());
+    });
 }
