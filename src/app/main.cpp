@@ -1,3 +1,4 @@
+#include "crypto/Wiping.h"
 #include "platform/ClipboardService.h"
 #include "platform/SystemState.h"
 #include "platform/UrlOpener.h"
@@ -5,16 +6,63 @@
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/LockwellApplication.h"
+#include "ui/ScreenshotScene.h"
 #include "ui/frmMain.h"
 
 #include <QCommandLineParser>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// While a picture is taken nobody is there to answer a dialog: messages go to standard error and every question
+// is answered as if it had been closed.
+class TConsoleDialogSeam : public IDialogSeam
+{
+public:
+    using IDialogSeam::IDialogSeam;
+
+protected:
+    TModalResult doMessageDlg(const QString& text, TMsgDlgType, TMsgDlgButtons buttons, TMsgDlgBtn) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        if (buttons & mbCancel)
+            return mrCancel;
+        if (buttons == mbOK)
+            return mrOk;
+        return buttons == mbClose ? mrClose : mrNo;
+    }
+    int doExecDialog(QDialog&) override { return 0; }
+    QString doChooseFile(FileChoice, const QString&, const QString&, const QStringList&, const QString&) override
+    {
+        return {};
+    }
+    QString doChooseDirectory(const QString&, const QString&) override { return {}; }
+};
+
+// One line of standard input, without its line end; the buffer it passed through is wiped.
+QString readSecretLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
+    std::fill(line.begin(), line.end(), '\0');
+    return text;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     TLockwellApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lockwell"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LOCKWELL_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Lockwell"));
 
     QCommandLineParser parser;
@@ -26,9 +74,45 @@ int main(int argc, char** argv)
     const QCommandLineOption delay(QStringLiteral("screenshot-delay"),
                                    QStringLiteral("Milliseconds to wait after showing the window (default 800)."),
                                    QStringLiteral("ms"), QStringLiteral("800"));
-    parser.addOption(screenshot);
-    parser.addOption(delay);
+    const QCommandLineOption open(QStringLiteral("open"),
+                                  QStringLiteral("With --screenshot: open the database <file> in a tab."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption passwordStdin(
+        QStringLiteral("password-stdin"),
+        QStringLiteral("With --open: read the master password from the first line of standard input and log in."));
+    const QCommandLineOption keyFile(QStringLiteral("key-file"),
+                                     QStringLiteral("With --password-stdin: the database's key file."),
+                                     QStringLiteral("file"));
+    const QCommandLineOption show(
+        QStringLiteral("show"),
+        QStringLiteral("With --password-stdin: the list to show: folder:PATH, favorites, trash or search:TEXT."),
+        QStringLiteral("list"));
+    const QCommandLineOption favorite(
+        QStringLiteral("favorite"),
+        QStringLiteral("With --password-stdin: show the entry FOLDER/NAME as a favourite (in memory only)."),
+        QStringLiteral("entry"));
+    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite});
     parser.process(app);
+
+    const bool picture = parser.isSet(screenshot);
+    TScreenshotScene scene;
+    if (picture) {
+        scene.OpenFile = parser.value(open);
+        scene.Login = parser.isSet(passwordStdin);
+        scene.KeyFile = parser.value(keyFile);
+        scene.Show = parser.value(show);
+        scene.Favorites = parser.values(favorite);
+        const QString problem = CheckSceneShow(scene.Show);
+        if (!problem.isEmpty() || (scene.Login && scene.OpenFile.isEmpty())) {
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(problem.isEmpty() ? QStringLiteral("--password-stdin needs --open") : problem));
+            return 2;
+        }
+    } else if (parser.isSet(open) || parser.isSet(passwordStdin)) {
+        std::fprintf(stderr, "--open and --password-stdin go with --screenshot\n");
+        return 2;
+    }
+    QString password = scene.Login ? readSecretLine() : QString();
 
     SystemState system;
     ClipboardService clipboard;
@@ -39,7 +123,16 @@ int main(int argc, char** argv)
     const bool settingsRead = settings.LoadSettings(system.screenWorkArea(), &settingsError);
 
     TDialogDepth depth;
-    TQtDialogSeam dialogs(depth);
+    std::unique_ptr<IDialogSeam> dialogSeam;
+    TQtDialogSeam* qtDialogs = nullptr;
+    if (picture) {
+        dialogSeam = std::make_unique<TConsoleDialogSeam>(depth);
+    } else {
+        auto real = std::make_unique<TQtDialogSeam>(depth);
+        qtDialogs = real.get();
+        dialogSeam = std::move(real);
+    }
+    IDialogSeam& dialogs = *dialogSeam;
     TMainFormServices services;
     TDatabaseFileOpener opener;
     services.opener = &opener;
@@ -50,20 +143,33 @@ int main(int argc, char** argv)
     services.platform.system = &system;
 
     TfrmMain form(services);
-    dialogs.setParentWidget(&form);
+    if (qtDialogs)
+        qtDialogs->setParentWidget(&form);
     app.setExceptionHandler([&form](std::exception_ptr error) { form.ApplicationException(error); });
     form.show();
     if (!settingsRead)
         QTimer::singleShot(0, &form, [&] { dialogs.showError(settingsError); });
 
-    if (parser.isSet(screenshot)) {
-        const QString file = parser.value(screenshot);
-        QTimer::singleShot(parser.value(delay).toInt(), &form, [&form, file] {
-            const bool saved = form.grab().save(file, "PNG");
-            if (!saved)
-                std::fprintf(stderr, "could not write %s\n", qPrintable(file));
-            QCoreApplication::exit(saved ? 0 : 1);
+    if (picture) {
+        // After the first showing has run: the scene is set up, then the window is given time to draw.
+        QTimer::singleShot(0, &form, [&form, &scene, &password, &parser, &screenshot, &delay] {
+            const QString problem = ApplyScreenshotScene(form, scene, std::move(password));
+            WipeString(password);
+            if (!problem.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(problem));
+                QCoreApplication::exit(1);
+                return;
+            }
+            const QString file = parser.value(screenshot);
+            QTimer::singleShot(parser.value(delay).toInt(), &form, [&form, file] {
+                const bool saved = form.grab().save(file, "PNG");
+                if (!saved)
+                    std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+                QCoreApplication::exit(saved ? 0 : 1);
+            });
         });
     }
-    return app.exec();
+    const int result = app.exec();
+    WipeString(password);
+    return result;
 }
