@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -58,6 +59,12 @@ struct CliFixture
         }
         if (process.exitCode() != 0)
             state.SkipWithError("lockwell-cli failed");
+        // The largest resident size any finished client process reached, and its CPU time (user + system).
+        rusage children{};
+        getrusage(RUSAGE_CHILDREN, &children);
+        state.counters["peak_RSS_MiB"] = double(children.ru_maxrss) / 1024.0;
+        state.counters["children_CPU_s"] = double(children.ru_utime.tv_sec + children.ru_stime.tv_sec) +
+                                           double(children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
         return printed;
     }
 };

@@ -1,5 +1,6 @@
 // Opening and saving databases of 1,000 to 100,000 entries (encrypted, compressed, key already made), and the
-// peak memory of the process after each run.
+// peak memory of the process after each run. The peak includes the sample database and its document, which this
+// process keeps; bench_cli reports the peak of a process that only opens a database.
 #include "SampleDatabase.h"
 #include "model/PassFile.h"
 
@@ -55,12 +56,16 @@ void BM_OpenEncryptedCompressed(benchmark::State& state)
     const QByteArray& document = sample(entries).document;
     const TKey256 key = benchKey();
     for (auto _ : state) {
-        TPassFile file;
+        auto file = std::make_unique<TPassFile>();
         QBuffer buffer;
         buffer.setData(document);
         buffer.open(QIODevice::ReadOnly);
-        file.LoadFromStream(buffer, key);
-        benchmark::DoNotOptimize(file.Passwords.Count());
+        file->LoadFromStream(buffer, key);
+        benchmark::DoNotOptimize(file->Passwords.Count());
+        // Closing the database is not part of opening it.
+        state.PauseTiming();
+        file.reset();
+        state.ResumeTiming();
     }
     state.counters["entries"] = entries;
     state.counters["doc_MB"] = double(document.size()) / 1e6;

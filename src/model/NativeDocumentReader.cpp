@@ -646,6 +646,27 @@ void TNativeDocumentReader::readFolder(const TDocumentPart& node, TInfo2Item& fo
     folder.SetCDate(readDate(node.rawAttr("lastmod"), 0));
 }
 
+QString TNativeDocumentReader::label(QByteArrayView raw)
+{
+    // Labels repeat across entries (field names, categories, tags): equal ones share one string. Only short texts
+    // are pooled, and only so many, so that a hostile document cannot make the pool itself the cost.
+    constexpr qsizetype MaxLabel = 64;
+    constexpr qsizetype MaxLabels = 1 << 16;
+    const QByteArrayView text = scantext::trimmed(raw);
+    if (text.isEmpty())
+        return QString();
+    if (text.size() > MaxLabel)
+        return documentValue(text);
+    const QByteArray key = QByteArray::fromRawData(text.data(), text.size());
+    const auto it = FLabels.constFind(key);
+    if (it != FLabels.cend())
+        return it.value();
+    QString value = documentValue(text);
+    if (FLabels.size() < MaxLabels)
+        FLabels.insert(text.toByteArray(), value);
+    return value;
+}
+
 void TNativeDocumentReader::readEntryWithHistory(const TDocumentPart& node, TInfo2Item& item)
 {
     readEntry(node, item);
@@ -677,14 +698,14 @@ void TNativeDocumentReader::readEntry(const TDocumentPart& node, TInfo2Item& e)
     QString fingerprint = n.string(eeFingerprint);
     e.SetFingerPrint(fingerprint.isEmpty() ? NewFingerPrint() : fingerprint);
     e.Importance = readInt(n.raw(eeImportance), imMedium);
-    e.Template = n.string(eeTemplate);
+    e.Template = label(n.raw(eeTemplate));
     if (e.CDate() < 1.0)
         e.SetCDate(FNow);
     if (e.EDate < 1.0)
         e.EDate = NoExpiryDate;
 
     e.ParamStr = n.string(eeParamStr);
-    e.Category = n.string(eeCategory);
+    e.Category = label(n.raw(eeCategory));
     e.ImageIndex = readInt(n.raw(eeImageIndex), -1);
     e.ImageCustom = readBool(n.raw(eeImageCustom), false);
     e.UsageCount = readInt(n.raw(eeUsageCount), 0);
@@ -693,26 +714,26 @@ void TNativeDocumentReader::readEntry(const TDocumentPart& node, TInfo2Item& e)
     e.SafeMode = readBool(n.raw(eeSafeMode), false);
     e.SourceID = n.string(eeSourceId);
     e.DeletedBy = n.string(eeDeletedBy);
-    e.CustomBrowser = n.string(eeCustomBrowser);
+    e.CustomBrowser = label(n.raw(eeCustomBrowser));
     const qint32 acm = readInt(n.raw(eeAutoCompleteMethod), acDefault);
     e.ACM = (acm >= 0 && acm < AutoCompleteMethodCount) ? TAutoCompleteMethod(acm) : acDefault;
     e.RndType = readInt(n.raw(eeRndType), 1);
     e.RndCustom = n.string(eeRndCustom);
     e.LoginId = n.string(eeLoginId);
     e.PassId = n.string(eePassId);
-    e.Tags = n.string(eeTags);
-    e.Author = n.string(eeAuthor);
+    e.Tags = label(n.raw(eeTags));
+    e.Author = label(n.raw(eeAuthor));
 
     n.part(eeUrls).forEachChild([&e](TDocumentPart url) { e.URLs().Add(url.string()); });
     if (n.has(eeCustomFields)) {
         TLwkFields& fields = e.Fields();
         fields.Reserve(n.part(eeCustomFields).childCount());
-        n.part(eeCustomFields).forEachChild([&fields](TDocumentPart child) {
+        n.part(eeCustomFields).forEachChild([this, &fields](TDocumentPart child) {
             TLwkField* field = fields.Add();
-            field->name = child.attr("name");
+            field->name = label(child.rawAttr("name"));
             field->Value = child.attr("value");
             field->Visible = readBool(child.rawAttr("visible"), true);
-            field->InputId = child.attr("inputid");
+            field->InputId = label(child.rawAttr("inputid"));
         });
     }
     // The class's standard fields: cut or extended to the class's count, with the standard names. An ordinal outside

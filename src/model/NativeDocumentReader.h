@@ -1,6 +1,9 @@
 #pragma once
 
 #include "crypto/Keys.h"
+#include <QByteArray>
+#include <QHash>
+#include <QString>
 
 class QIODevice;
 class TPassFile;
@@ -31,7 +34,10 @@ private:
     void readFolder(const TDocumentPart& node, TInfo2Item& folder);
     void readEntryWithHistory(const TDocumentPart& node, TInfo2Item& item);
     void readEntry(const TDocumentPart& node, TInfo2Item& item);
+    // A short text that is not secret, shared with earlier equal ones.
+    QString label(QByteArrayView raw);
 
     TPassFile& F;
     double FNow = 0;
+    QHash<QByteArray, QString> FLabels;
 };
