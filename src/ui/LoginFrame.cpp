@@ -3,12 +3,12 @@
 #include "crypto/LWException.h"
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
+#include "ui/InputEdits.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,23 +42,13 @@ TLoginFrame::TLoginFrame(IDialogSeam& dialogs, IDatabaseOpener* opener, QWidget*
     cbAuthenticationType->setObjectName(QStringLiteral("cbAuthenticationType"));
     column->addWidget(cbAuthenticationType);
 
-    const QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-
     layMasterPassword = new QWidget(panel);
     layMasterPassword->setObjectName(QStringLiteral("layMasterPassword"));
     auto* passwordRow = new QHBoxLayout(layMasterPassword);
     passwordRow->setContentsMargins(0, 0, 0, 0);
-    edtPassword = new QLineEdit(layMasterPassword);
-    edtPassword->setObjectName(QStringLiteral("edtPassword"));
-    edtPassword->setEchoMode(QLineEdit::Password);
-    edtPassword->setFont(mono);
-    edtPassword->setPlaceholderText(LwTr("Master password"));
-    actRevealPassword =
-        edtPassword->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    edtPassword =
+        NewPasswordEdit(layMasterPassword, QStringLiteral("edtPassword"), LwTr("Master password"), &actRevealPassword);
     actRevealPassword->setObjectName(QStringLiteral("actRevealPassword"));
-    actRevealPassword->setCheckable(true);
-    connect(actRevealPassword, &QAction::toggled, this,
-            [this](bool reveal) { edtPassword->setEchoMode(reveal ? QLineEdit::Normal : QLineEdit::Password); });
     passwordRow->addWidget(edtPassword);
     column->addWidget(layMasterPassword);
 
@@ -66,14 +56,7 @@ TLoginFrame::TLoginFrame(IDialogSeam& dialogs, IDatabaseOpener* opener, QWidget*
     layKeyFile->setObjectName(QStringLiteral("layKeyFile"));
     auto* keyRow = new QHBoxLayout(layKeyFile);
     keyRow->setContentsMargins(0, 0, 0, 0);
-    cbExtKeyFile = new QLineEdit(layKeyFile);
-    cbExtKeyFile->setObjectName(QStringLiteral("cbExtKeyFile"));
-    cbExtKeyFile->setFont(mono);
-    cbExtKeyFile->setPlaceholderText(LwTr("External key file"));
-    EllipsesEditButton1 =
-        cbExtKeyFile->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
-    EllipsesEditButton1->setObjectName(QStringLiteral("EllipsesEditButton1"));
-    EllipsesEditButton1->setText(QStringLiteral("..."));
+    cbExtKeyFile = NewKeyFileEdit(layKeyFile, LwTr("External key file"), &EllipsesEditButton1);
     connect(EllipsesEditButton1, &QAction::triggered, this, &TLoginFrame::EllipsesEditButton1Click);
     keyRow->addWidget(cbExtKeyFile);
     column->addWidget(layKeyFile);

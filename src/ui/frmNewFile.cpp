@@ -9,13 +9,13 @@
 #include "model/XmlText.h"
 #include "settings/Settings.h"
 #include "ui/DialogSeam.h"
+#include "ui/InputEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,7 +135,6 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     FRows = new QFormLayout;
     FRows->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     outer->addLayout(FRows);
-    const QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
     auto* nameRow = new QWidget(this);
     auto* nameLayout = new QHBoxLayout(nameRow);
@@ -155,36 +154,17 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     cbAuthenticationType->addItems({LwTr("Master password"), LwTr("Master password and key file"), LwTr("Key file ")});
     FRows->addRow(LwTr("Authentication:"), cbAuthenticationType);
 
-    auto passwordEdit = [&](const char* name, const char* prompt) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setEchoMode(QLineEdit::Password);
-        edit->setFont(mono);
-        edit->setPlaceholderText(LwTr(prompt));
-        QAction* reveal =
-            edit->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-        reveal->setCheckable(true);
-        connect(reveal, &QAction::toggled, edit,
-                [edit](bool on) { edit->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password); });
-        return edit;
-    };
-    edtPassword = passwordEdit("edtPassword", "Enter password");
+    edtPassword = NewPasswordEdit(this, QStringLiteral("edtPassword"), LwTr("Enter password"));
     FPasswordRow = edtPassword;
     FRows->addRow(LwTr("Master password:"), edtPassword);
-    edtConfirm = passwordEdit("edtConfirm", "Re-enter master password");
+    edtConfirm = NewPasswordEdit(this, QStringLiteral("edtConfirm"), LwTr("Re-enter master password"));
     FConfirmRow = edtConfirm;
     FRows->addRow(LwTr("Confirm password:"), edtConfirm);
 
     FKeyFileRow = new QWidget(this);
     auto* keyLayout = new QHBoxLayout(FKeyFileRow);
     keyLayout->setContentsMargins(0, 0, 0, 0);
-    cbExtKeyFile = new QLineEdit(FKeyFileRow);
-    cbExtKeyFile->setObjectName(QStringLiteral("cbExtKeyFile"));
-    cbExtKeyFile->setFont(mono);
-    cbExtKeyFile->setPlaceholderText(LwTr("Enter external key file name"));
-    EllipsesEditButton1 =
-        cbExtKeyFile->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
-    EllipsesEditButton1->setObjectName(QStringLiteral("EllipsesEditButton1"));
+    cbExtKeyFile = NewKeyFileEdit(FKeyFileRow, LwTr("Enter external key file name"), &EllipsesEditButton1);
     btnExtKeyGenerate = new QPushButton(LwTr("Generate"), FKeyFileRow);
     btnExtKeyGenerate->setObjectName(QStringLiteral("btnExtKeyGenerate"));
     keyLayout->addWidget(cbExtKeyFile, 1);
