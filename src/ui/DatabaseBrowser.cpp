@@ -79,7 +79,9 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
 {
     setObjectName(QStringLiteral("DatabaseBrowser"));
     FTreeModel = new TFolderTreeModel(this);
+    FTreeModel->SetImages(&FImages);
     FListModel = new TEntryListModel(this);
+    FListModel->SetImages(&FImages);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -129,7 +131,9 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     MainList->setModel(FListModel);
     MainList->setItemDelegate(new EntryRowDelegate(MainList));
     MainList->setUniformItemSizes(true);
+    MainList->setIconSize(QSize(32, 32));
     pnlDetails = new TDetailsPanel(splMain);
+    pnlDetails->SetImages(&FImages);
     splMain->addWidget(trvLeftTreeView);
     splMain->addWidget(MainList);
     splMain->addWidget(pnlDetails);
@@ -186,7 +190,13 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     UpdateNavigationActions();
 }
 
-TDatabaseBrowser::~TDatabaseBrowser() = default;
+TDatabaseBrowser::~TDatabaseBrowser()
+{
+    // The models and the panel are children that outlive the image list by a little.
+    FTreeModel->SetImages(nullptr);
+    FListModel->SetImages(nullptr);
+    pnlDetails->SetImages(nullptr);
+}
 
 QAction* TDatabaseBrowser::actionFor(const QString& name, const char* caption, bool own)
 {
@@ -214,6 +224,7 @@ void TDatabaseBrowser::SetDatabase(TPassFile* database, const QString& rootCapti
     CancelSearch();
     FDatabase = database;
     FRootCaption = rootCaption;
+    FImages.SetDatabase(database);
     FHistory.Clear();
     FActiveItem = nullptr;
     FActiveNode = QPersistentModelIndex();
@@ -322,7 +333,7 @@ void TDatabaseBrowser::trvLeftTreeViewChange()
 void TDatabaseBrowser::setPath(const QString& text, int image)
 {
     cbPath->clear();
-    cbPath->addItem(text, image);
+    cbPath->addItem(FImages.Icon(image), text, image);
     cbPath->setCurrentIndex(0);
 }
 

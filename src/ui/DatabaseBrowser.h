@@ -3,6 +3,7 @@
 #include "ui/EntryListLogic.h"
 #include "ui/NavigationHistory.h"
 #include "ui/ViewActionRules.h"
+#include "ui/ViewImages.h"
 
 #include <QHash>
 #include <QPersistentModelIndex>
@@ -88,6 +89,7 @@ public:
     const TInfo2Items* ActiveCollection() const { return FActiveCollection; }
     const TNavigationHistory& History() const { return FHistory; }
     TFolderTreeModel* TreeModel() const { return FTreeModel; }
+    const TViewImages& Images() const { return FImages; }
     TEntryListModel* ListModel() const { return FListModel; }
     QAction* navigationAction(const QString& name) const;
 
@@ -138,6 +140,7 @@ private:
     QHash<QString, QAction*> FOwnActions;
     TPassFile* FDatabase = nullptr;
     QString FRootCaption;
+    TViewImages FImages;
     TFolderTreeModel* FTreeModel;
     TEntryListModel* FListModel;
     TNavigationHistory FHistory;

@@ -2,6 +2,7 @@
 
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
+#include "ui/ViewImages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,10 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
+    imgHeader = new QLabel(this);
+    imgHeader->setObjectName(QStringLiteral("imgHeader"));
+    imgHeader->setFixedSize(32, 32);
+    header->addWidget(imgHeader, 0, Qt::AlignTop);
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setTextFormat(Qt::PlainText); // an "&" in a name is shown as such
@@ -141,6 +146,8 @@ void TDetailsPanel::ShowContent(TDetailsContent content)
     FContent = std::move(content);
     lblTitle->setText(FContent.Title);
     lblType->setText(FContent.TypeLine);
+    if (FImages)
+        imgHeader->setPixmap(FImages->Icon(FContent.Image).pixmap(imgHeader->size()));
     btnFavorite->setVisible(FContent.ShowFavorite);
     if (FContent.ShowMemo) {
         memComments->setPlainText(FContent.MemoText);

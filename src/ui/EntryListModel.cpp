@@ -1,6 +1,7 @@
 #include "ui/EntryListModel.h"
 
 #include "model/Info2Item.h"
+#include "ui/ViewImages.h"
 
 #include <utility>
 
@@ -91,6 +92,10 @@ QVariant TEntryListModel::data(const QModelIndex& index, int role) const
         return row.isHeader() ? QVariant() : QVariant(RowDetail(*row.Item));
     case ImageIndexRole:
         return row.isHeader() ? QVariant() : QVariant(GetImageIndex(*row.Item, FDatabase));
+    case Qt::DecorationRole:
+        if (row.isHeader() || !FImages)
+            return {};
+        return FImages->Icon(GetImageIndex(*row.Item, FDatabase));
     case IsHeaderRole:
         return row.isHeader();
     case Qt::CheckStateRole:

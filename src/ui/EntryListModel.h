@@ -5,6 +5,8 @@
 #include <QAbstractListModel>
 #include <QSet>
 
+class TViewImages;
+
 // The rows of the entry list over the database's own entries: header rows and item rows. Texts are made when a
 // row is drawn, so refilling the list costs one pointer per row.
 class TEntryListModel : public QAbstractListModel
@@ -32,6 +34,8 @@ public:
     // Number of item rows.
     int ItemRowCount() const;
     bool SearchMode() const { return FSearchMode; }
+    // The images item rows show (null: none); owned by the caller.
+    void SetImages(const TViewImages* images) { FImages = images; }
 
     // Check mode: item rows carry a check box.
     void SetCheckMode(bool on);
@@ -48,5 +52,6 @@ private:
     bool FSearchMode = false;
     bool FCheckMode = false;
     const TPassFile* FDatabase = nullptr;
+    const TViewImages* FImages = nullptr;
     QSet<const TInfo2Item*> FChecked;
 };

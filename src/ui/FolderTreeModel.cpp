@@ -5,6 +5,7 @@
 #include "model/PassFile.h"
 #include "model/TextUtils.h"
 #include "ui/EntryListLogic.h"
+#include "ui/ViewImages.h"
 
 #include <algorithm>
 
@@ -139,6 +140,8 @@ QVariant TFolderTreeModel::data(const QModelIndex& index, int role) const
         return node->Caption;
     case ImageIndexRole:
         return node->Image;
+    case Qt::DecorationRole:
+        return FImages ? QVariant(FImages->Icon(node->Image)) : QVariant();
     default:
         return {};
     }
@@ -184,9 +187,7 @@ QModelIndex TFolderTreeModel::FindFolderNode(const QString& fingerprint) const
 {
     if (fingerprint.isEmpty() || FTop.empty())
         return {};
-    const auto same = [&](const Node& n) {
-        return n.Folder && SameTextAscii(n.Folder->FingerPrint(), fingerprint);
-    };
+    const auto same = [&](const Node& n) { return n.Folder && SameTextAscii(n.Folder->FingerPrint(), fingerprint); };
     return indexOf(findDepthFirst(FTop[1], same));
 }
 

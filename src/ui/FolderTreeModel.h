@@ -8,6 +8,7 @@
 
 class TInfo2Item;
 class TPassFile;
+class TViewImages;
 
 // The folder tree of a database: "Favorites", the database root with its folders, "Recycle Bin". Nodes point into
 // the database's own lists; a folder's children are gathered and sorted only when the tree first asks for them, so
@@ -21,6 +22,8 @@ public:
     explicit TFolderTreeModel(QObject* parent = nullptr);
     ~TFolderTreeModel() override;
 
+    // The images the nodes show (null: none); owned by the caller.
+    void SetImages(const TViewImages* images) { FImages = images; }
     // Rebuilds the tree over `database` (null: empty tree); `rootCaption` names the root node.
     void BuildTree(TPassFile* database, const QString& rootCaption);
 
@@ -65,6 +68,7 @@ private:
     template <class Pred> Node* findDepthFirst(Node* node, const Pred& pred) const;
 
     TPassFile* FDatabase = nullptr;
+    const TViewImages* FImages = nullptr;
     mutable std::deque<Node> FNodes;
     std::vector<Node*> FTop;
 };
