@@ -4,6 +4,7 @@
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "formats/PortableDates.h"
+#include "formats/PortableScanner.h"
 #include "formats/PortableSections.h"
 #include "formats/PortableWriter.h"
 #include "model/Clock.h"
@@ -13,6 +14,8 @@
 #include "model/PassFile.h"
 #include "model/XmlParser.h"
 #include <QFile>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,25 +62,160 @@ struct TWipedParser
     ~TWipedParser() { parser.SecureClear(); }
 };
 
+// Parses one piece of the document (an element cut at its bounds) on its own.
+const TXmlNode& parsePiece(TWipedParser& holder, QByteArrayView piece)
+{
+    holder.parser.LoadText(QString::fromUtf8(piece));
+    return *holder.parser.Root();
+}
+
+// The element a document section stands for: its tag and where its text ends.
+struct TPiece
+{
+    TPortableTag tag;
+    qsizetype end = 0;
+    bool found = false;
+};
+
+// The document element and the first child of each name the reader looks for. Finding them walks the whole text
+// once without building anything, so the big sections are read later piece by piece.
+struct TOutline
+{
+    bool hasRoot = false;
+    bool rootHasChildren = false;
+    TPiece header, passwords, recycleBin, favorites, sitesToIgnore, categories;
+
+    explicit TOutline(QByteArrayView document);
+    static QByteArrayView pieceOf(QByteArrayView document, const TPiece& piece)
+    {
+        return document.sliced(piece.tag.start, piece.end - piece.tag.start);
+    }
+
+private:
+    void note(const TPiece& piece, QByteArrayView name);
+};
+
+TOutline::TOutline(QByteArrayView document)
+{
+    if (document.isEmpty() || document[0] != '<')
+        return;
+    TPortableScanner scanner(document, 0);
+    TPortableTag tag;
+    bool rootOpen = false;
+    while (scanner.next(tag)) {
+        if (tag.kind == TPortableTag::Prolog) {
+            if (hasRoot)
+                break; // the document element is closed and nothing after it counts
+            continue;
+        }
+        if (tag.kind == TPortableTag::Close) {
+            if (!rootOpen)
+                continue;
+            break;
+        }
+        if (!hasRoot) {
+            hasRoot = true;
+            rootOpen = tag.kind == TPortableTag::Open;
+            if (!rootOpen)
+                break;
+            continue;
+        }
+        rootHasChildren = true;
+        TPiece child{tag, tag.end, true};
+        bool closedAll = false;
+        if (tag.kind == TPortableTag::Open)
+            child.end = scanner.skipElement(&closedAll);
+        note(child, tag.name(document));
+        if (closedAll)
+            break;
+    }
+}
+
+void TOutline::note(const TPiece& piece, QByteArrayView name)
+{
+    const std::pair<TPiece*, QLatin1StringView> wantedNames[] = {
+        {&header, QLatin1StringView("HEADER")},
+        {&passwords, QLatin1StringView("PASSWORDS")},
+        {&recycleBin, QLatin1StringView("RECYCLEBIN")},
+        {&favorites, QLatin1StringView("FAVORITES")},
+        {&sitesToIgnore, QLatin1StringView("SITESTOIGNORE")},
+        {&categories, QLatin1StringView("CATEGORIES")},
+    };
+    for (const auto& [slot, wanted] : wantedNames) {
+        if (samePortableName(name, wanted)) {
+            if (!slot->found)
+                *slot = piece;
+            return;
+        }
+    }
+}
+
+// The text the reader gives an element: the last run of text after its own start tag or after an empty element
+// directly inside it, where a "<" follows that run (text at the very end of the document is dropped).
+QByteArrayView elementText(QByteArrayView document, const TPortableTag& element)
+{
+    if (element.kind != TPortableTag::Open)
+        return {};
+    QByteArrayView text;
+    TPortableScanner scanner(document, element.end);
+    TPortableTag tag;
+    qsizetype from = element.end;
+    bool takesText = true;
+    int depth = 0;
+    while (scanner.next(tag)) {
+        if (takesText)
+            text = document.sliced(from, tag.start - from);
+        from = tag.end;
+        switch (tag.kind) {
+        case TPortableTag::Open:
+            ++depth;
+            takesText = false;
+            break;
+        case TPortableTag::Empty:
+            takesText = depth == 0;
+            break;
+        case TPortableTag::Close:
+            if (depth-- == 0)
+                return text;
+            takesText = false;
+            break;
+        case TPortableTag::Prolog:
+            return text;
+        }
+    }
+    // No tag follows the last run, so the reader dropped it; any run before it stands.
+    return text;
+}
+
 class TPortableTextReader
 {
 public:
     TPortableTextReader(TPassFile* database, const TKey256& key) : F(database), FKey(key) {}
 
-    void read(TInfo2Items& list, QString text);
+    void read(TInfo2Items& list, QByteArrayView document);
 
 private:
-    // The group of a section: the first child, or the document an encrypted section turns back into.
-    // `holder` keeps that document alive while the group is read.
-    const TXmlNode* sectionGroup(const TXmlNode& section, TXmlParser& holder) const;
+    // Reads the group of a section into `list`: the first child element, or the document an encrypted section
+    // turns back into.
+    void readSection(QByteArrayView document, const TPiece& section, TInfo2Items& list);
+    void readEncryptedSection(QByteArrayView document, const TPiece& section, TInfo2Items& list);
+    // Reads the children of the group whose start tag the scanner has just passed.
+    void readGroup(QByteArrayView document, TPortableScanner& scanner, const TPortableTag& group, TInfo2Items& list);
     QString sectionText(const TXmlNode& section) const;
-    void readGroup(const TXmlNode& group, TInfo2Items& list);
     void readItem(const TXmlNode& node, TInfo2Items& list);
 
     TPassFile* F;
     const TKey256& FKey;
     bool FEncrypted = false;
 };
+
+// A new entry at the end of `list` with the fingerprint given, or a new one when none is given.
+TInfo2Item* appendEntry(TInfo2Items& list, const QString& fingerprint)
+{
+    auto item = std::make_unique<TInfo2Item>();
+    item->SetFingerPrint(fingerprint.isEmpty() ? NewFingerPrint() : fingerprint);
+    return list.Append(std::move(item));
+}
 
 QString TPortableTextReader::sectionText(const TXmlNode& section) const
 {
@@ -86,47 +224,95 @@ QString TPortableTextReader::sectionText(const TXmlNode& section) const
     return UnprotectPortableSection(section.Text(), FKey);
 }
 
-const TXmlNode* TPortableTextReader::sectionGroup(const TXmlNode& section, TXmlParser& holder) const
+void TPortableTextReader::readSection(QByteArrayView document, const TPiece& section, TInfo2Items& list)
 {
-    if (!FEncrypted) {
-        if (!section.HasChildNodes())
-            invalidFormat();
-        return section.ChildNodes()[0];
+    if (FEncrypted) {
+        readEncryptedSection(document, section, list);
+        return;
     }
-    QString text;
+    if (section.tag.kind != TPortableTag::Open)
+        invalidFormat();
+    TPortableScanner scanner(document, section.tag.end);
+    TPortableTag group;
+    do {
+        if (!scanner.next(group))
+            invalidFormat();
+        // Anything but the first child element would end the section before a group was found.
+        if (group.kind == TPortableTag::Close || group.kind == TPortableTag::Prolog)
+            invalidFormat();
+    } while (!group.opensElement());
+    readGroup(document, scanner, group, list);
+}
+
+void TPortableTextReader::readEncryptedSection(QByteArrayView document, const TPiece& section, TInfo2Items& list)
+{
+    QByteArray plain;
+    ScopedWipe wipePlain(plain);
     try {
-        text = UnprotectPortableSection(section.Text(), FKey);
+        UnprotectPortableSection(elementText(document, section.tag), FKey, plain);
     } catch (const ECipherException&) {
         // A final block that does not check out is what another key gives.
         throw EInvalidPassword(LwTr("Invalid password."));
     }
-    holder.LoadText(std::move(text));
-    if (holder.Root()->NodeName().compare(u"GROUP", Qt::CaseInsensitive) != 0)
-        throw EInvalidPassword(LwTr("Invalid password."));
-    return holder.Root();
+    const QByteArrayView inner = withoutByteOrderMark(plain);
+    TPortableTag root;
+    bool found = false;
+    if (!inner.isEmpty() && inner[0] == '<') {
+        TPortableScanner scanner(inner, 0);
+        while (!found && scanner.next(root))
+            found = root.opensElement();
+        if (found && samePortableName(root.name(inner), QLatin1StringView("GROUP"))) {
+            readGroup(inner, scanner, root, list);
+            return;
+        }
+    }
+    throw EInvalidPassword(LwTr("Invalid password."));
 }
 
-void TPortableTextReader::readGroup(const TXmlNode& group, TInfo2Items& list)
+void TPortableTextReader::readGroup(QByteArrayView document, TPortableScanner& scanner, const TPortableTag& group,
+                                    TInfo2Items& list)
 {
-    for (const TXmlNode* child : group.ChildNodes()) {
-        if (child->HasAttribute(u"name")) {
-            TInfo2Item* folder = list.Add();
-            folder->IsGroup = true;
-            folder->ID = child->GetAttribute(u"name");
-            const QString fingerprint = child->GetAttribute(u"fingerprint");
-            if (!fingerprint.isEmpty())
-                folder->SetFingerPrint(fingerprint);
-            if (child->HasChildNodes())
-                readGroup(*child, folder->SubItems());
-        } else {
-            readItem(*child, list);
+    if (group.kind != TPortableTag::Open)
+        return;
+    // The lists of the group and of the folders open inside it, innermost last.
+    std::vector<TInfo2Items*> lists{&list};
+    TPortableTag tag;
+    while (scanner.next(tag)) {
+        if (tag.kind == TPortableTag::Prolog)
+            return;
+        if (tag.kind == TPortableTag::Close) {
+            lists.pop_back();
+            if (lists.empty())
+                return;
+            continue;
         }
+        TInfo2Items& target = *lists.back();
+        if (tag.mayHaveAttributes(document)) {
+            TWipedParser start;
+            const TXmlNode& node = parsePiece(start, document.sliced(tag.start, tag.end - tag.start));
+            if (node.HasAttribute(u"name")) {
+                TInfo2Item* folder = appendEntry(target, node.GetAttribute(u"fingerprint"));
+                folder->IsGroup = true;
+                folder->ID = node.GetAttribute(u"name");
+                if (tag.kind == TPortableTag::Open)
+                    lists.push_back(&folder->SubItems());
+                continue;
+            }
+        }
+        bool closedAll = false;
+        const qsizetype end = tag.kind == TPortableTag::Open ? scanner.skipElement(&closedAll) : tag.end;
+        {
+            TWipedParser piece;
+            readItem(parsePiece(piece, document.sliced(tag.start, end - tag.start)), target);
+        }
+        if (closedAll)
+            return;
     }
 }
 
 void TPortableTextReader::readItem(const TXmlNode& node, TInfo2Items& list)
 {
-    TInfo2Item* item = list.Add();
+    TInfo2Item* item = appendEntry(list, childText(node, u"FINGERPRINT"));
     item->ID = childText(node, u"DESCRIPTION");
     // An ordinal outside the known classes would index past the class tables: such an entry stays a login.
     const int infoClass = docnum::readInt(childText(node, u"TYPE"), 0);
@@ -139,9 +325,6 @@ void TPortableTextReader::readItem(const TXmlNode& node, TInfo2Items& list)
         TSecretText url{childText(node, u"URL")};
         item->SetURL(url.text);
     }
-    const QString fingerprint = childText(node, u"FINGERPRINT");
-    if (!fingerprint.isEmpty())
-        item->SetFingerPrint(fingerprint);
     const int importance = docnum::readInt(childText(node, u"IMPORTANCE"), 1);
     item->Importance = importance >= 0 && importance <= 4 ? importance : 1;
     const TDateTime changed = readPortableDate(childText(node, u"LASTMODIFIED"));
@@ -207,70 +390,75 @@ void TPortableTextReader::readItem(const TXmlNode& node, TInfo2Items& list)
     }
 }
 
-void TPortableTextReader::read(TInfo2Items& list, QString text)
+void TPortableTextReader::read(TInfo2Items& list, QByteArrayView document)
 {
-    TWipedParser document;
-    TXmlParser& parser = document.parser;
-    parser.LoadText(std::move(text));
-
-    const TXmlNode* root = parser.Root();
-    if (root == nullptr || !root->HasChildNodes())
-        invalidFormat();
-    const TXmlNode* header = root->Find(u"HEADER");
-    if (header == nullptr)
-        invalidFormat();
-    if (F != nullptr) {
-        F->Comments = childText(*header, u"COMMENTS");
-        F->Hint = childText(*header, u"HINT");
-        F->FingerPrint = childText(*header, u"FINGERPRINT");
-        if (F->FingerPrint.isEmpty())
-            F->FingerPrint = NewFingerPrint();
-    }
-    FEncrypted = docnum::readBool(childText(*header, u"ENCRYPTED"), false);
-
-    const TXmlNode* passwords = root->Find(u"PASSWORDS");
-    if (passwords == nullptr)
+    document = withoutByteOrderMark(document);
+    const TOutline outline(document);
+    if (!outline.rootHasChildren || !outline.header.found)
         invalidFormat();
     {
-        TWipedParser holder;
-        readGroup(*sectionGroup(*passwords, holder.parser), list);
+        TWipedParser piece;
+        const TXmlNode& header = parsePiece(piece, outline.pieceOf(document, outline.header));
+        if (F != nullptr) {
+            F->Comments = childText(header, u"COMMENTS");
+            F->Hint = childText(header, u"HINT");
+            F->FingerPrint = childText(header, u"FINGERPRINT");
+            if (F->FingerPrint.isEmpty())
+                F->FingerPrint = NewFingerPrint();
+        }
+        FEncrypted = docnum::readBool(childText(header, u"ENCRYPTED"), false);
     }
+
+    if (!outline.passwords.found)
+        invalidFormat();
+    readSection(document, outline.passwords, list);
     if (F == nullptr)
         return;
-    if (const TXmlNode* trash = root->Find(u"RECYCLEBIN")) {
-        TWipedParser holder;
-        readGroup(*sectionGroup(*trash, holder.parser), F->TrashCan);
-    }
-    if (const TXmlNode* node = root->Find(u"FAVORITES"))
-        F->Favorites = decodeList(sectionText(*node));
-    if (const TXmlNode* node = root->Find(u"SITESTOIGNORE"))
-        F->SitesToIgnore.SetText(decodeList(sectionText(*node)).join(u'\n'));
-    if (const TXmlNode* node = root->Find(u"CATEGORIES"))
-        F->Categories.SetText(decodeList(sectionText(*node)).join(u'\n'));
+    if (outline.recycleBin.found)
+        readSection(document, outline.recycleBin, F->TrashCan);
+    // The list sections are one short line each: read as small documents of their own.
+    const auto listSection = [&](const TPiece& section) {
+        TWipedParser piece;
+        return decodeList(sectionText(parsePiece(piece, outline.pieceOf(document, section))));
+    };
+    if (outline.favorites.found)
+        F->Favorites = listSection(outline.favorites);
+    if (outline.sitesToIgnore.found)
+        F->SitesToIgnore.SetText(listSection(outline.sitesToIgnore).join(u'\n'));
+    if (outline.categories.found)
+        F->Categories.SetText(listSection(outline.categories).join(u'\n'));
 }
 
-QString readFileText(const QString& path)
+QByteArray readFileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ELWException(LwTr("Cannot open file \"%1\". Error: %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    ScopedWipe wipe(bytes);
-    return QString::fromUtf8(bytes);
+    return file.readAll();
 }
 
 } // namespace
 
-bool ReadPortableText(TPassFile* ADatabase, TInfo2Items& AList, QString AText, const TKey256& AKey)
+bool ReadPortableBytes(TPassFile* ADatabase, TInfo2Items& AList, QByteArrayView ADocument, const TKey256& AKey)
 {
-    TPortableTextReader(ADatabase, AKey).read(AList, std::move(AText));
+    TPortableTextReader(ADatabase, AKey).read(AList, ADocument);
     AList.UpdateItemsCount();
     return true;
 }
 
+bool ReadPortableText(TPassFile* ADatabase, TInfo2Items& AList, QString AText, const TKey256& AKey)
+{
+    QByteArray bytes = AText.toUtf8();
+    WipeString(AText);
+    ScopedWipe wipe(bytes);
+    return ReadPortableBytes(ADatabase, AList, bytes, AKey);
+}
+
 bool ReadPortableFile(TPassFile* ADatabase, TInfo2Items& AList, const QString& APath, const TKey256& AKey)
 {
-    return ReadPortableText(ADatabase, AList, readFileText(APath), AKey);
+    QByteArray bytes = readFileBytes(APath);
+    ScopedWipe wipe(bytes);
+    return ReadPortableBytes(ADatabase, AList, bytes, AKey);
 }
 
 bool ReadPortableFileWithPassword(TPassFile* ADatabase, TInfo2Items& AList, const QString& APath,
@@ -281,13 +469,15 @@ bool ReadPortableFileWithPassword(TPassFile* ADatabase, TInfo2Items& AList, cons
 
 bool ReadPortableHeader(const QString& APath, QString& AHint, QString& AComments)
 {
-    TWipedParser document;
-    document.parser.LoadText(readFileText(APath));
-    const TXmlNode* root = document.parser.Root();
-    const TXmlNode* header = root != nullptr && root->HasChildNodes() ? root->Find(u"HEADER") : nullptr;
-    if (header == nullptr)
+    QByteArray bytes = readFileBytes(APath);
+    ScopedWipe wipe(bytes);
+    const QByteArrayView document = withoutByteOrderMark(bytes);
+    const TOutline outline(document);
+    if (!outline.rootHasChildren || !outline.header.found)
         invalidFormat();
-    AHint = childText(*header, u"HINT");
-    AComments = childText(*header, u"COMMENTS");
+    TWipedParser piece;
+    const TXmlNode& header = parsePiece(piece, outline.pieceOf(document, outline.header));
+    AHint = childText(header, u"HINT");
+    AComments = childText(header, u"COMMENTS");
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crypto/Keys.h"
+#include <QByteArrayView>
 #include <QString>
 
 class TPassFile;
@@ -13,6 +14,8 @@ class TInfo2Items;
 // or group; EInvalidPassword "Invalid password." when an encrypted section does not turn back into a group under
 // the key; Base64 and date errors propagate. Entries already appended stay in AList.
 
+// Reads the document from its UTF-8 bytes (as stored in the file).
+bool ReadPortableBytes(TPassFile* ADatabase, TInfo2Items& AList, QByteArrayView ADocument, const TKey256& AKey);
 // Reads the document text (already decoded from UTF-8).
 bool ReadPortableText(TPassFile* ADatabase, TInfo2Items& AList, QString AText, const TKey256& AKey);
 // Reads the file; ELWException when it cannot be opened.

@@ -4,6 +4,8 @@
 #include "crypto/CipherStreams.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
+#include "model/XmlText.h"
+#include <algorithm>
 
 QString ProtectPortableSection(const QString& AText, const TKey256& AKey)
 {
@@ -24,4 +26,31 @@ QString UnprotectPortableSection(const QString& AText, const TKey256& AKey)
     ScopedWipe wipePlain(plain);
     QString text = QString::fromUtf8(plain);
     return text;
+}
+
+void UnprotectPortableSection(QByteArrayView AText, const TKey256& AKey, QByteArray& APlain)
+{
+    while (!AText.isEmpty() && static_cast<unsigned char>(AText.front()) <= 32)
+        AText = AText.sliced(1);
+    while (!AText.isEmpty() && static_cast<unsigned char>(AText.back()) <= 32)
+        AText.chop(1);
+    if (AText.isEmpty())
+        return;
+    // Base64 is plain ASCII; anything else (entities, other characters) takes the way through text that the
+    // document's reader takes, so that such input fails or decodes exactly as it would there.
+    QByteArray unusual;
+    const bool plainAscii = AText.indexOf('&') < 0 && std::none_of(AText.begin(), AText.end(), [](char c) {
+                                return static_cast<unsigned char>(c) >= 0x80;
+                            });
+    if (!plainAscii) {
+        unusual = xmlUnescape(QString::fromUtf8(AText)).toLatin1();
+        AText = unusual;
+    }
+    APlain.reserve(APlain.size() + AText.size() / 4 * 3 + 3);
+    TCipherDecoder decipher(AKey.data(), int(AKey.size()), false,
+                            [&APlain](const char* data, qsizetype size) { APlain.append(data, size); });
+    TBase64Decoder decode([&decipher](const char* data, qsizetype size) { decipher.Write(data, size); });
+    decode.Write(AText.data(), AText.size());
+    decode.Finish();
+    decipher.Finish();
 }
