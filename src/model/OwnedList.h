@@ -135,6 +135,22 @@ public:
         // `gone` destroys the items here, after the list is already consistent.
     }
 
+    // Removes and destroys the first `count` items in one go (the oldest of a list kept in order of arrival).
+    void DeleteFirst(int count)
+    {
+        count = std::min(std::max(count, 0), Count());
+        if (count == 0)
+            return;
+        const auto last = FItems.begin() + count;
+        for (auto it = FItems.begin(); it != last; ++it)
+            ItemRemoved(it->get());
+        std::vector<ItemPtr> gone(std::make_move_iterator(FItems.begin()), std::make_move_iterator(last));
+        FItems.erase(FItems.begin(), last);
+        for (const ItemPtr& item : gone)
+            item->FCollection = nullptr;
+        ListChanged();
+    }
+
     // Moves the item at `from` so that it stands at `to`.
     void Move(int from, int to)
     {

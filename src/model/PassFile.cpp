@@ -153,6 +153,5 @@ void TPassFile::ApplyRecycleBinSettings()
     if (TrashCan.Count() <= keep)
         return;
     Modified = true;
-    while (TrashCan.Count() > keep)
-        TrashCan.Delete(0);
+    TrashCan.DeleteFirst(TrashCan.Count() - keep);
 }

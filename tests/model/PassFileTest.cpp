@@ -203,6 +203,14 @@ TEST(PassFile, ApplyRecycleBinSettingsKeepsTheNewest)
     F.Modified = false;
     F.ApplyRecycleBinSettings();
     EXPECT_FALSE(F.Modified) << "nothing to trim";
+
+    // A large trash is trimmed in one go; nothing trimmed is left pointing at the list.
+    for (int i = 0; i < 20000; ++i)
+        F.TrashCan.Add()->ID = QStringLiteral("big %1").arg(i);
+    F.RecycleKeepNumber = 0;
+    F.ApplyRecycleBinSettings();
+    EXPECT_EQ(F.TrashCan.Count(), 0);
+    EXPECT_TRUE(F.Modified);
 }
 
 TEST(MPHistoryItems, AddNewHashesAndKeepsTheNewest)
