@@ -122,15 +122,9 @@ template <qint64 InGroup, qint64 OutGroup, qint64 Chunk> struct TGroupBuffer
 
     template <class Code> void write(const char* data, qsizetype size, Code code)
     {
-        while (size > 0) {
-            const qsizetype n = std::min<qsizetype>(size, Chunk - fill);
-            std::memcpy(in.data() + fill, data, std::size_t(n));
-            fill += n;
-            data += n;
-            size -= n;
-            if (fill == Chunk)
+        while (size > 0)
+            if (FillRun(in.data(), fill, Chunk, data, size))
                 flush(code);
-        }
     }
     template <class Code> void flush(Code code)
     {

@@ -198,12 +198,7 @@ void TCipherEncoder::Write(const char* data, qsizetype size)
 {
     State& s = *F;
     while (size > 0) {
-        const qsizetype n = std::min<qsizetype>(size, kChunk - s.fill);
-        std::memcpy(s.buffer.data() + s.fill, data, std::size_t(n));
-        s.fill += n;
-        data += n;
-        size -= n;
-        if (s.fill == kChunk) {
+        if (FillRun(s.buffer.data(), s.fill, kChunk, data, size)) {
             s.run->process(s.buffer.data(), kChunk);
             s.sink(s.buffer.constData(), kChunk);
             s.fill = 0;
@@ -275,22 +270,12 @@ void TCipherDecoder::Write(const char* data, qsizetype size)
 {
     State& s = *F;
     if (!s.run) {
-        const qsizetype n = std::min<qsizetype>(size, kBlock - s.ivFill);
-        std::memcpy(s.iv + s.ivFill, data, std::size_t(n));
-        s.ivFill += n;
-        data += n;
-        size -= n;
-        if (s.ivFill < kBlock)
+        if (!FillRun(s.iv, s.ivFill, kBlock, data, size))
             return;
         s.run = std::make_unique<AesRun>(s.key, true, s.iv, false);
     }
     while (size > 0) {
-        const qsizetype n = std::min<qsizetype>(size, kChunk - s.fill);
-        std::memcpy(s.buffer.data() + s.fill, data, std::size_t(n));
-        s.fill += n;
-        data += n;
-        size -= n;
-        if (s.fill == kChunk) {
+        if (FillRun(s.buffer.data(), s.fill, kChunk, data, size)) {
             s.decipher(kChunk);
             s.fill = 0;
         }
