@@ -183,7 +183,13 @@ QByteArrayView elementText(QByteArrayView document, const TPortableTag& element)
             return text;
         }
     }
-    // No tag follows the last run, so the reader dropped it; any run before it stands.
+    // A "<" after the last run gives the run to the element even when its tag is never closed; with none the
+    // reader drops the run and any earlier one stands.
+    if (takesText) {
+        const qsizetype lt = document.indexOf('<', from);
+        if (lt >= 0)
+            text = document.sliced(from, lt - from);
+    }
     return text;
 }
 
