@@ -117,11 +117,14 @@ TEST_F(NewFileTest, NewFileWritesTheDatabaseAndOpensItInATab)
         bool advanced;
         const char* name;
         TFileType fileType;
+        bool otherFolder; // chosen through the folder row instead of the documents folder
     } cases[] = {
-        {"Family.txt", 0, true, false, "Family.lwke", ftLWKE},
-        {"Work", 1, false, true, "Work.lwkd", ftLWKD},
-        {"Keys", 2, true, false, "Keys.lwke", ftLWKE},
+        {"Family.txt", 0, true, false, "Family.lwke", ftLWKE, false},
+        {"Work", 1, false, true, "Work.lwkd", ftLWKD, false},
+        {"Keys", 2, true, false, "Keys.lwke", ftLWKE, true},
     };
+    const QString otherFolder = home.filePath(QStringLiteral("vault"));
+    ASSERT_TRUE(QDir().mkpath(otherFolder));
     TDatabaseFileOpener opener;
     makeForm(&opener);
     for (const auto& c : cases) {
@@ -138,6 +141,12 @@ TEST_F(NewFileTest, NewFileWritesTheDatabaseAndOpensItInATab)
             dialog.edtConfirm->setText(QStringLiteral("something else"));
             dialog.chkAdvancedEncryption->setChecked(c.advanced);
             dialog.memHint->setPlainText(QStringLiteral("a hint"));
+            EXPECT_EQ(dialog.folder(), settings->DocumentsFolder);
+            if (c.otherFolder) {
+                dialogs.fileAnswers.push_back(otherFolder);
+                dialog.btnFolder->click();
+                EXPECT_EQ(dialog.folder(), otherFolder);
+            }
             if (c.type != 0) {
                 dialogs.fileAnswers.push_back(keyFileChosen); // ".kyf" is added
                 dialog.btnExtKeyGenerate->click();
@@ -152,7 +161,8 @@ TEST_F(NewFileTest, NewFileWritesTheDatabaseAndOpensItInATab)
             return dialog.result();
         });
         form->action(QStringLiteral("acNewFile"))->trigger();
-        const QString path = QDir(settings->DocumentsFolder).filePath(QString::fromLatin1(c.name));
+        const QString path =
+            QDir(c.otherFolder ? otherFolder : settings->DocumentsFolder).filePath(QString::fromLatin1(c.name));
         const QStringList expectedMessages =
             c.type != 2 ? QStringList{QStringLiteral("The entered passwords do not match.")} : QStringList{};
         EXPECT_EQ(messageTexts(), expectedMessages) << c.name;
