@@ -12,6 +12,7 @@
 #include "model/DocumentNumbers.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "model/SortedStringList.h"
 #include "model/XmlParser.h"
 
 #include <QRandomGenerator>
@@ -57,15 +58,18 @@ struct TReference
                 // Dates that cannot be converted fail the reading of the entry.
                 for (const char16_t* name : {u"LASTMODIFIED", u"CREATED", u"LASTACCESSED", u"EXPIRYDATE"}) {
                     const QString date = child->GetChildValue(QStringView(name));
-                    if (date != u"00.00.0000")
+                    if (QStringView(name) != u"EXPIRYDATE" || date != u"00.00.0000")
                         readPortableDate(date);
                 }
-                const TXmlNode* urls = child->Find(u"URLS");
+                TSortedStringList urls;
+                if (const TXmlNode* list = child->HasChildNodes() ? child->Find(u"URLS") : nullptr)
+                    for (const TXmlNode* url : list->ChildNodes())
+                        urls.Add(url->Text());
                 out += QStringLiteral("E %1|%2|%3|%4|%5\n")
                            .arg(child->GetChildValue(u"DESCRIPTION"), child->GetChildValue(u"PASSWORD"),
                                 child->GetChildValue(u"USERNAME"),
                                 shownFingerprint(child->GetChildValue(u"FINGERPRINT"), document))
-                           .arg(child->HasChildNodes() && urls ? urls->ChildNodes().Count() : 0);
+                           .arg(urls.Count());
             }
         }
     }
@@ -118,7 +122,7 @@ struct TReference
             throw EInvalidFileFormat(QStringLiteral("format"));
         out += QStringLiteral("trash\n");
         section(u"RECYCLEBIN");
-        for (const char16_t* name : {u"FAVORITES", u"CATEGORIES"}) {
+        for (const char16_t* name : {u"FAVORITES", u"SITESTOIGNORE", u"CATEGORIES"}) {
             const TXmlNode* node = root->Find(QStringView(name));
             if (node == nullptr) {
                 out += u'\n';
@@ -126,10 +130,10 @@ struct TReference
             }
             const QStringList items =
                 decodeList(encrypted ? UnprotectPortableSection(node->Text(), testKey()) : node->Text());
-            // The categories are kept as a sorted list: compare them the way the database holds them.
-            TPassFile held;
-            held.Categories.SetText(items.join(u'\n'));
-            out += listLine(name[0] == u'F' ? items : held.Categories.Items());
+            // Ignored sites and categories are kept as sorted lists: compare them the way the database holds them.
+            TSortedStringList held;
+            held.SetText(items.join(u'\n'));
+            out += listLine(name[0] == u'F' ? items : held.Items());
         }
     }
 };
@@ -158,7 +162,7 @@ QString failure(const std::exception& error)
         return QStringLiteral("! invalid format");
     if (dynamic_cast<const EInvalidPassword*>(&error))
         return QStringLiteral("! invalid password");
-    return QStringLiteral("! other error");
+    return QStringLiteral("! other error: ") + QString::fromUtf8(error.what());
 }
 
 QString readByReference(const QByteArray& bytes)
@@ -187,6 +191,7 @@ QString readInPieces(const QByteArray& bytes)
     out += QStringLiteral("trash\n");
     dumpList(db.TrashCan, text, 0, out);
     out += listLine(db.Favorites);
+    out += listLine(db.SitesToIgnore.Items());
     out += listLine(db.Categories.Items());
     return out;
 }
@@ -213,6 +218,7 @@ QByteArray writtenDocument(bool encrypted)
     db.TrashCan.Add()->ID = QStringLiteral("Gone");
     db.Favorites = QStringList({QStringLiteral("fav1"), QStringLiteral("fav2")});
     db.Categories.SetText(QStringLiteral("Work\nHome"));
+    db.SitesToIgnore.SetText(QStringLiteral("https://ignored.example"));
     return BuildPortableText(db, db.Passwords, QStringLiteral("doc"), encrypted ? testKey() : EmptyPasswordKey(), true)
         .toUtf8();
 }
