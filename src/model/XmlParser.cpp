@@ -21,6 +21,8 @@ namespace {
 
 constexpr QStringView kProlog = u"<?xml version=\"1.0\"?>\r\n";
 constexpr qint64 kChunkSize = 256 * 1024;
+// The longest start of a UTF-8 sequence that still needs more bytes.
+constexpr qsizetype kMaxCarry = 3;
 
 // Visits a subtree in document order without recursion: open(node) before its children, close(node) after.
 template <class Node, class Open, class Close> void walkTree(Node* top, Open&& open, Close&& close)
@@ -106,6 +108,33 @@ void wipeText(QString& text, char16_t fill)
     text = QString();
 }
 
+// Number of bytes at the end that begin a UTF-8 sequence but stop before its last byte.
+qsizetype incompleteUtf8Tail(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype back = 1; back <= std::min(n, kMaxCarry); ++back) {
+        const auto byte = uchar(bytes[n - back]);
+        if (byte < 0x80)
+            return 0;
+        if (byte < 0xC0)
+            continue; // a continuation byte: look further back for the lead
+        const qsizetype sequence = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        return back < sequence ? back : 0;
+    }
+    return 0;
+}
+
+// Gives text room for size characters keeping the first length. The decoded document may hold secrets, so
+// the buffer it outgrows is overwritten rather than left to a reallocation.
+void growWiping(QString& text, qsizetype length, qsizetype size)
+{
+    QString larger(size, Qt::Uninitialized);
+    prefaultXmlMemory(larger.data(), std::size_t(size) * sizeof(QChar));
+    std::copy(text.constData(), text.constData() + length, larger.data());
+    overwriteXmlText(text, 0);
+    text = std::move(larger);
+}
+
 } // namespace
 
 TXmlParser::TXmlParser() : FRoot(new TXmlNode), FHeader(new TXmlNode)
@@ -151,9 +180,14 @@ void TXmlParser::LoadFromStream(QIODevice& AStream, qint64 ASize)
     if (ASize > 0 && (toRead < 0 || ASize < toRead))
         toRead = ASize;
 
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QByteArray chunk(int(std::min<qint64>(toRead < 0 ? kChunkSize : std::max<qint64>(toRead, 1), kChunkSize)),
-                     Qt::Uninitialized);
+    // Each piece is decoded on its own, so the text is the same as from decoding all bytes at once: a sequence
+    // cut by the end of a piece waits at the front of the chunk for the rest, and only a sequence cut off at the
+    // very end is decoded as invalid input.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    QByteArray chunk(
+        int(std::min<qint64>(toRead < 0 ? kChunkSize : std::max<qint64>(toRead, 1), kChunkSize) + kMaxCarry),
+        Qt::Uninitialized);
     QString text;
     qsizetype length = 0;
     try {
@@ -161,24 +195,33 @@ void TXmlParser::LoadFromStream(QIODevice& AStream, qint64 ASize)
             text.resize(decoder.requiredSpace(toRead));
             prefaultXmlMemory(text.data(), std::size_t(text.size()) * sizeof(QChar));
         }
+        auto decode = [&](qsizetype bytes) {
+            const qsizetype needed = length + decoder.requiredSpace(bytes);
+            if (needed > text.size())
+                growWiping(text, length, std::max(needed, text.size() * 2));
+            QChar* end = decoder.appendToBuffer(text.data() + length, QByteArrayView(chunk.constData(), bytes));
+            length = end - text.constData();
+        };
+        const qsizetype room = chunk.size() - kMaxCarry;
+        qsizetype carried = 0;
         qint64 done = 0;
         while (toRead < 0 || done < toRead) {
-            const qint64 want = toRead < 0 ? chunk.size() : std::min<qint64>(chunk.size(), toRead - done);
-            const qint64 got = AStream.read(chunk.data(), want);
+            const qint64 want = toRead < 0 ? room : std::min<qint64>(room, toRead - done);
+            const qint64 got = AStream.read(chunk.data() + carried, want);
             if (got <= 0)
                 break;
             done += got;
-            const qsizetype needed = length + decoder.requiredSpace(got);
-            if (needed > text.size())
-                text.resize(std::max(needed, text.size() * 2));
-            QChar* end = decoder.appendToBuffer(text.data() + length, QByteArrayView(chunk.constData(), got));
-            length = end - text.constData();
+            const qsizetype filled = carried + qsizetype(got);
+            const qsizetype complete = filled - incompleteUtf8Tail(QByteArrayView(chunk.constData(), filled));
+            decode(complete);
+            carried = filled - complete;
+            std::copy(chunk.constData() + complete, chunk.constData() + filled, chunk.data());
         }
-        // A sequence cut off at the end is decoded like the rest of the invalid input.
-        QChar* end = decoder.appendToBuffer(text.data() + length, QByteArrayView());
-        length = end - text.constData();
+        if (carried > 0)
+            decode(carried);
     } catch (...) {
         explicit_bzero(chunk.data(), std::size_t(chunk.size()));
+        overwriteXmlText(text, 0);
         throw;
     }
     explicit_bzero(chunk.data(), std::size_t(chunk.size()));

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -377,27 +378,96 @@ TEST(XmlParserTest, LoadFromStreamReadsFromPositionAndHonoursSize)
     }
 }
 
+// A device that cannot tell its size, like a pipe; it hands out at most maxPiece bytes per read (0: no limit),
+// of random size when randomPieces is set.
+class SequentialSource : public QIODevice
+{
+public:
+    explicit SequentialSource(QByteArray data, qint64 maxPiece = 0, bool randomPieces = false)
+        : FData(std::move(data)), FMaxPiece(maxPiece), FRandomPieces(randomPieces)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return FData.size() - FAt + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        qint64 piece = std::min<qint64>(maxSize, FData.size() - FAt);
+        if (FMaxPiece > 0)
+            piece = std::min(piece, FRandomPieces ? 1 + QRandomGenerator::global()->bounded(FMaxPiece) : FMaxPiece);
+        std::copy_n(FData.constData() + FAt, piece, data);
+        FAt += piece;
+        return piece;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray FData;
+    qint64 FAt = 0;
+    qint64 FMaxPiece;
+    bool FRandomPieces;
+};
+
 TEST(XmlParserTest, LoadFromStreamDecodesUtf8AcrossChunks)
 {
-    // Long enough to cross the reader's chunk boundaries at every offset of a multi-byte sequence.
+    // Long enough to cross the reader's chunk boundaries at every offset of a multi-byte sequence, and for a
+    // device of unknown size to make the reader grow its text several times.
     QString text = QStringLiteral("<r>");
-    for (int i = 0; i < 120000; ++i)
+    for (int i = 0; i < 300000; ++i)
         text += (i % 3 == 0)   ? QStringLiteral("\u00e4")
                 : (i % 3 == 1) ? QStringLiteral("\u20ac")
                                : QStringLiteral("\U0001F511");
     text += QStringLiteral("</r>");
     QByteArray bytes = text.toUtf8();
-    bytes.append("\xff\xfe"); // invalid bytes after the element are decoded as replacement characters
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TXmlParser parser;
-    parser.LoadFromStream(buffer);
-    EXPECT_EQ(parser.Root()->Text(), text.mid(3, text.size() - 7));
+    // Invalid bytes after the element, and a sequence cut off at the end, are decoded as replacement characters.
+    bytes.append("\xff\xfe\xe2\x82");
+    const QByteArray expectedSource = QString::fromUtf8(bytes).toUtf8();
+    ASSERT_TRUE(expectedSource.endsWith("\xef\xbf\xbd"));
+    for (const bool sequential : {false, true}) {
+        std::unique_ptr<QIODevice> buffer;
+        if (sequential) {
+            buffer = std::make_unique<SequentialSource>(bytes);
+        } else {
+            buffer = std::make_unique<QBuffer>(&bytes);
+            buffer->open(QIODevice::ReadOnly);
+        }
+        TXmlParser parser;
+        parser.LoadFromStream(*buffer);
+        // Compared as truth values: a failure message with both megabyte texts would not help.
+        EXPECT_TRUE(parser.Root()->Text() == text.mid(3, text.size() - 7)) << sequential;
 
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    parser.SaveToStream(out);
-    EXPECT_EQ(out.data(), QString::fromUtf8(bytes).toUtf8());
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        parser.SaveToStream(out);
+        EXPECT_TRUE(out.data() == expectedSource)
+            << sequential << ": " << out.data().size() << " bytes, expected " << expectedSource.size() << ", ending "
+            << out.data().right(8).toHex().constData();
+    }
+}
+
+TEST(XmlParserTest, LoadFromStreamDecodesLikeTheWholeInputAtOnce)
+{
+    // Valid sequences of every length, stray continuation bytes, leads without their continuation and bytes
+    // that never occur in UTF-8, cut into pieces at every kind of position.
+    const QByteArray pieces[] = {"a",        "<",           "\xc3\xa4", "\xe2\x82\xac", "\xf0\x9f\x94\x91", "\x80",
+                                 "\xbf",     "\xc3",        "\xe2\x82", "\xf0\x9f",     "\xf0\x9f\x94",     "\xff",
+                                 "\xc0\xaf", "\xed\xa0\x80"};
+    auto* random = QRandomGenerator::global();
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes("<r>");
+        const int count = random->bounded(60);
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[random->bounded(int(std::size(pieces)))];
+        SequentialSource buffer(bytes, 7, true);
+        TXmlParser parser;
+        parser.LoadFromStream(buffer);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        parser.SaveToStream(out);
+        ASSERT_EQ(out.data(), QString::fromUtf8(bytes).toUtf8()) << bytes.toHex().constData();
+    }
 }
 
 TEST(XmlParserTest, SaveToStreamWritesSourceNotTree)
