@@ -186,6 +186,8 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     lblLocation->setWordWrap(true);
     btnFolder = new QPushButton(QStringLiteral("..."), locationRow);
     btnFolder->setObjectName(QStringLiteral("btnFolder"));
+    // The path takes the room; the button stays as small as its text.
+    btnFolder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     locationLayout->addWidget(lblLocation, 1);
     locationLayout->addWidget(btnFolder);
     FRows->addRow(LwTr("Location:"), locationRow);
