@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
+#include "formats/DatabaseFile.h"
+#include "formats/DatabaseKey.h"
+#include "model/PassFile.h"
 #include "settings/Settings.h"
 #include "support/FakePlatform.h"
 #include "ui/DatabaseOpener.h"
@@ -50,6 +53,17 @@ protected:
         file.LocalFileName = path;
         file.Location = TFileLocation::flLocal;
         return file;
+    }
+
+    // Writes `database` as a native document at `path`, keyed by the password alone.
+    static QString writeDatabase(const TPassFile& database, const QString& path, const QString& password)
+    {
+        TCurFile file = localFile(path);
+        file.FileType = ftLWKD;
+        TakeHeaderValues(database, file);
+        file.Key = MakeKey(password, nullptr, file);
+        SaveDatabase(database, file);
+        return path;
     }
 
     QStringList messageTexts() const

@@ -3,8 +3,6 @@
 // save path; the child is killed in the middle of that save, and the parent then opens the file.
 
 #include "MainFormFixture.h"
-#include "formats/DatabaseFile.h"
-#include "formats/DatabaseKey.h"
 #include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
@@ -106,12 +104,7 @@ protected:
         TPassFile database;
         database.FingerPrint = NewFingerPrint();
         database.Passwords.Add()->ID = QStringLiteral("Original");
-        TCurFile file = localFile(folder + QStringLiteral("/family.lwkd"));
-        file.FileType = ftLWKD;
-        TakeHeaderValues(database, file);
-        file.Key = MakeKey(Password, nullptr, file);
-        SaveDatabase(database, file);
-        return file.LocalFileName;
+        return writeDatabase(database, folder + QStringLiteral("/family.lwkd"), Password);
     }
 
     // Starts the child on `target`; with a limit, its files cannot grow beyond it.

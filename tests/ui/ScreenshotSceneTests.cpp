@@ -1,6 +1,4 @@
 #include "MainFormFixture.h"
-#include "formats/DatabaseFile.h"
-#include "formats/DatabaseKey.h"
 #include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
@@ -41,12 +39,7 @@ protected:
         addEntry(banking->SubItems(), "Visa");
         addEntry(banking->SubItems(), "Savings");
         addEntry(database.TrashCan, "Old mail");
-        TCurFile file = localFile(home.filePath(QStringLiteral("family.lwkd")));
-        file.FileType = ftLWKD;
-        TakeHeaderValues(database, file);
-        file.Key = MakeKey(Password, nullptr, file);
-        SaveDatabase(database, file);
-        return file.LocalFileName;
+        return writeDatabase(database, home.filePath(QStringLiteral("family.lwkd")), Password);
     }
 
     // The names of the entries and folders the list shows, sorted.
