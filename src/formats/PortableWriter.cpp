@@ -2,6 +2,7 @@
 
 #include "crypto/Base64.h"
 #include "crypto/BuiltInKeys.h"
+#include "crypto/CipherStreams.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "formats/DatabaseKey.h"
@@ -14,10 +15,20 @@
 #include "model/XmlText.h"
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringEncoder>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-const QString DateFmt = QStringLiteral("dd.mm.yyyy hh:mm:ss");
+// Entries and folders in the whole tree below `list`.
+int countEntries(const TInfo2Items& list)
+{
+    int count = 0;
+    for (const TInfo2Item* item : list)
+        count += 1 + countEntries(item->SubItems());
+    return count;
+}
 
 class TPortableTextWriter
 {
@@ -29,7 +40,8 @@ public:
     {
     }
 
-    QString build(const TInfo2Items& list, const QString& targetName);
+    // The document as UTF-8 bytes; the caller wipes them.
+    QByteArray build(const TInfo2Items& list, const QString& targetName);
 
 private:
     static void lit(QString& out, const char16_t* text) { out += QStringView(text); }
@@ -68,6 +80,19 @@ private:
         WipeString(value);
     }
 
+    // Lines are written to FText and handed on in runs of whole entries, as UTF-8, to FSink: straight into the
+    // document, or through the cipher and Base64 coders while an encrypted section is written. Neither the whole
+    // text in UTF-16 nor the plain content of a section is ever held at once.
+    void flush();
+    void flushIfLarge()
+    {
+        if (FText.size() >= kRun)
+            flush();
+    }
+    void appendBytes(const char* data, qsizetype size);
+    void groupSection(const char16_t* open, const TInfo2Items& source, const char16_t* close,
+                      const QString& targetName);
+
     void writeGroup(QString& out, const TInfo2Items& list, const QString& rootName);
     void writeChildren(QString& out, const TInfo2Items& list);
     void writeItem(QString& out, const TInfo2Item& item);
@@ -80,7 +105,70 @@ private:
     const bool FEncrypted;
     const bool FWithSubfolders;
     const TPortableFilter& FFilter;
+
+    static constexpr qsizetype kRun = 32 * 1024;
+    QString FText;
+    QStringEncoder FEncoder{QStringEncoder::Utf8};
+    QByteArray FEncoded;
+    QByteArray FOut;
+    TByteSink FSink;
 };
+
+void TPortableTextWriter::appendBytes(const char* data, qsizetype size)
+{
+    // The document holds plain secrets when it is not encrypted: a buffer it outgrows is wiped, not just released.
+    if (FOut.size() + size > FOut.capacity()) {
+        QByteArray larger;
+        larger.reserve(std::max(FOut.capacity() * 2, FOut.size() + size));
+        larger.append(FOut);
+        WipeBytes(FOut);
+        FOut = std::move(larger);
+    }
+    FOut.append(data, size);
+}
+
+void TPortableTextWriter::flush()
+{
+    if (FText.isEmpty())
+        return;
+    const qsizetype room = FEncoder.requiredSpace(FText.size());
+    if (FEncoded.size() < room) {
+        WipeBytes(FEncoded);
+        FEncoded.resize(room);
+    }
+    char* end = FEncoder.appendToBuffer(FEncoded.data(), FText);
+    FSink(FEncoded.constData(), end - FEncoded.constData());
+    WipeMemory(FEncoded.data(), std::size_t(end - FEncoded.constData()));
+    // Keep the buffer for the next run; only its characters go.
+    WipeMemory(FText.data(), std::size_t(FText.size()) * sizeof(QChar));
+    FText.resize(0);
+}
+
+void TPortableTextWriter::groupSection(const char16_t* open, const TInfo2Items& source, const char16_t* close,
+                                       const QString& targetName)
+{
+    lit(FText, open);
+    FText += u'\n';
+    if (!FEncrypted) {
+        writeGroup(FText, source, targetName);
+    } else {
+        flush();
+        TBase64Encoder base64([this](const char* data, qsizetype size) { appendBytes(data, size); });
+        TCipherEncoder cipher(FKey.data(), int(FKey.size()), false,
+                              [&base64](const char* data, qsizetype size) { base64.Write(data, size); });
+        const TByteSink document =
+            std::exchange(FSink, [&cipher](const char* data, qsizetype size) { cipher.Write(data, size); });
+        writeGroup(FText, source, targetName);
+        flush();
+        FSink = document;
+        cipher.Finish();
+        base64.Finish();
+        FText += u'\n';
+    }
+    lit(FText, close);
+    FText += u'\n';
+    flush();
+}
 
 QString TPortableTextWriter::listText(const QStringList& items) const
 {
@@ -147,6 +235,7 @@ void TPortableTextWriter::writeChildren(QString& out, const TInfo2Items& list)
                 writeGroup(out, item->SubItems(), {});
         } else if (item->CanRead()) {
             writeItem(out, *item);
+            flushIfLarge();
         }
     }
 }
@@ -219,10 +308,13 @@ void TPortableTextWriter::writeItem(QString& out, const TInfo2Item& item)
     lit(out, u"</ITEM>\n");
 }
 
-QString TPortableTextWriter::build(const TInfo2Items& list, const QString& targetName)
+QByteArray TPortableTextWriter::build(const TInfo2Items& list, const QString& targetName)
 {
-    QString out;
-    out.reserve(1024 + qsizetype(list.Count()) * 1200);
+    FSink = [this](const char* data, qsizetype size) { appendBytes(data, size); };
+    // Room for every entry at a generous size: pages never written are never touched, while growing would copy.
+    FOut.reserve(4096 + qsizetype(countEntries(list) + (&list == &F.Passwords ? countEntries(F.TrashCan) : 0)) * 4096);
+    FText.reserve(kRun + 4096);
+    auto& out = FText;
     lit(out, u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PASSWORDFILE xmlns=\"");
     out += QLatin1String(PortableDocumentNamespace);
     lit(out, u"\">\n<HEADER>\n<APPLICATION>Lockwell</APPLICATION>\n<VERSION>12.0.0</VERSION>\n");
@@ -235,31 +327,18 @@ QString TPortableTextWriter::build(const TInfo2Items& list, const QString& targe
     date(out, u"<LASTBACKUP FMT=\"dd.mm.yyyy hh:mm:ss\">", F.LastBackup, true, u"</LASTBACKUP>");
     lit(out, u"</HEADER>\n");
 
-    const bool whole = &list == &F.Passwords;
-    auto groupSection = [&](const char16_t* open, const TInfo2Items& source, const char16_t* close) {
-        if (!FEncrypted) {
-            out += QStringView(open);
-            out += u'\n';
-            writeGroup(out, source, targetName);
-            out += QStringView(close);
-            out += u'\n';
-            return;
-        }
-        QString content;
-        content.reserve(qsizetype(source.Count()) * 1200);
-        writeGroup(content, source, targetName);
-        section(out, open, content, close);
-        WipeString(content);
-    };
-    groupSection(u"<PASSWORDS>", list, u"</PASSWORDS>");
-    if (whole) {
-        groupSection(u"<RECYCLEBIN>", F.TrashCan, u"</RECYCLEBIN>");
+    groupSection(u"<PASSWORDS>", list, u"</PASSWORDS>", targetName);
+    if (&list == &F.Passwords) {
+        groupSection(u"<RECYCLEBIN>", F.TrashCan, u"</RECYCLEBIN>", targetName);
         section(out, u"<FAVORITES>", listText(F.Favorites), u"</FAVORITES>");
         section(out, u"<SITESTOIGNORE>", listText(F.SitesToIgnore.Items()), u"</SITESTOIGNORE>");
         section(out, u"<CATEGORIES>", listText(F.Categories.Items()), u"</CATEGORIES>");
     }
     lit(out, u"</PASSWORDFILE>\n");
-    return out;
+    flush();
+    WipeString(FText);
+    WipeBytes(FEncoded);
+    return std::exchange(FOut, QByteArray());
 }
 
 } // namespace
@@ -272,19 +351,25 @@ TKey256 PortableKey(const QString& APassword)
     return MakeKey(APassword, nullptr, file);
 }
 
+QByteArray BuildPortableBytes(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& ATargetName,
+                              const TKey256& AKey, bool AWithSubfolders, const TPortableFilter& AFilter)
+{
+    return TPortableTextWriter(ADatabase, AKey, AWithSubfolders, AFilter).build(AList, ATargetName);
+}
+
 QString BuildPortableText(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& ATargetName,
                           const TKey256& AKey, bool AWithSubfolders, const TPortableFilter& AFilter)
 {
-    return TPortableTextWriter(ADatabase, AKey, AWithSubfolders, AFilter).build(AList, ATargetName);
+    QByteArray bytes = BuildPortableBytes(ADatabase, AList, ATargetName, AKey, AWithSubfolders, AFilter);
+    ScopedWipe wipeBytes(bytes);
+    return QString::fromUtf8(bytes);
 }
 
 void WritePortableFile(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& APath, const TKey256& AKey,
                        bool AWithSubfolders, const TPortableFilter& AFilter)
 {
-    QString text =
-        BuildPortableText(ADatabase, AList, QFileInfo(APath).completeBaseName(), AKey, AWithSubfolders, AFilter);
-    QByteArray bytes = text.toUtf8();
-    WipeString(text);
+    QByteArray bytes =
+        BuildPortableBytes(ADatabase, AList, QFileInfo(APath).completeBaseName(), AKey, AWithSubfolders, AFilter);
     ScopedWipe wipeBytes(bytes);
     QSaveFile file(APath);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crypto/Keys.h"
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -22,6 +23,9 @@ inline constexpr char PortableDocumentNamespace[] =
 // The whole document text for `AList` (the database's top level or one folder's list). `ATargetName` is the name
 // the top-level group carries (the file name without folder and extension). The sections are encrypted when `AKey`
 // differs from the empty-password key. The text holds plain secrets when not encrypted: the caller wipes it.
+// The same document as the UTF-8 bytes of the file; the caller wipes them.
+QByteArray BuildPortableBytes(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& ATargetName,
+                              const TKey256& AKey, bool AWithSubfolders, const TPortableFilter& AFilter = {});
 QString BuildPortableText(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& ATargetName,
                           const TKey256& AKey, bool AWithSubfolders, const TPortableFilter& AFilter = {});
 
