@@ -7,11 +7,18 @@
 // Every size is measured under the same memory conditions, so that the figures compare:
 // - Each round takes its large buffers from pages fresh to the process: big allocations are mapped and unmapped
 //   by the C library each time (M_MMAP_THRESHOLD) and the heap is trimmed after each round (malloc_trim), so no
-//   size profits from buffers a previous round left behind. Page faults are part of the figure.
-// - Every size runs the same number of rounds after one untimed round. On this virtual machine the very first
-//   use of physical memory the guest has never used before costs far more than any later use (the host backs it
-//   then); the untimed round takes that cost for every size alike. Its time is shown as first_ms, with the
-//   rounds' page faults, user and system CPU time as counters.
+//   size profits from buffers a previous round left behind. Page faults and the kernel's zeroing of the pages
+//   are part of the figure.
+// - On this virtual machine physical memory the guest has not used for a few seconds costs several times more
+//   on first touch than memory it freed a moment ago (the host takes it back and has to supply it again). A
+//   10 MB round that follows another finds such recently freed memory, a 100 MB round that takes seconds does
+//   not, which made the large document look slower per byte than it is. So before every timed round, untimed,
+//   as much memory as the round will touch is touched and released once: every size then runs on memory the
+//   system has just used, as on a machine without that host cost.
+// - The first round of each size runs before that and without it; its time is shown as first_ms (memory that
+//   has not been used for a while, as when a database is opened once after a pause). The timed rounds' page
+//   faults, user and system CPU time are shown as counters.
+// - Every size runs the same number of rounds.
 
 #include "model/XmlParser.h"
 
@@ -23,11 +30,14 @@
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 namespace {
 
 constexpr int kRounds = 5;
+// Memory a round touches, per byte of the document: the UTF-16 text and the nodes come to about seven.
+constexpr qsizetype kTouchedPerByte = 8;
 
 const int kFreshPages = [] {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
@@ -103,6 +113,19 @@ Usage usageNow()
             double(r.ru_stime.tv_sec) + double(r.ru_stime.tv_usec) * 1e-6};
 }
 
+// Touches size bytes of fresh huge pages and releases them again.
+void useMemoryOnce(std::size_t size)
+{
+    void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return;
+    madvise(block, size, MADV_HUGEPAGE);
+    auto* bytes = static_cast<volatile char*>(block);
+    for (std::size_t at = 0; at < size; at += 4096)
+        bytes[at] = 1;
+    munmap(block, size);
+}
+
 // Runs work once untimed, then once per round, measuring only work: setup before and teardown after it are
 // not timed. Every round ends with the heap trimmed.
 template <class Setup, class Work, class Teardown>
@@ -117,10 +140,12 @@ void timeRounds(benchmark::State& state, Setup setup, Work work, Teardown teardo
         teardown(input);
         malloc_trim(0);
     }
+    const auto touched = std::size_t(document(state.range(0)).size() * kTouchedPerByte);
     Usage sum;
     for (auto _ : state) {
         state.PauseTiming();
         auto input = setup();
+        useMemoryOnce(touched);
         const Usage before = usageNow();
         state.ResumeTiming();
         work(input);

@@ -1,13 +1,52 @@
 // Feeds arbitrary bytes to the XML reader through both entry points (a stream of UTF-8 bytes and a text), renders
-// what it read, reads the rendering again and renders that once more; wipes at the end.
+// what it read, reads the rendering again and renders that once more; wipes at the end. A stream that hands out
+// its bytes in small pieces must give the same source text as decoding all bytes at once.
 
 #include "model/XmlParser.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// A pipe-like device: no size, at most piece bytes per read.
+class PieceDevice : public QIODevice
+{
+public:
+    PieceDevice(const QByteArray& data, qint64 piece) : FData(data), FPiece(piece) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min({maxSize, FPiece, qint64(FData.size()) - FAt});
+        std::copy_n(FData.constData() + FAt, n, data);
+        FAt += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray& FData;
+    qint64 FPiece;
+    qint64 FAt = 0;
+};
+
+QByteArray savedSource(const TXmlParser& parser)
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    parser.SaveToStream(out);
+    return out.data();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -28,6 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fromText.LoadText(QString::fromUtf8(bytes));
     fromText.GetText();
 
+    TXmlParser fromPieces;
+    {
+        PieceDevice device(bytes, size > 1 ? 1 + data[1] % 7 : 1);
+        fromPieces.LoadFromStream(device);
+    }
+    if (savedSource(fromPieces) != QString::fromUtf8(bytes).toUtf8())
+        std::abort();
+
     TXmlParser again;
     again.LoadText(rendered);
     again.GetText();
@@ -37,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     again.Root()->GetAttribute(u"x");
     again.SecureClear();
     fromStream.SecureClear();
+    fromPieces.SecureClear();
     return 0;
 }
