@@ -1,7 +1,7 @@
-// The portable document reader on outside input, two ways: the input as a whole document (clear, or claiming to be
-// encrypted with whatever sections it carries), and the input as the plaintext of the encrypted PASSWORDS section,
-// protected under a fixed key first, so that the decrypting and group-reading path sees arbitrary content. What was
-// read is written again and read back, which exercises the writer on odd values.
+// The portable document reader on outside input, two ways: the input bytes as a whole document as a file holds it
+// (clear, or claiming to be encrypted with whatever sections it carries), and the input as the plaintext of the
+// encrypted PASSWORDS section, protected under a fixed key first, so that the decrypting and group-reading path sees
+// arbitrary content. What was read is written again and read back, which exercises the writer on odd values.
 #include "crypto/LWException.h"
 #include "formats/PortableReader.h"
 #include "formats/PortableSections.h"
@@ -25,18 +25,18 @@ const TKey256& fuzzKey()
     return key;
 }
 
-void readText(const QString& text, bool withDatabase)
+void readDocument(QByteArrayView document, bool withDatabase)
 {
     TPassFile database;
     try {
-        ReadPortableText(withDatabase ? &database : nullptr, database.Passwords, text, fuzzKey());
+        ReadPortableBytes(withDatabase ? &database : nullptr, database.Passwords, document, fuzzKey());
     } catch (const ELWException&) {
     }
     if (!withDatabase || database.Passwords.Count() == 0)
         return;
-    const QString again = BuildPortableText(database, database.Passwords, QStringLiteral("f"), fuzzKey(), true);
+    const QByteArray again = BuildPortableBytes(database, database.Passwords, QStringLiteral("f"), fuzzKey(), true);
     TPassFile copy;
-    ReadPortableText(&copy, copy.Passwords, again, fuzzKey());
+    ReadPortableBytes(&copy, copy.Passwords, again, fuzzKey());
 }
 
 } // namespace
@@ -49,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QCoreApplication app(argc, argv);
     if (size > (1 << 20))
         return 0;
-    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    readText(input, size % 2 == 0);
-    const QString section = ProtectPortableSection(input, fuzzKey());
-    readText(QStringLiteral("<PASSWORDFILE><HEADER><ENCRYPTED>True</ENCRYPTED></HEADER><PASSWORDS>") + section +
-                 QStringLiteral("</PASSWORDS><FAVORITES>") + section + QStringLiteral("</FAVORITES></PASSWORDFILE>"),
-             true);
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    readDocument(bytes, size % 2 == 0);
+    const QByteArray section = ProtectPortableSection(QString::fromUtf8(bytes), fuzzKey()).toLatin1();
+    readDocument("<PASSWORDFILE><HEADER><ENCRYPTED>True</ENCRYPTED></HEADER><PASSWORDS>" + section +
+                     "</PASSWORDS><FAVORITES>" + section + "</FAVORITES></PASSWORDFILE>",
+                 true);
     return 0;
 }

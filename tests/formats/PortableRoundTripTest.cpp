@@ -25,7 +25,9 @@
 #include "crypto/LWException.h"
 #include "formats/PortableFile.h"
 #include "formats/PortableReader.h"
+#include "formats/PortableSections.h"
 #include "formats/PortableWriter.h"
+#include "model/Clock.h"
 #include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
@@ -258,6 +260,44 @@ TEST(PortableFile, EmptyPasswordWritesClearDocument)
     EXPECT_TRUE(bytes.contains("<EXPIRYDATE FMT=\"dd.mm.yyyy\">00.00.0000</EXPIRYDATE>"));
     EXPECT_TRUE(bytes.contains("<AMOUNT>  123,45</AMOUNT>"));
     EXPECT_TRUE(bytes.contains("<group name=\"a\" fingerprint=\"" + source.FingerPrint.toUtf8() + "\">"));
+}
+
+// The writer hands the document on in runs of entries; an encrypted section must still be exactly the protected
+// form of the clear section's whole text, however the runs fell.
+TEST(PortableWriterRuns, EncryptedSectionIsTheProtectedClearSection)
+{
+    TClock::SetTestTime(EncodeDateTime(2026, 3, 4, 5, 6, 7));
+    TPassFile db;
+    testsupport::TSampleOptions options;
+    options.Entries = 300; // several runs
+    testsupport::FillSampleDatabase(db, options);
+    for (int i = 0; i < 40; ++i)
+        db.TrashCan.Add()->ID = QStringLiteral("deleted %1 ü").arg(i);
+    const TKey256 key = PortableKey(QStringLiteral("runs"));
+    const QString clear = BuildPortableText(db, db.Passwords, QStringLiteral("t"), EmptyPasswordKey(), true);
+    const QString encrypted = BuildPortableText(db, db.Passwords, QStringLiteral("t"), key, true);
+    TClock::ClearTestTime();
+
+    auto between = [](const QString& text, const QString& open, const QString& close) {
+        const qsizetype from = text.indexOf(open);
+        const qsizetype to = text.indexOf(close);
+        EXPECT_GE(from, 0);
+        EXPECT_GT(to, from);
+        return text.mid(from + open.size(), to - from - open.size());
+    };
+    for (const char* name : {"PASSWORDS", "RECYCLEBIN", "FAVORITES", "CATEGORIES"}) {
+        SCOPED_TRACE(name);
+        const QString open = QStringLiteral("<%1>\n").arg(QLatin1String(name));
+        const QString close = QStringLiteral("</%1>\n").arg(QLatin1String(name));
+        const QString plain = between(clear, open, close);
+        ASSERT_GT(plain.size(), 0);
+        EXPECT_EQ(between(encrypted, open, close), ProtectPortableSection(plain, key) + u'\n');
+    }
+    EXPECT_GT(between(clear, QStringLiteral("<PASSWORDS>\n"), QStringLiteral("</PASSWORDS>\n")).size(), 100000);
+    const QString clearHeader = clear.left(clear.indexOf(QStringLiteral("<PASSWORDS>")));
+    QString encryptedHeader = encrypted.left(encrypted.indexOf(QStringLiteral("<PASSWORDS>")));
+    encryptedHeader.replace(QStringLiteral("<ENCRYPTED>True<"), QStringLiteral("<ENCRYPTED>False<"));
+    EXPECT_EQ(encryptedHeader, clearHeader);
 }
 
 } // namespace
