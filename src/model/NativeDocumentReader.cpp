@@ -510,7 +510,7 @@ void TNativeDocumentReader::Read(QIODevice& AStream, const TKey256& AKey)
     const qsizetype limit = compression::documentDecompressLimit(known < 0 ? qsizetype(1) << 40 : known / 4 * 3 + 3);
     TDocumentReader document(*this, AKey, limit);
     TDocumentScanner scanner(document);
-    QByteArray chunk(ReadChunk, Qt::Uninitialized);
+    QByteArray chunk(qsizetype(known < 0 ? ReadChunk : std::clamp<qint64>(known, 1, ReadChunk)), Qt::Uninitialized);
     while (!scanner.Stopped()) {
         const qint64 got = AStream.read(chunk.data(), chunk.size());
         if (got <= 0)
