@@ -37,6 +37,8 @@ void TDocumentTree::Clear()
 
 TDocumentTree::TRange TDocumentTree::store(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return TRange{FLength, 0};
     if (FBytes.size() - FLength < bytes.size()) {
         QByteArray bigger(std::max({FBytes.size() * 2, FLength + bytes.size(), qsizetype(4096)}), Qt::Uninitialized);
         std::memcpy(bigger.data(), FBytes.constData(), std::size_t(FLength));
