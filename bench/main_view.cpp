@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -132,11 +133,20 @@ void BM_SearchAllNameHits(benchmark::State& state)
 BENCHMARK(BM_SearchAllNameHits)->Unit(benchmark::kMillisecond);
 
 // The search as the view runs it: pieces of at most a few milliseconds on the main thread, between which events
-// are handled. "longest_step_ms" is the longest piece over all iterations, the time the view could not respond.
+// are handled. "longest_step_ms" is the longest piece over all iterations, the time the view could not respond;
+// "longest_step_cpu_ms" the same in the thread's own processor time, which other programs on a busy machine do not
+// stretch.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void BM_SearchAllSliced(benchmark::State& state)
 {
     Shared& s = shared();
-    double longest = 0;
+    double longest = 0, longestCpu = 0;
     size_t hits = 0;
     int pieces = 0;
     for (auto _ : state) {
@@ -145,15 +155,18 @@ void BM_SearchAllSliced(benchmark::State& state)
         pieces = 0;
         for (bool finished = false; !finished; ++pieces) {
             const auto start = std::chrono::steady_clock::now();
+            const double startCpu = threadCpuMs();
             finished = run.RunFor(8);
             hits += size_t(run.TakeHits().size());
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             longest = std::max(longest, took.count());
+            longestCpu = std::max(longestCpu, threadCpuMs() - startCpu);
         }
     }
     state.counters["hits"] = double(hits);
     state.counters["pieces"] = pieces;
     state.counters["longest_step_ms"] = longest;
+    state.counters["longest_step_cpu_ms"] = longestCpu;
 }
 BENCHMARK(BM_SearchAllSliced)->Unit(benchmark::kMillisecond);
 
