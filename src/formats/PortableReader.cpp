@@ -275,6 +275,54 @@ void TPortableTextReader::readEncryptedSection(QByteArrayView document, const TP
     throw EInvalidPassword(LwTr("Invalid password."));
 }
 
+// Entries of one list waiting to be read together. Parsing has a fixed cost per document (name pool, first
+// arena block, parser set-up), so consecutive entries are parsed as the children of one wrapper element. An entry
+// gets the same subtree there as alone: the reader's rules do not depend on an element's depth.
+class TEntryBatch
+{
+public:
+    ~TEntryBatch() { WipeBytes(FText); }
+
+    bool isEmpty() const { return FCount == 0; }
+    bool isFull() const { return FText.size() >= kBatchBytes; }
+    void add(QByteArrayView piece)
+    {
+        if (FCount == 0) {
+            FText.reserve(kBatchBytes + piece.size() + 16);
+            FText.append("<batch>");
+        }
+        if (FText.size() + piece.size() > FText.capacity()) {
+            // Outgrown by one large entry: the bytes it leaves behind hold plain values.
+            QByteArray larger;
+            larger.reserve(FText.size() + piece.size() + 16);
+            larger.append(FText);
+            WipeBytes(FText);
+            FText = std::move(larger);
+        }
+        FText.append(piece.data(), piece.size());
+        ++FCount;
+    }
+    // Parses the waiting entries and hands each to readItem. Nothing follows the last entry, so that one cut off
+    // by the end of the document ends here exactly as it does there.
+    template <class ReadItem> void flush(ReadItem&& readItem)
+    {
+        if (FCount == 0)
+            return;
+        TWipedParser parsed;
+        const TXmlNode& wrapper = parsePiece(parsed, FText);
+        WipeMemory(FText.data(), std::size_t(FText.size()));
+        FText.resize(0);
+        FCount = 0;
+        for (const TXmlNode* entry : wrapper.ChildNodes())
+            readItem(*entry);
+    }
+
+private:
+    static constexpr qsizetype kBatchBytes = 48 * 1024;
+    QByteArray FText;
+    int FCount = 0;
+};
+
 void TPortableTextReader::readGroup(QByteArrayView document, TPortableScanner& scanner, const TPortableTag& group,
                                     TInfo2Items& list)
 {
@@ -282,22 +330,29 @@ void TPortableTextReader::readGroup(QByteArrayView document, TPortableScanner& s
         return;
     // The lists of the group and of the folders open inside it, innermost last.
     std::vector<TInfo2Items*> lists{&list};
+    TEntryBatch batch;
+    // Entries wait only while the list they go to stays the same, so the order of the tree is kept.
+    const auto readWaiting = [&] {
+        TInfo2Items& target = *lists.back();
+        batch.flush([&](const TXmlNode& node) { readItem(node, target); });
+    };
     TPortableTag tag;
     while (scanner.next(tag)) {
         if (tag.kind == TPortableTag::Prolog)
-            return;
+            break;
         if (tag.kind == TPortableTag::Close) {
+            readWaiting();
             lists.pop_back();
             if (lists.empty())
                 return;
             continue;
         }
-        TInfo2Items& target = *lists.back();
         if (tag.mayHaveAttributes(document)) {
             TWipedParser start;
             const TXmlNode& node = parsePiece(start, document.sliced(tag.start, tag.end - tag.start));
             if (node.HasAttribute(u"name")) {
-                TInfo2Item* folder = appendEntry(target, node.GetAttribute(u"fingerprint"));
+                readWaiting();
+                TInfo2Item* folder = appendEntry(*lists.back(), node.GetAttribute(u"fingerprint"));
                 folder->IsGroup = true;
                 folder->ID = node.GetAttribute(u"name");
                 if (tag.kind == TPortableTag::Open)
@@ -307,13 +362,13 @@ void TPortableTextReader::readGroup(QByteArrayView document, TPortableScanner& s
         }
         bool closedAll = false;
         const qsizetype end = tag.kind == TPortableTag::Open ? scanner.skipElement(&closedAll) : tag.end;
-        {
-            TWipedParser piece;
-            readItem(parsePiece(piece, document.sliced(tag.start, end - tag.start)), target);
-        }
+        batch.add(document.sliced(tag.start, end - tag.start));
         if (closedAll)
-            return;
+            break;
+        if (batch.isFull())
+            readWaiting();
     }
+    readWaiting();
 }
 
 void TPortableTextReader::readItem(const TXmlNode& node, TInfo2Items& list)
