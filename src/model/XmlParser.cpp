@@ -21,6 +21,7 @@ namespace {
 
 constexpr QStringView kProlog = u"<?xml version=\"1.0\"?>\r\n";
 constexpr qint64 kChunkSize = 256 * 1024;
+constexpr qint64 kMinSequentialChunk = 64 * 1024;
 // The longest start of a UTF-8 sequence that still needs more bytes.
 constexpr qsizetype kMaxCarry = 3;
 
@@ -185,9 +186,11 @@ void TXmlParser::LoadFromStream(QIODevice& AStream, qint64 ASize)
     // very end is decoded as invalid input.
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    QByteArray chunk(
-        int(std::min<qint64>(toRead < 0 ? kChunkSize : std::max<qint64>(toRead, 1), kChunkSize) + kMaxCarry),
-        Qt::Uninitialized);
+    // A device of unknown size gets a chunk for what it has ready, within bounds.
+    const qint64 expected =
+        toRead >= 0 ? std::max<qint64>(toRead, 1) : std::max(AStream.bytesAvailable(), kMinSequentialChunk);
+    QByteArray chunk(int(std::min(expected, kChunkSize) + kMaxCarry), Qt::Uninitialized);
+    qsizetype used = 0; // how much of the chunk ever held input, and has to be wiped
     QString text;
     qsizetype length = 0;
     try {
@@ -207,6 +210,7 @@ void TXmlParser::LoadFromStream(QIODevice& AStream, qint64 ASize)
         qint64 done = 0;
         while (toRead < 0 || done < toRead) {
             const qint64 want = toRead < 0 ? room : std::min<qint64>(room, toRead - done);
+            used = std::max(used, carried + qsizetype(want));
             const qint64 got = AStream.read(chunk.data() + carried, want);
             if (got <= 0)
                 break;
@@ -220,11 +224,11 @@ void TXmlParser::LoadFromStream(QIODevice& AStream, qint64 ASize)
         if (carried > 0)
             decode(carried);
     } catch (...) {
-        explicit_bzero(chunk.data(), std::size_t(chunk.size()));
+        explicit_bzero(chunk.data(), std::size_t(used));
         overwriteXmlText(text, 0);
         throw;
     }
-    explicit_bzero(chunk.data(), std::size_t(chunk.size()));
+    explicit_bzero(chunk.data(), std::size_t(used));
     text.truncate(length);
     FText = std::move(text);
     parse();
@@ -496,15 +500,17 @@ void TXmlParser::SaveToStream(QIODevice& AStream) const
 {
     QStringEncoder encoder(QStringEncoder::Utf8);
     constexpr qsizetype kChars = 64 * 1024;
-    QByteArray chunk(encoder.requiredSpace(kChars), Qt::Uninitialized);
+    QByteArray chunk(encoder.requiredSpace(std::min(kChars, FText.size())), Qt::Uninitialized);
+    qint64 used = 0; // how much of the chunk ever held text, and has to be wiped
     bool ok = true;
     for (qsizetype done = 0; ok && done < FText.size(); done += kChars) {
         const QStringView part = QStringView(FText).sliced(done, std::min(kChars, FText.size() - done));
         char* end = encoder.appendToBuffer(chunk.data(), part);
         const qint64 length = end - chunk.constData();
+        used = std::max(used, length);
         ok = AStream.write(chunk.constData(), length) == length;
     }
-    explicit_bzero(chunk.data(), std::size_t(chunk.size()));
+    explicit_bzero(chunk.data(), std::size_t(used));
     if (!ok)
         throw ELWException(LwTr("Cannot write the document."));
 }
