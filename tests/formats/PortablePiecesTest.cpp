@@ -196,8 +196,9 @@ QString readInPieces(const QByteArray& bytes)
     return out;
 }
 
-// A small database with nested folders, trash and lists, written by the program's writer.
-QByteArray writtenDocument(bool encrypted)
+// A small database with nested folders, trash and lists, written by the program's writer; `more` adds that many
+// entries to the top level, enough of them to be parsed in several runs.
+QByteArray writtenDocument(bool encrypted, int more = 0)
 {
     TPassFile db;
     db.Hint = QStringLiteral("hint");
@@ -215,6 +216,11 @@ QByteArray writtenDocument(bool encrypted)
         entry->URLs().Add(QStringLiteral("https://example.org/%1").arg(i));
     }
     folder->SubItems().Add()->ID = QStringLiteral("Empty values");
+    for (int i = 0; i < more; ++i) {
+        TInfo2Item* entry = db.Passwords.Add();
+        entry->ID = QStringLiteral("More %1").arg(i);
+        entry->SetPass(QStringLiteral("secret %1").arg(i));
+    }
     db.TrashCan.Add()->ID = QStringLiteral("Gone");
     db.Favorites = QStringList({QStringLiteral("fav1"), QStringLiteral("fav2")});
     db.Categories.SetText(QStringLiteral("Work\nHome"));
@@ -238,6 +244,8 @@ TEST(PortablePieces, OddDocumentsReadAsTheWholeTreeReadsThem)
         writtenDocument(false),
         writtenDocument(true),
         "\xEF\xBB\xBF" + writtenDocument(false),
+        writtenDocument(false, 150),
+        writtenDocument(true, 150),
         // a prolog inside an entry closes everything: what follows is not part of the document
         head + "<PASSWORDS>" + group + "<ITEM><DESCRIPTION>a</DESCRIPTION><?xml version=\"1.0\"?><PASSWORD>p" +
             "</PASSWORD></ITEM>" + item + "</GROUP></PASSWORDS></PASSWORDFILE>",
@@ -295,8 +303,10 @@ TEST(PortablePieces, OddDocumentsReadAsTheWholeTreeReadsThem)
     // The cases reach every outcome, so agreeing is not agreeing on failure alone.
     EXPECT_EQ(readByReference(cases[0]).count(u'\n'), readInPieces(cases[1]).count(u'\n'));
     EXPECT_TRUE(readByReference(cases[1]).contains(QStringLiteral("E Entry 1 <x>|pa\"ss1|user1|")));
-    EXPECT_EQ(readByReference(cases[12]), QStringLiteral("! invalid format"));
-    EXPECT_EQ(readByReference(cases[23]), QStringLiteral("! invalid password"));
+    EXPECT_EQ(readByReference(cases[14]), QStringLiteral("! invalid format"));
+    EXPECT_EQ(readByReference(cases[25]), QStringLiteral("! invalid password"));
+    EXPECT_GT(cases[3].size(), 100000); // more than two runs of entries
+    EXPECT_EQ(readInPieces(cases[4]).count(QStringLiteral("|secret ")), 150);
 }
 
 // Damage the written documents at random in the characters that carry the structure, and compare every result.
