@@ -9,6 +9,7 @@
 #include "formats/PortableWriter.h"
 #include "model/Clock.h"
 #include "model/DocumentNumbers.h"
+#include "model/DocumentScanner.h"
 #include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
@@ -133,16 +134,16 @@ TOutline::TOutline(QByteArrayView document)
 
 void TOutline::note(const TPiece& piece, QByteArrayView name)
 {
-    const std::pair<TPiece*, QLatin1StringView> wantedNames[] = {
-        {&header, QLatin1StringView("HEADER")},
-        {&passwords, QLatin1StringView("PASSWORDS")},
-        {&recycleBin, QLatin1StringView("RECYCLEBIN")},
-        {&favorites, QLatin1StringView("FAVORITES")},
-        {&sitesToIgnore, QLatin1StringView("SITESTOIGNORE")},
-        {&categories, QLatin1StringView("CATEGORIES")},
+    const std::pair<TPiece*, QByteArrayView> wantedNames[] = {
+        {&header, QByteArrayView("HEADER")},
+        {&passwords, QByteArrayView("PASSWORDS")},
+        {&recycleBin, QByteArrayView("RECYCLEBIN")},
+        {&favorites, QByteArrayView("FAVORITES")},
+        {&sitesToIgnore, QByteArrayView("SITESTOIGNORE")},
+        {&categories, QByteArrayView("CATEGORIES")},
     };
     for (const auto& [slot, wanted] : wantedNames) {
-        if (samePortableName(name, wanted)) {
+        if (scantext::sameName(name, wanted)) {
             if (!slot->found)
                 *slot = piece;
             return;
@@ -267,7 +268,7 @@ void TPortableTextReader::readEncryptedSection(QByteArrayView document, const TP
         TPortableScanner scanner(inner, 0);
         while (!found && scanner.next(root))
             found = root.opensElement();
-        if (found && samePortableName(root.name(inner), QLatin1StringView("GROUP"))) {
+        if (found && scantext::sameName(root.name(inner), "GROUP")) {
             readGroup(inner, scanner, root, list);
             return;
         }

@@ -1,13 +1,10 @@
 #include "formats/PortableScanner.h"
 
+#include "model/DocumentScanner.h"
+
 #include <cstring>
 
 namespace {
-
-bool isTrimByte(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
 
 // The content of a tag without "<", ">" and, for an empty element, the final "/".
 QByteArrayView tagContent(const TPortableTag& tag, QByteArrayView document)
@@ -26,11 +23,7 @@ QByteArrayView TPortableTag::name(QByteArrayView document) const
     const qsizetype space = content.indexOf(' ');
     if (space >= 0)
         content.truncate(space);
-    while (!content.isEmpty() && isTrimByte(content.front()))
-        content = content.sliced(1);
-    while (!content.isEmpty() && isTrimByte(content.back()))
-        content.chop(1);
-    return content;
+    return scantext::trimmed(content);
 }
 
 bool TPortableTag::mayHaveAttributes(QByteArrayView document) const
@@ -113,23 +106,6 @@ qsizetype TPortableScanner::skipElement(bool* closedAll)
     // The document ends inside the element: the reader closes it there.
     *closedAll = true;
     return F.size();
-}
-
-bool samePortableName(QByteArrayView name, QLatin1StringView wanted)
-{
-    if (name.size() != wanted.size())
-        return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        char a = name[i];
-        char b = wanted.data()[i];
-        if (a >= 'A' && a <= 'Z')
-            a = char(a + 32);
-        if (b >= 'A' && b <= 'Z')
-            b = char(b + 32);
-        if (a != b)
-            return false;
-    }
-    return true;
 }
 
 QByteArrayView withoutByteOrderMark(QByteArrayView document)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QLatin1StringView>
 
 // The element structure of a document held as UTF-8 bytes, found by the same rules as the program's XML reader
 // (TXmlParser): a tag runs from "<" to the first ">" outside double quotes; a tag that starts with "/" closes the
@@ -45,7 +44,5 @@ private:
     qsizetype FPos;
 };
 
-// ASCII letter case ignored, as the reader's name lookups do.
-bool samePortableName(QByteArrayView name, QLatin1StringView wanted);
 // The document with a leading UTF-8 byte-order mark left out (the text decoder drops it too).
 QByteArrayView withoutByteOrderMark(QByteArrayView document);

@@ -4,6 +4,7 @@
 #include "crypto/CipherStreams.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
+#include "model/DocumentScanner.h"
 #include "model/XmlText.h"
 #include <algorithm>
 
@@ -30,10 +31,7 @@ QString UnprotectPortableSection(const QString& AText, const TKey256& AKey)
 
 void UnprotectPortableSection(QByteArrayView AText, const TKey256& AKey, QByteArray& APlain)
 {
-    while (!AText.isEmpty() && static_cast<unsigned char>(AText.front()) <= 32)
-        AText = AText.sliced(1);
-    while (!AText.isEmpty() && static_cast<unsigned char>(AText.back()) <= 32)
-        AText.chop(1);
+    AText = scantext::trimmed(AText);
     if (AText.isEmpty())
         return;
     // Base64 is plain ASCII; anything else (entities, other characters) takes the way through text that the
