@@ -519,7 +519,7 @@ void TfrmMain::TabControl1Change()
             view->LoginFrame->cbAuthenticationTypeChange();
         password->menuAction()->setEnabled(true);
         edit->menuAction()->setEnabled(true);
-        add->menuAction()->setEnabled(true);
+        add->menuAction()->setEnabled(view->NewItemMenuEnabled());
         QAction* newFolder = view->action(QStringLiteral("acNewFolder"));
         folder->menuAction()->setEnabled(newFolder && newFolder->isEnabled());
         for (TActionProxy* proxy : std::as_const(FViewItems))
