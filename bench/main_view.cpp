@@ -19,6 +19,7 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -132,10 +133,10 @@ void BM_SearchAllNameHits(benchmark::State& state)
 }
 BENCHMARK(BM_SearchAllNameHits)->Unit(benchmark::kMillisecond);
 
-// The search as the view runs it: pieces of at most a few milliseconds on the main thread, between which events
-// are handled. "longest_step_ms" is the longest piece over all iterations, the time the view could not respond;
-// "longest_step_cpu_ms" the same in the thread's own processor time, which other programs on a busy machine do not
-// stretch.
+// The search as the view runs it: batches of entries whose values the main thread copies, matched on a worker
+// thread, the hits taken back on the main thread. "main_thread_cpu_ms" is the main thread's own processor time for
+// a whole search (copying and taking hits back; waiting for the worker is not work), "longest_step_cpu_ms" the
+// longest single step of it, the time the view could not respond. The worker's matching is in the wall time.
 double threadCpuMs()
 {
     timespec now{};
@@ -143,32 +144,41 @@ double threadCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-void BM_SearchAllSliced(benchmark::State& state)
+void BM_SearchAllInBatches(benchmark::State& state)
 {
     Shared& s = shared();
-    double longest = 0, longestCpu = 0;
+    double mainCpu = 0, longestCpu = 0;
     size_t hits = 0;
-    int pieces = 0;
+    int batches = 0;
     for (auto _ : state) {
         TSearchRun run(s.db, QStringLiteral("no such text anywhere"));
         hits = 0;
-        pieces = 0;
-        for (bool finished = false; !finished; ++pieces) {
-            const auto start = std::chrono::steady_clock::now();
-            const double startCpu = threadCpuMs();
-            finished = run.RunFor(8);
+        batches = 0;
+        mainCpu = 0;
+        while (!run.Finished()) {
+            double start = threadCpuMs();
+            TSearchJob job;
+            job.Batch = run.CollectBatch(2048);
+            job.UpperText = run.UpperText();
+            double step = threadCpuMs() - start;
+            QVector<int> matches;
+            std::thread worker([&] { matches = TSearchRun::Match(job.Batch, job.UpperText, &job.Abort); });
+            worker.join();
+            start = threadCpuMs();
+            run.Accept(job.Batch, matches);
             hits += size_t(run.TakeHits().size());
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            longest = std::max(longest, took.count());
-            longestCpu = std::max(longestCpu, threadCpuMs() - startCpu);
+            step += threadCpuMs() - start;
+            mainCpu += step;
+            longestCpu = std::max(longestCpu, step);
+            ++batches;
         }
     }
     state.counters["hits"] = double(hits);
-    state.counters["pieces"] = pieces;
-    state.counters["longest_step_ms"] = longest;
+    state.counters["batches"] = batches;
+    state.counters["main_thread_cpu_ms"] = mainCpu;
     state.counters["longest_step_cpu_ms"] = longestCpu;
 }
-BENCHMARK(BM_SearchAllSliced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchAllInBatches)->Unit(benchmark::kMillisecond);
 
 QApplication& application()
 {

@@ -16,8 +16,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPromise>
 #include <QSplitter>
 #include <QStyledItemDelegate>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -28,7 +30,8 @@ namespace {
 
 constexpr int SearchDelayMs = 100;
 // The longest a piece of a running search keeps the main thread: short enough that typing and drawing go on.
-constexpr int SearchSliceMs = 8;
+// Entries per search batch: copying their values takes the view a few milliseconds.
+constexpr int SearchBatchEntries = 2048;
 constexpr int RowHeight = 36;
 
 // Item rows show the title over the detail line; header rows are bold captions.
@@ -144,8 +147,7 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     TimerSearch->setObjectName(QStringLiteral("TimerSearch"));
     TimerSearch->setInterval(SearchDelayMs);
     TimerSearch->setSingleShot(false);
-    FSearchSlices = new QTimer(this);
-    FSearchSlices->setInterval(0);
+    FSearchWatcher = new QFutureWatcher<QVector<int>>(this);
 
     connect(trvLeftTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!FSelectingNode)
@@ -158,7 +160,7 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     connect(MainList, &QListView::doubleClicked, this, &TDatabaseBrowser::MainListDblClick);
     connect(edtSearch, &QLineEdit::textChanged, this, &TDatabaseBrowser::edtSearchChangeTracking);
     connect(TimerSearch, &QTimer::timeout, this, &TDatabaseBrowser::TimerSearchTimer);
-    connect(FSearchSlices, &QTimer::timeout, this, &TDatabaseBrowser::searchSlice);
+    connect(FSearchWatcher, &QFutureWatcherBase::finished, this, &TDatabaseBrowser::searchBatchDone);
     connect(btnSearchClear, &QToolButton::clicked, this, &TDatabaseBrowser::btnSearchClearClick);
     connect(btnSearch, &QToolButton::clicked, this, [this] { edtSearch->setFocus(); });
     connect(navigationAction(QStringLiteral("acBack")), &QAction::triggered, this, &TDatabaseBrowser::acBackExecute);
@@ -449,31 +451,47 @@ void TDatabaseBrowser::TimerSearchTimer()
     FListModel->SetRows({{LwTr("Search results"), nullptr}}, true, FDatabase);
     MainList->setUpdatesEnabled(true);
     FSearchRun = std::make_unique<TSearchRun>(*FDatabase, edtSearch->text());
-    searchSlice();
-    if (FSearchRun)
-        FSearchSlices->start();
+    nextSearchBatch();
 }
 
-void TDatabaseBrowser::searchSlice()
+void TDatabaseBrowser::nextSearchBatch()
 {
-    if (!FSearchRun || !FDatabase || FAbortSearch) {
-        CancelSearch();
+    if (FSearchRun->Finished()) {
+        FSearchRun.reset();
+        MainListChange();
         return;
     }
-    const bool finished =
-        FSearchSliceEntries > 0 ? FSearchRun->Step(FSearchSliceEntries) : FSearchRun->RunFor(SearchSliceMs);
-    FListModel->AppendRows(FSearchRun->TakeHits());
-    if (!finished)
+    auto job = std::make_shared<TSearchJob>();
+    job->Batch = FSearchRun->CollectBatch(FSearchSliceEntries > 0 ? FSearchSliceEntries : SearchBatchEntries);
+    job->UpperText = FSearchRun->UpperText();
+    // The worker holds the job and the promise, nothing of this view or of the database.
+    auto promise = std::make_shared<QPromise<QVector<int>>>();
+    FSearchWatcher->setFuture(promise->future());
+    FSearchJob = job;
+    QThreadPool::globalInstance()->start([job, promise] {
+        promise->start();
+        promise->addResult(TSearchRun::Match(job->Batch, job->UpperText, &job->Abort));
+        promise->finish();
+    });
+}
+
+void TDatabaseBrowser::searchBatchDone()
+{
+    if (!FSearchJob || !FSearchRun || !FDatabase || FAbortSearch)
         return;
-    FSearchSlices->stop();
-    FSearchRun.reset();
-    MainListChange();
+    const std::shared_ptr<TSearchJob> job = std::move(FSearchJob);
+    const QFuture<QVector<int>> future = FSearchWatcher->future();
+    FSearchRun->Accept(job->Batch, future.resultCount() > 0 ? future.result() : QVector<int>());
+    FListModel->AppendRows(FSearchRun->TakeHits());
+    nextSearchBatch();
 }
 
 void TDatabaseBrowser::CancelSearch()
 {
     FAbortSearch = true;
-    FSearchSlices->stop();
+    if (FSearchJob)
+        FSearchJob->Abort = true;
+    FSearchJob.reset();
     FSearchRun.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/ViewActionRules.h"
 #include "ui/ViewImages.h"
 
+#include <QFutureWatcher>
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -31,6 +32,7 @@ class TInfo2Item;
 class TInfo2Items;
 class TPassFile;
 class TSearchRun;
+struct TSearchJob;
 class TSettings;
 
 // The working area of an open database: the two tool bars, the folder tree, the entry list and the details panel,
@@ -66,8 +68,9 @@ public:
     // Stops a running search; the rows found so far stay listed.
     void CancelSearch();
     bool SearchRunning() const;
-    // A search runs in pieces between events, each of a few milliseconds. With `entries` above 0 each piece looks
-    // at exactly that many entries instead (tests use this to stop a search at a known point).
+    // A search runs in batches: the entries' values are copied here, matched on a worker thread, and the hits
+    // added here when the batch comes back. With `entries` above 0 each batch holds exactly that many entries
+    // (tests use this to stop a search at a known point).
     void SetSearchSliceEntries(int entries) { FSearchSliceEntries = entries; }
     void acBackExecute();
     void acForwardExecute();
@@ -94,7 +97,7 @@ public:
     QAction* navigationAction(const QString& name) const;
 
     // Stops a running search.
-    std::atomic<bool> FAbortSearch{false};
+    bool FAbortSearch = false;
     float FMainViewRatioLeft = 0.2f;
     float FMainViewRatioRight = 0.4f;
 
@@ -131,7 +134,9 @@ private:
     void showDetails(TInfo2Item* item);
     void applyRatios();
     void storeRatios();
-    void searchSlice();
+    // Sends the next batch of the running search to the worker, or ends the search when nothing is left.
+    void nextSearchBatch();
+    void searchBatchDone();
     QMenu* makePopup(const QString& name, const QString& title, std::span<const char* const> items, QWidget* parent);
     void showPopup(QMenu* menu, const QPoint& globalPos);
 
@@ -152,7 +157,8 @@ private:
     QPersistentModelIndex FActiveNode;
     const TInfo2Items* FActiveCollection = nullptr;
     std::unique_ptr<TSearchRun> FSearchRun;
-    QTimer* FSearchSlices;
+    std::shared_ptr<TSearchJob> FSearchJob; // the batch out on the worker
+    QFutureWatcher<QVector<int>>* FSearchWatcher;
     int FSearchSliceEntries = 0;
     QHash<QAction*, QPointer<QAction>> FPopupSources; // pop-up item -> the action it stands for
 };

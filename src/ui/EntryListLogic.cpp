@@ -1,5 +1,7 @@
 #include "ui/EntryListLogic.h"
 
+#include "crypto/ValueProtection.h"
+
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "model/Info2Item.h"
@@ -100,8 +102,16 @@ bool valueContains(const QString& clear, const QString& upperText)
     return found;
 }
 
-bool protectedContains(QString clear, const QString& upperText)
+bool protectedContains(const QString& protectedValue, const TKey128* key, const QString& upperText)
 {
+    if (protectedValue.isEmpty())
+        return false;
+    QString clear;
+    try {
+        clear = UnprotectValue(protectedValue, key);
+    } catch (const ELWException&) {
+        return false;
+    }
     const bool found = valueContains(clear, upperText);
     WipeString(clear);
     return found;
@@ -253,15 +263,32 @@ QString SearchTextOf(const QString& boxText)
     return xmlTrimmed(boxText).toString();
 }
 
-bool EntryMatches(const TInfo2Item& item, const QString& upperText)
+TSearchValues SearchValuesOf(const TInfo2Item& item)
 {
-    if (valueContains(item.ID, upperText) || protectedContains(item.GetLogin(), upperText) ||
-        protectedContains(item.GetURL(), upperText) || protectedContains(item.GetComment(), upperText))
-        return true;
+    TSearchValues values{item.ID, item.Login, item.URL, item.Comment, {}, std::nullopt};
+    values.FieldValues.reserve(item.Fields().Count());
     for (const TLwkField* field : item.Fields())
-        if (protectedContains(field->GetValue(), upperText))
+        values.FieldValues.append(field->Value);
+    if (const TKey128* key = item.CustomFieldKey())
+        values.FieldKey = *key;
+    return values;
+}
+
+bool ValuesMatch(const TSearchValues& values, const QString& upperText)
+{
+    if (valueContains(values.ID, upperText) || protectedContains(values.Login, nullptr, upperText) ||
+        protectedContains(values.URL, nullptr, upperText) || protectedContains(values.Comment, nullptr, upperText))
+        return true;
+    const TKey128* fieldKey = values.FieldKey ? &*values.FieldKey : nullptr;
+    for (const QString& value : values.FieldValues)
+        if (protectedContains(value, fieldKey, upperText))
             return true;
     return false;
+}
+
+bool EntryMatches(const TInfo2Item& item, const QString& upperText)
+{
+    return ValuesMatch(SearchValuesOf(item), upperText);
 }
 
 int DefaultSelectedRow(const TListRows& rows)

@@ -4,8 +4,6 @@
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 
-#include <QElapsedTimer>
-
 namespace {
 
 // Entries looked at between two looks at the clock or the abort flag: a few tens of microseconds of work.
@@ -20,7 +18,7 @@ TSearchRun::TSearchRun(const TPassFile& database, const QString& text)
         FStack.append({&FRoot, 0});
 }
 
-bool TSearchRun::Step(int maxEntries)
+template <class Visit> bool TSearchRun::walk(int maxEntries, Visit&& visit)
 {
     if (FRoot.ChangeStamp() != FStamp) {
         FStack.clear();
@@ -39,20 +37,52 @@ bool TSearchRun::Step(int maxEntries)
             continue;
         }
         ++looked;
-        if (IsListed(*item) && EntryMatches(*item, FUpperText))
-            FHits.append({QString(), item});
+        if (IsListed(*item))
+            visit(item);
     }
     return Finished();
 }
 
-bool TSearchRun::RunFor(int budgetMs)
+bool TSearchRun::Step(int maxEntries)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!Step(EntriesPerCheck))
-        if (clock.elapsed() >= budgetMs)
-            return false;
-    return true;
+    return walk(maxEntries, [this](TInfo2Item* item) {
+        if (EntryMatches(*item, FUpperText))
+            FHits.append({QString(), item});
+    });
+}
+
+TSearchBatch TSearchRun::CollectBatch(int maxEntries)
+{
+    TSearchBatch batch;
+    batch.Items.reserve(size_t(maxEntries));
+    batch.Values.reserve(size_t(maxEntries));
+    walk(maxEntries, [&batch](TInfo2Item* item) {
+        batch.Items.push_back(item);
+        batch.Values.push_back(SearchValuesOf(*item));
+    });
+    return batch;
+}
+
+QVector<int> TSearchRun::Match(const TSearchBatch& batch, const QString& upperText, const std::atomic<bool>* abort)
+{
+    QVector<int> matches;
+    for (size_t i = 0; i < batch.Values.size(); ++i) {
+        if (abort && i % EntriesPerCheck == 0 && abort->load(std::memory_order_relaxed))
+            break;
+        if (ValuesMatch(batch.Values[i], upperText))
+            matches.append(int(i));
+    }
+    return matches;
+}
+
+void TSearchRun::Accept(const TSearchBatch& batch, const QVector<int>& matches)
+{
+    if (FRoot.ChangeStamp() != FStamp) {
+        FStack.clear();
+        return;
+    }
+    for (int i : matches)
+        FHits.append({QString(), batch.Items[size_t(i)]});
 }
 
 TListRows TSearchRun::TakeHits()

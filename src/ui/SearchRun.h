@@ -6,6 +6,7 @@
 #include <QVector>
 #include <atomic>
 #include <utility>
+#include <vector>
 
 class TInfo2Items;
 class TPassFile;
@@ -16,6 +17,21 @@ class TPassFile;
 //
 // The run stops by itself (as finished) when the shape of the database's tree changes between two pieces, since
 // its place in the tree may no longer exist; a caller that changes the tree refills its list anyway.
+// A piece of a search handed to another thread: the entries' searchable values, copied on the main thread.
+struct TSearchBatch
+{
+    std::vector<TInfo2Item*> Items; // looked at again only on the main thread, after the tree is found unchanged
+    std::vector<TSearchValues> Values;
+};
+
+// A batch with what the worker needs to match it; shared between the view and the worker.
+struct TSearchJob
+{
+    TSearchBatch Batch;
+    QString UpperText;
+    std::atomic<bool> Abort{false};
+};
+
 class TSearchRun
 {
 public:
@@ -24,13 +40,22 @@ public:
 
     // Looks at up to `maxEntries` more entries (folders are not counted); true when the search has ended.
     bool Step(int maxEntries);
-    // Runs pieces until the search has ended or `budgetMs` milliseconds have passed; true when it has ended.
-    bool RunFor(int budgetMs);
     bool Finished() const { return FStack.isEmpty(); }
     // The matches found since the last call, in tree order.
     TListRows TakeHits();
 
+    // The same search with the matching done elsewhere: CollectBatch copies the values of up to `maxEntries` more
+    // entries (on the thread that owns the database); Match finds the matching ones (on any thread, touching only
+    // the batch); Accept records them as hits unless the tree has changed shape since, which ends the search.
+    TSearchBatch CollectBatch(int maxEntries);
+    static QVector<int> Match(const TSearchBatch& batch, const QString& upperText, const std::atomic<bool>* abort);
+    void Accept(const TSearchBatch& batch, const QVector<int>& matches);
+    const QString& UpperText() const { return FUpperText; }
+
 private:
+    // Walks on over up to `maxEntries` listed or unlisted entries, handing the listed ones to `visit`.
+    template <class Visit> bool walk(int maxEntries, Visit&& visit);
+
     const TInfo2Items& FRoot;
     quint64 FStamp;
     QString FUpperText;

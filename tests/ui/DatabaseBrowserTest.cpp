@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -73,11 +74,12 @@ protected:
         return browser->TreeModel()->FindNodeByData({&folder->SubItems(), 0});
     }
 
-    // Lets the pieces of a running search run; a bound on the rounds rather than on time.
+    // Lets the batches of a running search come back from the worker; the deadline only ends a hung test.
     void finishSearch()
     {
-        for (int round = 0; round < 100000 && browser->SearchRunning(); ++round)
-            QCoreApplication::processEvents();
+        const QDeadlineTimer deadline(60000);
+        while (browser->SearchRunning() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         ASSERT_FALSE(browser->SearchRunning());
     }
     // Forty more entries that a search for "bank" finds, spread over folders.

@@ -440,8 +440,37 @@ TEST(MainViewList, SearchInPiecesFindsWhatOneGoFinds)
             EXPECT_TRUE(run.TakeHits().isEmpty());
             if (piece == 1)
                 EXPECT_GT(steps, 60); // one entry at a time really is many pieces
+
+            // The same in batches matched apart from the entries, as the view runs it on its worker.
+            TSearchRun batched(fx.db, text);
+            TListRows batchedRows;
+            while (!batched.Finished()) {
+                const TSearchBatch batch = batched.CollectBatch(piece);
+                batched.Accept(batch, TSearchRun::Match(batch, batched.UpperText(), nullptr));
+                batchedRows.append(batched.TakeHits());
+            }
+            EXPECT_EQ(rowNames(batchedRows), oneGo) << text.toStdString() << " in batches of " << piece;
         }
     }
+}
+
+TEST(MainViewList, FieldsUnderASecondPasswordNotEnteredDoNotMatch)
+{
+    BrowserFixture fx;
+    TInfo2Item* entry = BrowserFixture::add(fx.db.Passwords, QStringLiteral("guarded"));
+    TLwkField* field = entry->Fields().Add();
+    field->name = QStringLiteral("PIN");
+    field->SetValue(QStringLiteral("hidden treasure"));
+    entry->SecondEye = true;
+    ASSERT_TRUE(entry->ModifySecondKey(QStringLiteral("second")));
+    const QString text = QStringLiteral("TREASURE");
+    EXPECT_TRUE(EntryMatches(*entry, text));
+    // Without the key the value cannot be read: the entry is not a hit, and the search goes on without an error.
+    entry->ForgetSecondKey();
+    EXPECT_FALSE(EntryMatches(*entry, text));
+    EXPECT_EQ(rowNames(SearchRows(fx.db, QStringLiteral("treasure"))).size(), 1);
+    ASSERT_TRUE(entry->CheckSecondKey(QStringLiteral("second")));
+    EXPECT_EQ(rowNames(SearchRows(fx.db, QStringLiteral("treasure"))).mid(1), QStringList{QStringLiteral("guarded")});
 }
 
 TEST(MainViewList, SearchStopsWhenTheTreeChangesBetweenPieces)
