@@ -530,16 +530,17 @@ TEST(XmlParserTest, SecureClearLeavesNoText)
     EXPECT_EQ(describe(parser.Root()), QStringLiteral("forms(form(fields(field[name=,type=] field[name=,type=])))"));
 }
 
-TEST(XmlParserTest, SecureClearOverwritesValuesWhereTheyWereHeld)
+TEST(XmlParserTest, SecureClearOverwritesUnescapedValuesWhereTheyWereHeld)
 {
-    // Values with and without entities, in texts and attributes: the reader keeps them in different places.
+    // Values with entities are unescaped into memory that lives as long as the nodes (values without entities
+    // point into the source text, which SecureClear overwrites and releases).
     TXmlParser parser;
-    parser.LoadText(QStringLiteral("<a p=\"pw&amp;1\" q=\"plain2\"><b>pw&lt;3</b><c>plain4</c></a>"));
+    parser.LoadText(QStringLiteral("<a p=\"pw&amp;1\" q=\"&lt;2\"><b>pw&lt;3</b><c> &quot;4&quot; </c></a>"));
     TXmlNode* root = parser.Root();
     const QStringView held[] = {root->Attributes()[0]->ValueView(), root->Attributes()[1]->ValueView(),
                                 root->Find(u"b")->TextView(), root->Find(u"c")->TextView()};
-    const QString expected[] = {QStringLiteral("pw&1"), QStringLiteral("plain2"), QStringLiteral("pw<3"),
-                                QStringLiteral("plain4")};
+    const QString expected[] = {QStringLiteral("pw&1"), QStringLiteral("<2"), QStringLiteral("pw<3"),
+                                QStringLiteral("\"4\"")};
     for (int i = 0; i < 4; ++i)
         ASSERT_EQ(held[i], expected[i]);
     parser.SecureClear();
