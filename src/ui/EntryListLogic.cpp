@@ -263,32 +263,34 @@ QString SearchTextOf(const QString& boxText)
     return xmlTrimmed(boxText).toString();
 }
 
-TSearchValues SearchValuesOf(const TInfo2Item& item)
+void AppendSearchValues(const TInfo2Item& item, std::vector<QString>& texts)
 {
-    TSearchValues values{item.ID, item.Login, item.URL, item.Comment, {}, std::nullopt};
-    values.FieldValues.reserve(item.Fields().Count());
+    texts.push_back(item.ID);
+    texts.push_back(item.Login);
+    texts.push_back(item.URL);
+    texts.push_back(item.Comment);
     for (const TLwkField* field : item.Fields())
-        values.FieldValues.append(field->Value);
-    if (const TKey128* key = item.CustomFieldKey())
-        values.FieldKey = *key;
-    return values;
+        texts.push_back(field->Value);
 }
 
-bool ValuesMatch(const TSearchValues& values, const QString& upperText)
+bool ValuesMatch(std::span<const QString> texts, const TKey128* fieldKey, const QString& upperText)
 {
-    if (valueContains(values.ID, upperText) || protectedContains(values.Login, nullptr, upperText) ||
-        protectedContains(values.URL, nullptr, upperText) || protectedContains(values.Comment, nullptr, upperText))
-        return true;
-    const TKey128* fieldKey = values.FieldKey ? &*values.FieldKey : nullptr;
-    for (const QString& value : values.FieldValues)
-        if (protectedContains(value, fieldKey, upperText))
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const bool found = i == 0   ? valueContains(texts[i], upperText)
+                           : i <= 3 ? protectedContains(texts[i], nullptr, upperText)
+                                    : protectedContains(texts[i], fieldKey, upperText);
+        if (found)
             return true;
+    }
     return false;
 }
 
 bool EntryMatches(const TInfo2Item& item, const QString& upperText)
 {
-    return ValuesMatch(SearchValuesOf(item), upperText);
+    std::vector<QString> texts;
+    texts.reserve(size_t(4 + item.Fields().Count()));
+    AppendSearchValues(item, texts);
+    return ValuesMatch(texts, item.CustomFieldKey(), upperText);
 }
 
 int DefaultSelectedRow(const TListRows& rows)

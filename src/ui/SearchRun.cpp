@@ -54,11 +54,16 @@ bool TSearchRun::Step(int maxEntries)
 TSearchBatch TSearchRun::CollectBatch(int maxEntries)
 {
     TSearchBatch batch;
-    batch.Items.reserve(size_t(maxEntries));
-    batch.Values.reserve(size_t(maxEntries));
+    batch.Entries.reserve(size_t(maxEntries));
+    batch.Texts.reserve(size_t(maxEntries) * 8);
     walk(maxEntries, [&batch](TInfo2Item* item) {
-        batch.Items.push_back(item);
-        batch.Values.push_back(SearchValuesOf(*item));
+        int key = -1;
+        if (const TKey128* fieldKey = item->CustomFieldKey()) {
+            key = int(batch.FieldKeys.size());
+            batch.FieldKeys.push_back(*fieldKey);
+        }
+        batch.Entries.push_back({item, int(batch.Texts.size()), key});
+        AppendSearchValues(*item, batch.Texts);
     });
     return batch;
 }
@@ -66,10 +71,14 @@ TSearchBatch TSearchRun::CollectBatch(int maxEntries)
 QVector<int> TSearchRun::Match(const TSearchBatch& batch, const QString& upperText, const std::atomic<bool>* abort)
 {
     QVector<int> matches;
-    for (size_t i = 0; i < batch.Values.size(); ++i) {
+    const std::span<const QString> texts(batch.Texts);
+    for (size_t i = 0; i < batch.Entries.size(); ++i) {
         if (abort && i % EntriesPerCheck == 0 && abort->load(std::memory_order_relaxed))
             break;
-        if (ValuesMatch(batch.Values[i], upperText))
+        const TSearchBatch::TEntry& entry = batch.Entries[i];
+        const size_t end = i + 1 < batch.Entries.size() ? size_t(batch.Entries[i + 1].FirstText) : texts.size();
+        const TKey128* key = entry.FieldKey < 0 ? nullptr : &batch.FieldKeys[size_t(entry.FieldKey)];
+        if (ValuesMatch(texts.subspan(size_t(entry.FirstText), end - size_t(entry.FirstText)), key, upperText))
             matches.append(int(i));
     }
     return matches;
@@ -82,7 +91,7 @@ void TSearchRun::Accept(const TSearchBatch& batch, const QVector<int>& matches)
         return;
     }
     for (int i : matches)
-        FHits.append({QString(), batch.Items[size_t(i)]});
+        FHits.append({QString(), batch.Entries[size_t(i)].Item});
 }
 
 TListRows TSearchRun::TakeHits()

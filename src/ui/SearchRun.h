@@ -20,8 +20,15 @@ class TPassFile;
 // A piece of a search handed to another thread: the entries' searchable values, copied on the main thread.
 struct TSearchBatch
 {
-    std::vector<TInfo2Item*> Items; // looked at again only on the main thread, after the tree is found unchanged
-    std::vector<TSearchValues> Values;
+    struct TEntry
+    {
+        TInfo2Item* Item; // looked at again only on the main thread, after the tree is found unchanged
+        int FirstText;    // the entry's values in Texts, up to the next entry's
+        int FieldKey;     // index in FieldKeys, or -1 for the fixed key
+    };
+    std::vector<TEntry> Entries;
+    std::vector<QString> Texts;
+    std::vector<TKey128> FieldKeys;
 };
 
 // A batch with what the worker needs to match it; shared between the view and the worker.
