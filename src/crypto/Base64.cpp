@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -62,33 +63,40 @@ qint64 sizeHint(QIODevice& source)
 }
 
 // Encodes length bytes; only the last piece of a stream may have a length that is not a multiple of 3.
-qint64 encodeGroups(const quint8* in, qint64 length, char* out)
+template <class Char> qint64 encodeGroups(const quint8* in, qint64 length, Char* out)
 {
-    char* const start = out;
+    Char* const start = out;
     qint64 i = 0;
     for (; i + 3 <= length; i += 3) {
         const quint32 v = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
-        *out++ = kAlphabet[v >> 18];
-        *out++ = kAlphabet[(v >> 12) & 63];
-        *out++ = kAlphabet[(v >> 6) & 63];
-        *out++ = kAlphabet[v & 63];
+        *out++ = Char(kAlphabet[v >> 18]);
+        *out++ = Char(kAlphabet[(v >> 12) & 63]);
+        *out++ = Char(kAlphabet[(v >> 6) & 63]);
+        *out++ = Char(kAlphabet[v & 63]);
     }
     if (const qint64 left = length - i; left > 0) {
         const quint32 v = quint32(in[i]) << 16 | (left == 2 ? quint32(in[i + 1]) << 8 : 0);
-        *out++ = kAlphabet[v >> 18];
-        *out++ = kAlphabet[(v >> 12) & 63];
-        *out++ = left == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-        *out++ = '=';
+        *out++ = Char(kAlphabet[v >> 18]);
+        *out++ = Char(kAlphabet[(v >> 12) & 63]);
+        *out++ = Char(left == 2 ? kAlphabet[(v >> 6) & 63] : '=');
+        *out++ = Char('=');
     }
     return out - start;
 }
 
-// Decodes whole groups of four characters; returns the number of bytes written.
-qint64 decodeGroups(const quint8* in, qint64 length, quint8* out)
+// Decodes groups of four characters; "=" may end any group (a third "=" after one byte, a fourth after two), and a
+// last group cut short reads as if padded. Returns the number of bytes written.
+template <class Char> qint64 decodeGroups(const Char* in, qint64 length, quint8* out)
 {
+    auto sextet = [&](qint64 i) -> quint8 {
+        if (i >= length)
+            return kPad;
+        const auto c = std::make_unsigned_t<Char>(in[i]);
+        return c < 256 ? kDecode[c] : kInvalid;
+    };
     quint8* const start = out;
     for (qint64 i = 0; i < length; i += 4) {
-        const quint8 a = kDecode[in[i]], b = kDecode[in[i + 1]], c = kDecode[in[i + 2]], d = kDecode[in[i + 3]];
+        const quint8 a = sextet(i), b = sextet(i + 1), c = sextet(i + 2), d = sextet(i + 3);
         if ((a | b | c | d) < 64) {
             const quint32 v = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | d;
             *out++ = quint8(v >> 16);
@@ -172,7 +180,7 @@ TBase64Decoder::~TBase64Decoder() = default;
 
 void TBase64Decoder::Write(const char* text, qsizetype size)
 {
-    F->write(text, size, decodeGroups);
+    F->write(text, size, decodeGroups<quint8>);
 }
 
 void TBase64Decoder::Finish()
@@ -180,7 +188,7 @@ void TBase64Decoder::Finish()
     // A group cut short at the end reads as padded.
     while (F->fill % 4 != 0)
         F->in.data()[F->fill++] = '=';
-    F->flush(decodeGroups);
+    F->flush(decodeGroups<quint8>);
 }
 
 void Base64EncodeStream(QIODevice& source, QIODevice& target)
@@ -199,6 +207,16 @@ void Base64DecodeStream(QIODevice& source, QIODevice& target)
     for (qint64 got; (got = readFull(source, reinterpret_cast<char*>(in.data()), in.size())) > 0;)
         decoder.Write(in.constData(), qsizetype(got));
     decoder.Finish();
+}
+
+qsizetype Base64EncodeText(const quint8* bytes, qsizetype size, char16_t* out)
+{
+    return qsizetype(encodeGroups(bytes, size, out));
+}
+
+qsizetype Base64DecodeText(const char16_t* text, qsizetype size, quint8* out)
+{
+    return qsizetype(decodeGroups(text, size, out));
 }
 
 QByteArray Base64Encode(const QByteArray& bytes)

@@ -70,10 +70,12 @@ public:
     ~AesRun() { EVP_CIPHER_CTX_free(FCtx); } // also cleanses the key schedule
 
     // Enciphers a whole number of blocks in place.
-    void process(quint8* data, qint64 length)
+    void process(quint8* data, qint64 length) { process(data, data, length); }
+    // Enciphers a whole number of blocks from `in` to `out` (which may be the same place).
+    void process(const quint8* in, quint8* out, qint64 length)
     {
-        int out = 0;
-        if (EVP_CipherUpdate(FCtx, data, &out, data, int(length)) != 1 || out != length)
+        int done = 0;
+        if (EVP_CipherUpdate(FCtx, out, &done, in, int(length)) != 1 || done != length)
             fail();
     }
 
@@ -159,10 +161,21 @@ void cipherStream(QIODevice& source, QIODevice& target, const quint8* key, int k
 
 } // namespace
 
-// Whole blocks collect in `buffer` and go through AES a full buffer at a time; fewer than kChunk bytes wait there.
+// The working run of a coder: sized on first use to what is written (a short value does not pay for a large
+// buffer), grown up to kChunk when more comes; `extra` bytes beyond the run are kept for the final block.
+qsizetype ensureRun(SecureBytes& buffer, qsizetype want, qsizetype extra)
+{
+    const qsizetype run =
+        std::min<qsizetype>(kChunk, std::max<qsizetype>((want + kBlock - 1) / kBlock * kBlock, kBlock));
+    if (buffer.size() < run + extra)
+        buffer.resize(run + extra); // keeps what is buffered
+    return buffer.size() - extra;
+}
+
+// Whole blocks collect in `buffer` and go through AES a full run at a time; fewer wait there.
 struct TCipherEncoder::State
 {
-    State(const quint8* key, int keyLength, bool chained) : key(key, keyLength), buffer(kChunk + kBlock)
+    State(const quint8* key, int keyLength, bool chained) : key(key, keyLength)
     {
         const quint8 zero[kBlock] = {};
         run = std::make_unique<AesRun>(this->key, chained, chained ? zero : nullptr, true);
@@ -197,10 +210,18 @@ TCipherEncoder::~TCipherEncoder() = default;
 void TCipherEncoder::Write(const char* data, qsizetype size)
 {
     State& s = *F;
+    const qsizetype run = ensureRun(s.buffer, s.fill + size, kBlock);
     while (size > 0) {
-        if (FillRun(s.buffer.data(), s.fill, kChunk, data, size)) {
-            s.run->process(s.buffer.data(), kChunk);
-            s.sink(s.buffer.constData(), kChunk);
+        if (s.fill == 0 && size >= kBlock) {
+            // Whole blocks go straight from the input to the output run, without a copy first.
+            const qsizetype n = std::min<qsizetype>(size / kBlock * kBlock, run);
+            s.run->process(reinterpret_cast<const quint8*>(data), s.buffer.data(), n);
+            s.sink(s.buffer.constData(), n);
+            data += n;
+            size -= n;
+        } else if (FillRun(s.buffer.data(), s.fill, run, data, size)) {
+            s.run->process(s.buffer.data(), run);
+            s.sink(s.buffer.constData(), run);
             s.fill = 0;
         }
     }
@@ -212,6 +233,7 @@ void TCipherEncoder::Finish()
     if (s.finished)
         return;
     s.finished = true;
+    ensureRun(s.buffer, s.fill, kBlock);
     // The remaining 0..15 bytes go into the final block with their count in its last byte.
     const qsizetype whole = s.fill / kBlock * kBlock;
     const qsizetype rest = s.fill - whole;
@@ -227,7 +249,7 @@ void TCipherEncoder::Finish()
 // their last block passed on, that block being held until more follows or the stream ends.
 struct TCipherDecoder::State
 {
-    State(const quint8* key, int keyLength) : key(key, keyLength), buffer(kChunk) {}
+    State(const quint8* key, int keyLength) : key(key, keyLength) {}
     AesKey key;
     bool chained = false;
     std::unique_ptr<AesRun> run;
@@ -241,12 +263,12 @@ struct TCipherDecoder::State
 
     ~State() { WipeMemory(held, sizeof held); }
 
-    // Deciphers the first `length` buffered bytes (whole blocks) and passes on all but the last block.
-    void decipher(qsizetype length)
+    // Deciphers `length` bytes (whole blocks) from `in` into the buffer and passes on all but the last block.
+    void decipher(const quint8* in, qsizetype length)
     {
         if (length == 0)
             return;
-        run->process(buffer.data(), length);
+        run->process(in, buffer.data(), length);
         if (hasHeld)
             sink(reinterpret_cast<const char*>(held), kBlock);
         sink(buffer.constData(), length - kBlock);
@@ -274,9 +296,15 @@ void TCipherDecoder::Write(const char* data, qsizetype size)
             return;
         s.run = std::make_unique<AesRun>(s.key, true, s.iv, false);
     }
+    const qsizetype run = ensureRun(s.buffer, s.fill + size, 0);
     while (size > 0) {
-        if (FillRun(s.buffer.data(), s.fill, kChunk, data, size)) {
-            s.decipher(kChunk);
+        if (s.fill == 0 && size >= kBlock) {
+            const qsizetype n = std::min<qsizetype>(size / kBlock * kBlock, run);
+            s.decipher(reinterpret_cast<const quint8*>(data), n);
+            data += n;
+            size -= n;
+        } else if (FillRun(s.buffer.data(), s.fill, run, data, size)) {
+            s.decipher(s.buffer.data(), run);
             s.fill = 0;
         }
     }
@@ -286,7 +314,7 @@ void TCipherDecoder::Finish()
 {
     State& s = *F;
     if (s.run) {
-        s.decipher(s.fill / kBlock * kBlock);
+        s.decipher(s.buffer.data(), s.fill / kBlock * kBlock);
         s.fill = 0;
     }
     // The count byte of a wrong key's garbage may be anything; only 0..15 stays inside the block.

@@ -1,5 +1,7 @@
 #include "crypto/ValueProtection.h"
 
+#include "crypto/Base64.h"
+
 #include "crypto/BuiltInKeys.h"
 #include "crypto/LWException.h"
 #include "crypto/SecureBytes.h"
@@ -19,27 +21,6 @@ namespace {
 constexpr int kBlock = 16;
 // Values up to this many cipher bytes stay on the stack.
 constexpr qsizetype kStackBytes = 512;
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr quint8 kInvalid = 0xFF;
-constexpr quint8 kPad = 0xFE;
-
-constexpr std::array<quint8, 128> makeDecodeTable()
-{
-    std::array<quint8, 128> table{};
-    for (auto& v : table)
-        v = kInvalid;
-    for (int i = 0; i < 64; ++i)
-        table[quint8(kAlphabet[i])] = quint8(i);
-    table[quint8('=')] = kPad;
-    return table;
-}
-constexpr std::array<quint8, 128> kDecode = makeDecodeTable();
-
-[[noreturn]] void throwInvalidCharacter()
-{
-    throw EBase64Exception(LwTr("Invalid Base64 Character"));
-}
 
 [[noreturn]] void throwInvalidFormat()
 {
@@ -164,66 +145,6 @@ template <class Work> void withContext(const TKey128* key, bool encrypt, Work&& 
     work(own);
 }
 
-// Base64 group decoding as the stream decoder does it: "=" may end any group (a third "=" after one byte, a
-// fourth after two), and a last group cut short reads as if padded. Returns the number of bytes written.
-qsizetype decodeBase64(const QString& text, quint8* out)
-{
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype size = text.size();
-    auto sextet = [&](qsizetype i) -> quint8 {
-        if (i >= size)
-            return kPad;
-        const char16_t c = in[i];
-        return c < 128 ? kDecode[c] : kInvalid;
-    };
-    quint8* const start = out;
-    for (qsizetype i = 0; i < size; i += 4) {
-        const quint8 a = sextet(i), b = sextet(i + 1), c = sextet(i + 2), d = sextet(i + 3);
-        if ((a | b | c | d) < 64) {
-            const quint32 v = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | d;
-            *out++ = quint8(v >> 16);
-            *out++ = quint8(v >> 8);
-            *out++ = quint8(v);
-            continue;
-        }
-        if (a >= 64 || b >= 64)
-            throwInvalidCharacter();
-        if (c == kPad) {
-            if (d != kPad)
-                throwInvalidCharacter();
-            *out++ = quint8(a << 2 | b >> 4);
-        } else if (c < 64 && d == kPad) {
-            *out++ = quint8(a << 2 | b >> 4);
-            *out++ = quint8(b << 4 | c >> 2);
-        } else {
-            throwInvalidCharacter();
-        }
-    }
-    return out - start;
-}
-
-QString encodeBase64(const quint8* in, qsizetype length)
-{
-    QString text(length / 3 * 4 + (length % 3 ? 4 : 0), Qt::Uninitialized);
-    QChar* out = text.data();
-    qsizetype i = 0;
-    for (; i + 3 <= length; i += 3) {
-        const quint32 v = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
-        *out++ = QLatin1Char(kAlphabet[v >> 18]);
-        *out++ = QLatin1Char(kAlphabet[(v >> 12) & 63]);
-        *out++ = QLatin1Char(kAlphabet[(v >> 6) & 63]);
-        *out++ = QLatin1Char(kAlphabet[v & 63]);
-    }
-    if (const qsizetype left = length - i; left > 0) {
-        const quint32 v = quint32(in[i]) << 16 | (left == 2 ? quint32(in[i + 1]) << 8 : 0);
-        *out++ = QLatin1Char(kAlphabet[v >> 18]);
-        *out++ = QLatin1Char(kAlphabet[(v >> 12) & 63]);
-        *out++ = left == 2 ? QLatin1Char(kAlphabet[(v >> 6) & 63]) : QLatin1Char('=');
-        *out++ = QLatin1Char('=');
-    }
-    return text;
-}
-
 } // namespace
 
 QString ProtectValue(const QString& text, const TKey128* key)
@@ -240,7 +161,9 @@ QString ProtectValue(const QString& text, const TKey128* key)
     std::memset(data + plain.size(), 0, std::size_t(length - plain.size()));
     data[length - 1] = quint8(rest);
     withContext(key, true, [&](AesContext& aes) { aes.process(data, length); });
-    return encodeBase64(data, length);
+    QString encoded((length + 2) / 3 * 4, Qt::Uninitialized);
+    Base64EncodeText(data, length, reinterpret_cast<char16_t*>(encoded.data()));
+    return encoded;
 }
 
 QString UnprotectValue(const QString& protectedText, const TKey128* key)
@@ -249,7 +172,8 @@ QString UnprotectValue(const QString& protectedText, const TKey128* key)
         return {};
     ScratchBuffer buffer((protectedText.size() + 3) / 4 * 3);
     quint8* data = buffer.data();
-    const qsizetype decoded = decodeBase64(protectedText, data);
+    const qsizetype decoded =
+        Base64DecodeText(reinterpret_cast<const char16_t*>(protectedText.constData()), protectedText.size(), data);
     // Bytes after the last whole block are ignored; without a whole block there is no final block to read.
     const qsizetype length = decoded / kBlock * kBlock;
     if (length == 0)
