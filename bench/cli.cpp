@@ -79,23 +79,25 @@ const CliFixture& fixture()
     return shared;
 }
 
-void BM_CliListRecursive(benchmark::State& state)
+// Runs one command of the client over the shared database for every iteration.
+void runCommand(benchmark::State& state, const QString& command, const QString& argument)
 {
     const CliFixture& f = fixture();
     qint64 printed = 0;
     for (auto _ : state)
-        printed = f.run({QStringLiteral("ls"), f.path, QStringLiteral("-R")}, state);
+        printed = f.run({command, f.path, argument}, state);
     state.counters["bytes_printed"] = double(printed);
+}
+
+void BM_CliListRecursive(benchmark::State& state)
+{
+    runCommand(state, QStringLiteral("ls"), QStringLiteral("-R"));
 }
 BENCHMARK(BM_CliListRecursive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_CliSearch(benchmark::State& state)
 {
-    const CliFixture& f = fixture();
-    qint64 printed = 0;
-    for (auto _ : state)
-        printed = f.run({QStringLiteral("search"), f.path, QStringLiteral("ROMEO77")}, state);
-    state.counters["bytes_printed"] = double(printed);
+    runCommand(state, QStringLiteral("search"), QStringLiteral("ROMEO77"));
 }
 BENCHMARK(BM_CliSearch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

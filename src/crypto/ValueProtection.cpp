@@ -7,7 +7,6 @@
 #include "crypto/SecureBytes.h"
 #include "crypto/Wiping.h"
 
-#include <array>
 #include <cstring>
 #include <openssl/evp.h>
 

@@ -241,8 +241,9 @@ public:
         if (FCollecting) {
             FCollecting->EndElement();
             if (!FCollecting->IsOpen()) {
+                const bool entryDone = FCollecting == &FEntry; // entries are collected only inside a tree
                 FCollecting = nullptr;
-                if (FTree && FDepth > 2 && &FEntry == lastCollected) {
+                if (entryDone) {
                     auto item = std::make_unique<TInfo2Item>();
                     TInfo2Item* raw = item.get();
                     add(std::move(item));
@@ -297,7 +298,6 @@ private:
     void collect(TDocumentTree& tree, QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes)
     {
         FCollecting = &tree;
-        lastCollected = &tree;
         tree.StartElement(name, attributes);
     }
     void add(std::unique_ptr<TInfo2Item> item)
@@ -318,7 +318,6 @@ private:
     TDocumentTree FOthers;
     TDocumentTree FAttributeNames;
     TDocumentTree* FCollecting = nullptr;
-    TDocumentTree* lastCollected = nullptr;
 };
 
 // The outer document: the header is collected and read as soon as it ends; the data section streams to the data
@@ -383,7 +382,7 @@ public:
             FCollecting->Text(piece, first, last);
         else if (FDataOpen && !FEncrypted)
             FData.Text(piece, first, last);
-        else if (FDataOpen && FDepth == 2 && (first ? !FCipherTextDone && !FCipherStarted : FInCipherText))
+        else if (FDataOpen && FDepth == 2 && (first ? !FCipherTextDone : FInCipherText))
             cipherText(piece, last);
     }
 

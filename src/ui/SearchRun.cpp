@@ -18,12 +18,23 @@ TSearchRun::TSearchRun(const TPassFile& database, const QString& text)
         FStack.append({&FRoot, 0});
 }
 
-template <class Visit> bool TSearchRun::walk(int maxEntries, Visit&& visit)
+bool TSearchRun::Step(int maxEntries)
 {
+    // The same path as the view's batches, matched here at once.
+    const TSearchBatch batch = CollectBatch(maxEntries);
+    Accept(batch, Match(batch, FUpperText, nullptr));
+    return Finished();
+}
+
+TSearchBatch TSearchRun::CollectBatch(int maxEntries)
+{
+    TSearchBatch batch;
     if (FRoot.ChangeStamp() != FStamp) {
         FStack.clear();
-        return true;
+        return batch;
     }
+    batch.Entries.reserve(size_t(maxEntries));
+    batch.Texts.reserve(size_t(maxEntries) * 8);
     int looked = 0;
     while (!FStack.isEmpty() && looked < maxEntries) {
         auto& [collection, next] = FStack.last();
@@ -37,26 +48,8 @@ template <class Visit> bool TSearchRun::walk(int maxEntries, Visit&& visit)
             continue;
         }
         ++looked;
-        if (IsListed(*item))
-            visit(item);
-    }
-    return Finished();
-}
-
-bool TSearchRun::Step(int maxEntries)
-{
-    return walk(maxEntries, [this](TInfo2Item* item) {
-        if (EntryMatches(*item, FUpperText))
-            FHits.append({QString(), item});
-    });
-}
-
-TSearchBatch TSearchRun::CollectBatch(int maxEntries)
-{
-    TSearchBatch batch;
-    batch.Entries.reserve(size_t(maxEntries));
-    batch.Texts.reserve(size_t(maxEntries) * 8);
-    walk(maxEntries, [&batch](TInfo2Item* item) {
+        if (!IsListed(*item))
+            continue;
         int key = -1;
         if (const TKey128* fieldKey = item->CustomFieldKey()) {
             key = int(batch.FieldKeys.size());
@@ -64,7 +57,7 @@ TSearchBatch TSearchRun::CollectBatch(int maxEntries)
         }
         batch.Entries.push_back({item, int(batch.Texts.size()), key});
         AppendSearchValues(*item, batch.Texts);
-    });
+    }
     return batch;
 }
 

@@ -60,9 +60,6 @@ public:
     const QString& UpperText() const { return FUpperText; }
 
 private:
-    // Walks on over up to `maxEntries` listed or unlisted entries, handing the listed ones to `visit`.
-    template <class Visit> bool walk(int maxEntries, Visit&& visit);
-
     const TInfo2Items& FRoot;
     quint64 FStamp;
     QString FUpperText;
