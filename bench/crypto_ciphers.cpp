@@ -160,7 +160,7 @@ const QString& note()
 
 void BM_UnprotectValue_Note200(benchmark::State& state)
 {
-    const QString protectedNote = ProtectValue(note());
+    const QByteArray protectedNote = ProtectValue(note());
     for (auto _ : state) {
         QString clear = UnprotectValue(protectedNote);
         benchmark::DoNotOptimize(clear.constData());
@@ -170,7 +170,7 @@ void BM_UnprotectValue_Note200(benchmark::State& state)
 
 void BM_UnprotectNote200_ThroughStreams(benchmark::State& state)
 {
-    const QByteArray protectedNote = ProtectValue(note()).toLatin1();
+    const QByteArray protectedNote = ProtectValue(note());
     for (auto _ : state) {
         QByteArray cipher = Base64Decode(protectedNote);
         QByteArray plain = CipherBytesECB(cipher, ProtectionKey().data(), 16, false);
@@ -185,7 +185,7 @@ void BM_UnprotectNote200_ThroughStreams(benchmark::State& state)
 void BM_ProtectValue_Note200(benchmark::State& state)
 {
     for (auto _ : state) {
-        QString protectedNote = ProtectValue(note());
+        QByteArray protectedNote = ProtectValue(note());
         benchmark::DoNotOptimize(protectedNote.constData());
     }
 }

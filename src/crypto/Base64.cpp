@@ -209,12 +209,12 @@ void Base64DecodeStream(QIODevice& source, QIODevice& target)
     decoder.Finish();
 }
 
-qsizetype Base64EncodeText(const quint8* bytes, qsizetype size, char16_t* out)
+qsizetype Base64EncodeText(const quint8* bytes, qsizetype size, char* out)
 {
     return qsizetype(encodeGroups(bytes, size, out));
 }
 
-qsizetype Base64DecodeText(const char16_t* text, qsizetype size, quint8* out)
+qsizetype Base64DecodeText(const char* text, qsizetype size, quint8* out)
 {
     return qsizetype(decodeGroups(text, size, out));
 }

@@ -17,8 +17,8 @@ void Base64DecodeStream(QIODevice& source, QIODevice& target);
 
 // The same on a text in memory, for short values: the whole text is one stream. Encoding writes
 // 4 * ((size + 2) / 3) characters; decoding needs room for 3 * ((size + 3) / 4) bytes and returns how many it wrote.
-qsizetype Base64EncodeText(const quint8* bytes, qsizetype size, char16_t* out);
-qsizetype Base64DecodeText(const char16_t* text, qsizetype size, quint8* out);
+qsizetype Base64EncodeText(const quint8* bytes, qsizetype size, char* out);
+qsizetype Base64DecodeText(const char* text, qsizetype size, quint8* out);
 
 // The same on byte arrays (through the stream routines).
 QByteArray Base64Encode(const QByteArray& bytes);

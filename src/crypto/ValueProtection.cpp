@@ -146,7 +146,7 @@ template <class Work> void withContext(const TKey128* key, bool encrypt, Work&& 
 
 } // namespace
 
-QString ProtectValue(const QString& text, const TKey128* key)
+QByteArray ProtectValue(const QString& text, const TKey128* key)
 {
     if (text.isEmpty())
         return {};
@@ -160,19 +160,18 @@ QString ProtectValue(const QString& text, const TKey128* key)
     std::memset(data + plain.size(), 0, std::size_t(length - plain.size()));
     data[length - 1] = quint8(rest);
     withContext(key, true, [&](AesContext& aes) { aes.process(data, length); });
-    QString encoded((length + 2) / 3 * 4, Qt::Uninitialized);
-    Base64EncodeText(data, length, reinterpret_cast<char16_t*>(encoded.data()));
+    QByteArray encoded((length + 2) / 3 * 4, Qt::Uninitialized);
+    Base64EncodeText(data, length, encoded.data());
     return encoded;
 }
 
-QString UnprotectValue(const QString& protectedText, const TKey128* key)
+QString UnprotectValue(QByteArrayView protectedText, const TKey128* key)
 {
     if (protectedText.isEmpty())
         return {};
     ScratchBuffer buffer((protectedText.size() + 3) / 4 * 3);
     quint8* data = buffer.data();
-    const qsizetype decoded =
-        Base64DecodeText(reinterpret_cast<const char16_t*>(protectedText.constData()), protectedText.size(), data);
+    const qsizetype decoded = Base64DecodeText(protectedText.data(), protectedText.size(), data);
     // Bytes after the last whole block are ignored; without a whole block there is no final block to read.
     const qsizetype length = decoded / kBlock * kBlock;
     if (length == 0)
@@ -186,4 +185,10 @@ QString UnprotectValue(const QString& protectedText, const TKey128* key)
     if (!isValidUtf8(data, plainLength))
         throwInvalidFormat();
     return QString::fromUtf8(reinterpret_cast<const char*>(data), plainLength);
+}
+
+QString UnprotectValue(const QString& protectedText, const TKey128* key)
+{
+    // UTF-8 keeps every non-ASCII character outside the Base64 alphabet, so such text is refused as before.
+    return UnprotectValue(QByteArrayView(protectedText.toUtf8()), key);
 }

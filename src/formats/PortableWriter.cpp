@@ -218,7 +218,7 @@ void TPortableTextWriter::writeGroup(QString& out, const TInfo2Items& list, cons
         lit(out, u"\" category=\"");
         appendXmlEscaped(out, owner->Category);
         lit(out, u"\" comments=\"");
-        appendXmlEscaped(out, owner->Comment);
+        appendXmlEscaped(out, QString::fromUtf8(owner->Comment));
         lit(out, u"\">\n");
     }
     writeChildren(out, list);

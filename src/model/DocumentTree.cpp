@@ -18,6 +18,21 @@ QString documentValue(QByteArrayView raw)
     return value;
 }
 
+QByteArray documentBytes(QByteArrayView raw)
+{
+    const QByteArrayView text = scantext::trimmed(raw);
+    for (const char c : text) {
+        // Anything beyond plain ASCII goes the long way, which unescapes and repairs broken UTF-8.
+        if (c == '&' || quint8(c) >= 0x80) {
+            QString value = documentValue(text);
+            QByteArray bytes = value.toUtf8();
+            WipeString(value);
+            return bytes;
+        }
+    }
+    return text.toByteArray();
+}
+
 TDocumentTree::~TDocumentTree()
 {
     WipeBytes(FBytes);

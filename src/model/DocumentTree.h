@@ -83,6 +83,10 @@ private:
     qsizetype FRunStart = 0; // where the text run being read began in FBytes
 };
 
+// A value read from raw document text, kept as valid UTF-8 bytes (protected forms, which are ASCII in every
+// document this program writes): trimmed, entities replaced.
+QByteArray documentBytes(QByteArrayView raw);
+
 // A node of a TDocumentTree with the reads a document's elements need. It refers to the tree, which outlives it.
 class TDocumentPart
 {
@@ -94,8 +98,10 @@ public:
     QString string() const { return T.Text(N); }
     QByteArrayView rawChild(QByteArrayView name) const { return T.RawText(T.Find(N, name)); }
     QString childString(QByteArrayView name) const { return T.Text(T.Find(N, name)); }
+    QByteArray childBytes(QByteArrayView name) const { return documentBytes(T.RawText(T.Find(N, name))); }
     QByteArrayView rawAttr(QByteArrayView name) const { return T.RawAttribute(N, name); }
     QString attr(QByteArrayView name) const { return T.Attribute(N, name); }
+    QByteArray attrBytes(QByteArrayView name) const { return documentBytes(T.RawAttribute(N, name)); }
     bool hasAttr(QByteArrayView name) const { return T.HasAttribute(N, name); }
     template <class F> void forEachChild(F&& f) const
     {

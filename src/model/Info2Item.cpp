@@ -37,22 +37,22 @@ std::unique_ptr<TKey128> deriveSecondKey(const QString& password)
 }
 
 // Plain text of a protected value under `key`; empty stays empty.
-QString unprotect(const QString& protectedValue, const TKey128* key)
+QString unprotect(const QByteArray& protectedValue, const TKey128* key)
 {
     return protectedValue.isEmpty() ? QString() : UnprotectValue(protectedValue, key);
 }
 
 // Protected form of `plain` under `key`; empty stays empty.
-QString protect(const QString& plain, const TKey128* key)
+QByteArray protect(const QString& plain, const TKey128* key)
 {
-    return plain.isEmpty() ? QString() : ProtectValue(plain, key);
+    return plain.isEmpty() ? QByteArray() : ProtectValue(plain, key);
 }
 
 // The protected form of a value moved from one key to another; the plain text is wiped on the way.
-QString reprotect(const QString& protectedValue, const TKey128* from, const TKey128* to)
+QByteArray reprotect(const QByteArray& protectedValue, const TKey128* from, const TKey128* to)
 {
     if (protectedValue.isEmpty())
-        return QString();
+        return QByteArray();
     const TPlainText plain(UnprotectValue(protectedValue, from));
     return protect(plain.text(), to);
 }
@@ -60,7 +60,7 @@ QString reprotect(const QString& protectedValue, const TKey128* from, const TKey
 // True when `sample` is a value protected under `key`. Beyond the checks of the cipher layer (count byte, UTF-8),
 // the value must protect back to exactly the sample: the block framing pads with zeros, which a wrong key turns
 // into noise, so a wrong key that happens to leave a short valid text is still caught.
-bool isProtectedUnder(const QString& sample, const TKey128& key)
+bool isProtectedUnder(const QByteArray& sample, const TKey128& key)
 {
     try {
         const TPlainText plain(UnprotectValue(sample, &key));
@@ -140,7 +140,7 @@ void TInfo2Item::reshapeFields(TInfoClass newClass)
 
 void TInfo2Item::reprotectFields(const TKey128* from, const TKey128* to)
 {
-    std::vector<QString> converted;
+    std::vector<QByteArray> converted;
     converted.reserve(static_cast<std::size_t>(FFields.Count()));
     for (const TLwkField* field : FFields)
         converted.push_back(reprotect(field->Value, from, to));
@@ -222,7 +222,7 @@ bool TInfo2Item::CheckSecondKey(const QString& ACurrentPassword)
 {
     if (!SecondEye)
         return true;
-    QString sample = Pass;
+    QByteArray sample = Pass;
     // Custom fields are under the second key only in an icPassword entry; in other classes they hold the fixed
     // key and would make every password look wrong.
     if (sample.isEmpty() && FInfoClass == icPassword) {
@@ -248,8 +248,8 @@ bool TInfo2Item::ModifySecondKey(const QString& ANewPassword)
     const TKey128* current = FSecondKey.get();
 
     // Convert everything first; a value that does not open under the current key leaves the entry unchanged.
-    QString newPass = reprotect(Pass, current, newKey.get());
-    std::vector<QString> newFields;
+    QByteArray newPass = reprotect(Pass, current, newKey.get());
+    std::vector<QByteArray> newFields;
     // Custom fields follow the password onto the second key only where they are read with it (icPassword).
     const bool fieldsFollow = FInfoClass == icPassword;
     if (fieldsFollow) {

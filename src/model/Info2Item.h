@@ -16,16 +16,16 @@ class TEntryDatabase;
 
 // The plain published values of an entry, with their defaults. CopyPropsTo copies them as one block; the
 // published values with behaviour (CDate, FingerPrint, InfoClass) and the owned lists live in TInfo2Item.
-// Protected texts (Pass, Login, URL, Comment, WebFormData) hold the protected form.
+// Protected texts (Pass, Login, URL, Comment, WebFormData) hold the protected form, as bytes.
 struct TInfo2ItemValues
 {
     QString ID;
     bool IsGroup = false;
-    QString Pass; // protected (second key when SecondEye)
+    QByteArray Pass; // protected (second key when SecondEye)
     TDateTime EDate = NoExpiryDate;
-    QString Login;   // protected
-    QString URL;     // protected
-    QString Comment; // protected
+    QByteArray Login;   // protected
+    QByteArray URL;     // protected
+    QByteArray Comment; // protected
     qint32 Importance = imMedium;
     QString Template;
     qint32 Group = 0;
@@ -41,7 +41,7 @@ struct TInfo2ItemValues
     QString Category;
     QString CustomBrowser;
     qint32 KeepHistory = 2;
-    QString WebFormData; // protected
+    QByteArray WebFormData; // protected
     TDateTime Created = 0;
     TDateTime LastAccessed = 0;
     qint32 UsageCount = 0;

@@ -16,7 +16,7 @@ public:
     TLwkField& operator=(const TLwkField&) = delete;
 
     QString name;        // label, also the key the field is found by
-    QString Value;       // protected form
+    QByteArray Value;    // protected form
     bool Visible = true; // false: the value is shown as dots
     int TabOrder = 0;
     QString InputId; // web-form input this field fills

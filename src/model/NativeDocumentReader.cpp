@@ -178,6 +178,7 @@ struct TEntryNodes
     }
     QByteArrayView raw(TEntryElement e) const { return T.RawText(node[e]); }
     QString string(TEntryElement e) const { return T.Text(node[e]); }
+    QByteArray bytes(TEntryElement e) const { return documentBytes(T.RawText(node[e])); }
     bool has(TEntryElement e) const { return node[e] != NoNode; }
     TDocumentPart part(TEntryElement e) const { return TDocumentPart(T, node[e]); }
 };
@@ -578,7 +579,7 @@ void TNativeDocumentReader::readDataValues(const TDocumentTree& others)
     find("globalfields").forEachChild([this](TDocumentPart node) {
         TLwkField* field = F.GlobalFields.Add();
         field->name = node.attr("name");
-        field->Value = node.attr("value");
+        field->Value = node.attrBytes("value");
         field->Visible = readBool(node.rawAttr("visible"), true);
     });
     F.GenTemplates.Clear();
@@ -641,7 +642,7 @@ void TNativeDocumentReader::readFolder(const TDocumentPart& node, TInfo2Item& fo
     folder.ImageIndex = readInt(node.rawAttr("imageindex"), -1);
     folder.ImageCustom = readBool(node.rawAttr("imagecustom"), false);
     folder.Category = node.attr("category");
-    folder.Comment = node.attr("comments");
+    folder.Comment = node.attrBytes("comments");
     folder.SetCDate(readDate(node.rawAttr("lastmod"), 0));
 }
 
@@ -684,10 +685,10 @@ void TNativeDocumentReader::readEntry(const TDocumentPart& node, TInfo2Item& e)
     e.ID = n.string(eeDescription);
     const qint32 infoClass = readInt(n.raw(eeType), icPassword);
     e.SecondEye = readBool(n.raw(eeSecondEye), false);
-    e.Pass = n.string(eePassword);
-    e.Login = n.string(eeUserName);
-    e.URL = n.string(eeUrl);
-    e.Comment = n.string(eeComment);
+    e.Pass = n.bytes(eePassword);
+    e.Login = n.bytes(eeUserName);
+    e.URL = n.bytes(eeUrl);
+    e.Comment = n.bytes(eeComment);
 
     e.SetCDate(readDate(n.raw(eeLastModified), FNow));
     e.EDate = readDate(n.raw(eeExpiryDate), NoExpiryDate);
@@ -730,7 +731,7 @@ void TNativeDocumentReader::readEntry(const TDocumentPart& node, TInfo2Item& e)
         n.part(eeCustomFields).forEachChild([this, &fields](TDocumentPart child) {
             TLwkField* field = fields.Add();
             field->name = label(child.rawAttr("name"));
-            field->Value = child.attr("value");
+            field->Value = child.attrBytes("value");
             field->Visible = readBool(child.rawAttr("visible"), true);
             field->InputId = label(child.rawAttr("inputid"));
         });
@@ -744,7 +745,7 @@ void TNativeDocumentReader::readEntry(const TDocumentPart& node, TInfo2Item& e)
         // Appended without numbering: the stored number replaces the generated one anyway.
         TTANItem* tan = e.TANs().Append(std::make_unique<TTANItem>());
         tan->sNumber = child.childString("number");
-        tan->Value = child.childString("value");
+        tan->Value = child.childBytes("value");
         tan->Used = readDate(child.rawChild("used"), 0);
         tan->Amount.Scaled = readCurrency(child.rawChild("amount"), 0);
         tan->Comment = child.childString("comment");

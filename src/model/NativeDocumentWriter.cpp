@@ -117,6 +117,40 @@ public:
         commit(out);
     }
 
+    // The same for a value held as UTF-8 bytes (protected forms).
+    void escaped(QByteArrayView text)
+    {
+        const char* p = text.data();
+        const char* end = p + text.size();
+        while (p < end && quint8(*p) <= 32)
+            ++p;
+        while (end > p && quint8(end[-1]) <= 32)
+            --end;
+        char* out = reserve((end - p) * 6);
+        for (; p < end; ++p) {
+            switch (*p) {
+            case '&':
+                std::memcpy(out, "&amp;", 5), out += 5;
+                break;
+            case '<':
+                std::memcpy(out, "&lt;", 4), out += 4;
+                break;
+            case '>':
+                std::memcpy(out, "&gt;", 4), out += 4;
+                break;
+            case '\'':
+                std::memcpy(out, "&apos;", 6), out += 6;
+                break;
+            case '"':
+                std::memcpy(out, "&quot;", 6), out += 6;
+                break;
+            default:
+                *out++ = *p;
+            }
+        }
+        commit(out);
+    }
+
     void integer(qint32 value)
     {
         char* out = reserve(12);
@@ -169,13 +203,14 @@ template <std::size_t N> void close(TDocumentText& out, const char (&name)[N])
     out.raw(name, qsizetype(N - 1));
     out.raw(">", 1);
 }
-template <std::size_t N> void text(TDocumentText& out, const char (&name)[N], QStringView value)
+// Values come as QStringView (texts) or QByteArrayView (protected forms held as UTF-8).
+template <std::size_t N, class TValue> void text(TDocumentText& out, const char (&name)[N], const TValue& value)
 {
     open(out, name);
     out.escaped(value);
     close(out, name);
 }
-template <std::size_t N> void textIfAny(TDocumentText& out, const char (&name)[N], QStringView value)
+template <std::size_t N, class TValue> void textIfAny(TDocumentText& out, const char (&name)[N], const TValue& value)
 {
     if (!value.isEmpty())
         text(out, name, value);
@@ -202,7 +237,7 @@ template <std::size_t N> void flagIfSet(TDocumentText& out, const char (&name)[N
     if (value)
         integer(out, name, 1);
 }
-template <std::size_t N> void attr(TDocumentText& out, const char (&name)[N], QStringView value)
+template <std::size_t N, class TValue> void attr(TDocumentText& out, const char (&name)[N], const TValue& value)
 {
     out.raw(" ", 1);
     out.raw(name, qsizetype(N - 1));

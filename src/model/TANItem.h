@@ -16,7 +16,7 @@ public:
     TTANItem& operator=(const TTANItem&) = delete;
 
     QString sNumber;    // running number, as text
-    QString Value;      // protected form
+    QByteArray Value;   // protected form
     TDateTime Used = 0; // below 1.0: not used yet
     TCurrency Amount;
     QString Comment;

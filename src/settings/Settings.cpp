@@ -336,7 +336,7 @@ QString TSettings::InternetPassword() const
 
 void TSettings::SetInternetPassword(const QString& password)
 {
-    InternetPass = password.isEmpty() ? QString() : ProtectValue(password);
+    InternetPass = password.isEmpty() ? QString() : QString::fromLatin1(ProtectValue(password));
 }
 
 QString ClientIdentifierOf(int installationNumber, const QString& hostName)

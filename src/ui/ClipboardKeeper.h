@@ -38,6 +38,6 @@ public:
 
 private:
     IClipboardService* FClipboard;
-    QString FLastClipboardProtected; // ProtectValue of the last text; empty before the first copy
+    QByteArray FLastClipboardProtected; // ProtectValue of the last text; empty before the first copy
     bool FHasLastText = false;
 };

@@ -102,7 +102,7 @@ bool valueContains(const QString& clear, const QString& upperText)
     return found;
 }
 
-bool protectedContains(const QString& protectedValue, const TKey128* key, const QString& upperText)
+bool protectedContains(const QByteArray& protectedValue, const TKey128* key, const QString& upperText)
 {
     if (protectedValue.isEmpty())
         return false;
@@ -263,9 +263,8 @@ QString SearchTextOf(const QString& boxText)
     return xmlTrimmed(boxText).toString();
 }
 
-void AppendSearchValues(const TInfo2Item& item, std::vector<QString>& texts)
+void AppendSearchValues(const TInfo2Item& item, std::vector<QByteArray>& texts)
 {
-    texts.push_back(item.ID);
     texts.push_back(item.Login);
     texts.push_back(item.URL);
     texts.push_back(item.Comment);
@@ -273,24 +272,23 @@ void AppendSearchValues(const TInfo2Item& item, std::vector<QString>& texts)
         texts.push_back(field->Value);
 }
 
-bool ValuesMatch(std::span<const QString> texts, const TKey128* fieldKey, const QString& upperText)
+bool ValuesMatch(const QString& name, std::span<const QByteArray> texts, const TKey128* fieldKey,
+                 const QString& upperText)
 {
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const bool found = i == 0   ? valueContains(texts[i], upperText)
-                           : i <= 3 ? protectedContains(texts[i], nullptr, upperText)
-                                    : protectedContains(texts[i], fieldKey, upperText);
-        if (found)
+    if (valueContains(name, upperText))
+        return true;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (protectedContains(texts[i], i < 3 ? nullptr : fieldKey, upperText))
             return true;
-    }
     return false;
 }
 
 bool EntryMatches(const TInfo2Item& item, const QString& upperText)
 {
-    std::vector<QString> texts;
-    texts.reserve(size_t(4 + item.Fields().Count()));
+    std::vector<QByteArray> texts;
+    texts.reserve(size_t(3 + item.Fields().Count()));
     AppendSearchValues(item, texts);
-    return ValuesMatch(texts, item.CustomFieldKey(), upperText);
+    return ValuesMatch(item.ID, texts, item.CustomFieldKey(), upperText);
 }
 
 int DefaultSelectedRow(const TListRows& rows)

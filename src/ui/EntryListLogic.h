@@ -67,15 +67,16 @@ TListRows CollectionRows(const TInfo2Items& collection, int sortMode);
 TListRows FavoritesRows(const TPassFile& database);
 // The search text the box's text stands for: without leading and trailing characters up to U+0020.
 QString SearchTextOf(const QString& boxText);
-// The values a search looks at, in their stored (protected) form: the name, then the user name, URL and comment
+// The protected values a search looks at besides the name, in their stored form: the user name, URL and comment
 // under the fixed key, then the custom field values under the entry's field key (or the fixed key without one).
 // Appended to `texts` as copies, so that they can be matched away from the entry, on another thread, while the
 // entry may change.
-void AppendSearchValues(const TInfo2Item& item, std::vector<QString>& texts);
-// True when one of those values (as appended) contains `upperText` (already upper-cased), after upper-casing the
-// value. Each value is unprotected, matched and wiped at once. A value that cannot be unprotected (a custom field
-// under a second password not entered yet) does not match.
-bool ValuesMatch(std::span<const QString> texts, const TKey128* fieldKey, const QString& upperText);
+void AppendSearchValues(const TInfo2Item& item, std::vector<QByteArray>& texts);
+// True when the name or one of those values (as appended) contains `upperText` (already upper-cased), after
+// upper-casing the value. Each value is unprotected, matched and wiped at once. A value that cannot be unprotected
+// (a custom field under a second password not entered yet) does not match.
+bool ValuesMatch(const QString& name, std::span<const QByteArray> texts, const TKey128* fieldKey,
+                 const QString& upperText);
 bool EntryMatches(const TInfo2Item& item, const QString& upperText);
 // The row to select after a refill: the first one below the first header when there are several rows, else -1.
 int DefaultSelectedRow(const TListRows& rows);

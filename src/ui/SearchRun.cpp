@@ -55,7 +55,7 @@ TSearchBatch TSearchRun::CollectBatch(int maxEntries)
             key = int(batch.FieldKeys.size());
             batch.FieldKeys.push_back(*fieldKey);
         }
-        batch.Entries.push_back({item, int(batch.Texts.size()), key});
+        batch.Entries.push_back({item, item->ID, int(batch.Texts.size()), key});
         AppendSearchValues(*item, batch.Texts);
     }
     return batch;
@@ -64,14 +64,15 @@ TSearchBatch TSearchRun::CollectBatch(int maxEntries)
 QVector<int> TSearchRun::Match(const TSearchBatch& batch, const QString& upperText, const std::atomic<bool>* abort)
 {
     QVector<int> matches;
-    const std::span<const QString> texts(batch.Texts);
+    const std::span<const QByteArray> texts(batch.Texts);
     for (size_t i = 0; i < batch.Entries.size(); ++i) {
         if (abort && i % EntriesPerCheck == 0 && abort->load(std::memory_order_relaxed))
             break;
         const TSearchBatch::TEntry& entry = batch.Entries[i];
         const size_t end = i + 1 < batch.Entries.size() ? size_t(batch.Entries[i + 1].FirstText) : texts.size();
         const TKey128* key = entry.FieldKey < 0 ? nullptr : &batch.FieldKeys[size_t(entry.FieldKey)];
-        if (ValuesMatch(texts.subspan(size_t(entry.FirstText), end - size_t(entry.FirstText)), key, upperText))
+        if (ValuesMatch(entry.Name, texts.subspan(size_t(entry.FirstText), end - size_t(entry.FirstText)), key,
+                        upperText))
             matches.append(int(i));
     }
     return matches;

@@ -23,11 +23,12 @@ struct TSearchBatch
     struct TEntry
     {
         TInfo2Item* Item; // looked at again only on the main thread, after the tree is found unchanged
-        int FirstText;    // the entry's values in Texts, up to the next entry's
+        QString Name;     // the entry's name, a copy
+        int FirstText;    // the entry's protected values in Texts, up to the next entry's
         int FieldKey;     // index in FieldKeys, or -1 for the fixed key
     };
     std::vector<TEntry> Entries;
-    std::vector<QString> Texts;
+    std::vector<QByteArray> Texts;
     std::vector<TKey128> FieldKeys;
 };
 

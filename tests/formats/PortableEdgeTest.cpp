@@ -208,7 +208,7 @@ protected:
         folder->IsGroup = true;
         folder->ID = QStringLiteral("Folder");
         folder->Category = QStringLiteral("Cat");
-        folder->Comment = QStringLiteral("note");
+        folder->Comment = "note";
         folder->ImageIndex = 9;
         folder->SubItems().Add()->ID = QStringLiteral("Inner");
         db.Passwords.Add()->ID = QStringLiteral("Visible");

@@ -82,7 +82,7 @@ TEST(Info2Item, DefaultsOfEveryPublishedField)
 struct TProtectedValue
 {
     const char* name;
-    QString TInfo2ItemValues::*field;
+    QByteArray TInfo2ItemValues::*field;
     QString (TInfo2Item::*get)() const;
     void (TInfo2Item::*set)(const QString&);
     bool followsSecondKey;
@@ -107,8 +107,8 @@ TEST(Info2Item, ProtectedValuesAreHeldInProtectedForm)
                 ASSERT_TRUE(item.ModifySecondKey(QStringLiteral("second")));
             }
             (item.*value.set)(plain);
-            const QString& stored = item.*value.field;
-            EXPECT_FALSE(stored.contains(QStringLiteral("cr"))) << value.name;
+            const QByteArray& stored = item.*value.field;
+            EXPECT_FALSE(stored.contains("cr")) << value.name;
             const TKey128 key = secondKeyOf(QStringLiteral("second"));
             const bool underSecond = secondEye && value.followsSecondKey;
             EXPECT_EQ(UnprotectValue(stored, underSecond ? &key : nullptr), plain) << value.name << secondEye;
@@ -128,7 +128,7 @@ TEST(Info2Item, WrongKeyErrorsReachTheCaller)
     item.SetPass(QStringLiteral("password"));
     item.ForgetSecondKey();
     EXPECT_THROW((void)item.GetPass(), ELWException);
-    item.Login = QStringLiteral("not base64 at all!");
+    item.Login = "not base64 at all!";
     EXPECT_THROW((void)item.GetLogin(), ELWException);
 }
 

@@ -140,6 +140,7 @@ public:
     QString out;
 
     void line(const char* name, const QString& value) { out += QLatin1String(name) + u'=' + value + u'\n'; }
+    void line(const char* name, const QByteArray& value) { line(name, QString::fromUtf8(value)); }
     void line(const char* name, qint64 value) { line(name, QString::number(value)); }
     void line(const char* name, double value) { line(name, QString::number(value, 'g', 17)); }
     void line(const char* name, bool value) { line(name, QString::fromLatin1(value ? "true" : "false")); }
