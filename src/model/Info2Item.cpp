@@ -8,6 +8,7 @@
 #include "model/EntryDatabase.h"
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,12 +73,82 @@ bool isProtectedUnder(const QByteArray& sample, const TKey128& key)
 
 } // namespace
 
-TInfo2Item::TInfo2Item() : FFields(this), FSubItems(this), FHistoryItems(nullptr, this)
+TInfo2Item::TInfo2Item()
 {
     Created = TClock::Now();
 }
 
 TInfo2Item::~TInfo2Item() = default;
+
+// ---- owned lists
+
+namespace {
+
+// The shared empty list behind a list that was never made. Never changed: only const access reaches it.
+template <class TList> const TList& emptyList()
+{
+    static const TList empty;
+    return empty;
+}
+
+} // namespace
+
+const TLwkFields& TInfo2Item::Fields() const
+{
+    return FFields ? *FFields : emptyList<TLwkFields>();
+}
+const TInfo2Items& TInfo2Item::SubItems() const
+{
+    return FSubItems ? *FSubItems : emptyList<TInfo2Items>();
+}
+const TTANItems& TInfo2Item::TANs() const
+{
+    return FTANs ? *FTANs : emptyList<TTANItems>();
+}
+const TAttachments& TInfo2Item::Attachments() const
+{
+    return FAttachments ? *FAttachments : emptyList<TAttachments>();
+}
+const TInfo2Items& TInfo2Item::HistoryItems() const
+{
+    return FHistoryItems ? *FHistoryItems : emptyList<TInfo2Items>();
+}
+const TSortedStringList& TInfo2Item::URLs() const
+{
+    return FURLs ? *FURLs : emptyList<TSortedStringList>();
+}
+
+TLwkFields& TInfo2Item::makeFields()
+{
+    FFields = std::make_unique<TLwkFields>(this);
+    return *FFields;
+}
+TInfo2Items& TInfo2Item::makeSubItems()
+{
+    FSubItems = std::make_unique<TInfo2Items>(this);
+    return *FSubItems;
+}
+TTANItems& TInfo2Item::makeTANs()
+{
+    FTANs = std::make_unique<TTANItems>();
+    return *FTANs;
+}
+TAttachments& TInfo2Item::makeAttachments()
+{
+    FAttachments = std::make_unique<TAttachments>();
+    return *FAttachments;
+}
+TInfo2Items& TInfo2Item::makeHistoryItems()
+{
+    // History has no owner; the entry holds it (private constructor).
+    FHistoryItems.reset(new TInfo2Items(nullptr, this));
+    return *FHistoryItems;
+}
+TSortedStringList& TInfo2Item::makeURLs()
+{
+    FURLs = std::make_unique<TSortedStringList>();
+    return *FURLs;
+}
 
 // ---- values with behaviour
 
@@ -125,13 +196,14 @@ void TInfo2Item::reshapeFields(TInfoClass newClass)
         return;
     const auto standard = StandardFields(newClass);
     const int wanted = static_cast<int>(standard.size());
-    while (FFields.Count() > wanted)
-        FFields.Delete(FFields.Count() - 1);
-    while (FFields.Count() < wanted)
-        FFields.Add();
+    TLwkFields& fields = Fields();
+    while (fields.Count() > wanted)
+        fields.Delete(fields.Count() - 1);
+    while (fields.Count() < wanted)
+        fields.Add();
     for (int k = 0; k < wanted; ++k) {
         const TStandardField& standardField = standard[static_cast<std::size_t>(k)];
-        TLwkField* field = FFields.At(k);
+        TLwkField* field = fields.At(k);
         field->name = QString::fromLatin1(standardField.name);
         if (standardField.visibility != TFieldVisibility::Keep)
             field->Visible = standardField.visibility == TFieldVisibility::Shown;
@@ -140,12 +212,14 @@ void TInfo2Item::reshapeFields(TInfoClass newClass)
 
 void TInfo2Item::reprotectFields(const TKey128* from, const TKey128* to)
 {
+    // The list itself does not change, so one that was never made stays unmade.
+    const TLwkFields& fields = std::as_const(*this).Fields();
     std::vector<QByteArray> converted;
-    converted.reserve(static_cast<std::size_t>(FFields.Count()));
-    for (const TLwkField* field : FFields)
+    converted.reserve(static_cast<std::size_t>(fields.Count()));
+    for (const TLwkField* field : fields)
         converted.push_back(reprotect(field->Value, from, to));
     int k = 0;
-    for (TLwkField* field : FFields)
+    for (TLwkField* field : fields)
         field->Value = std::move(converted[static_cast<std::size_t>(k++)]);
 }
 
@@ -226,7 +300,7 @@ bool TInfo2Item::CheckSecondKey(const QString& ACurrentPassword)
     // Custom fields are under the second key only in an icPassword entry; in other classes they hold the fixed
     // key and would make every password look wrong.
     if (sample.isEmpty() && FInfoClass == icPassword) {
-        for (const TLwkField* field : FFields) {
+        for (const TLwkField* field : std::as_const(*this).Fields()) {
             if (!field->Value.isEmpty()) {
                 sample = field->Value;
                 break;
@@ -249,19 +323,20 @@ bool TInfo2Item::ModifySecondKey(const QString& ANewPassword)
 
     // Convert everything first; a value that does not open under the current key leaves the entry unchanged.
     QByteArray newPass = reprotect(Pass, current, newKey.get());
+    const TLwkFields& fields = std::as_const(*this).Fields();
     std::vector<QByteArray> newFields;
     // Custom fields follow the password onto the second key only where they are read with it (icPassword).
     const bool fieldsFollow = FInfoClass == icPassword;
     if (fieldsFollow) {
-        newFields.reserve(static_cast<std::size_t>(FFields.Count()));
-        for (const TLwkField* field : FFields)
+        newFields.reserve(static_cast<std::size_t>(fields.Count()));
+        for (const TLwkField* field : fields)
             newFields.push_back(reprotect(field->Value, current, newKey.get()));
     }
 
     Pass = std::move(newPass);
     if (fieldsFollow) {
         int k = 0;
-        for (TLwkField* field : FFields)
+        for (TLwkField* field : fields)
             field->Value = std::move(newFields[static_cast<std::size_t>(k++)]);
     }
     FSecondKey = std::move(newKey);
@@ -426,9 +501,13 @@ void TInfo2Item::CopyPropsTo(TInfo2Item& ADest) const
     if (&ADest == this)
         return;
     copyValuesTo(ADest);
-    ADest.FFields.Assign(FFields);
-    ADest.FTANs.Assign(FTANs);
-    ADest.FURLs = FURLs;
+    // A list never made on either side stays unmade.
+    if (FFields || ADest.FFields)
+        ADest.Fields().Assign(Fields());
+    if (FTANs || ADest.FTANs)
+        ADest.TANs().Assign(TANs());
+    if (FURLs || ADest.FURLs)
+        ADest.URLs() = URLs();
 }
 
 void TInfo2Item::Assign(const TInfo2Item& ASource)
@@ -445,11 +524,18 @@ void TInfo2Item::Assign(const TInfo2Item& ASource)
     }
     ASource.copyValuesTo(*this);
     CustomImageData = ASource.CustomImageData;
-    FFields.Assign(ASource.FFields);
-    FSubItems.Assign(ASource.FSubItems);
-    FTANs.Assign(ASource.FTANs);
-    FAttachments.Assign(ASource.FAttachments);
-    FHistoryItems.Assign(ASource.FHistoryItems);
-    FURLs = ASource.FURLs;
+    // A list never made on either side stays unmade.
+    if (FFields || ASource.FFields)
+        Fields().Assign(ASource.Fields());
+    if (FSubItems || ASource.FSubItems)
+        SubItems().Assign(ASource.SubItems());
+    if (FTANs || ASource.FTANs)
+        TANs().Assign(ASource.TANs());
+    if (FAttachments || ASource.FAttachments)
+        Attachments().Assign(ASource.Attachments());
+    if (FHistoryItems || ASource.FHistoryItems)
+        HistoryItems().Assign(ASource.HistoryItems());
+    if (FURLs || ASource.FURLs)
+        URLs() = ASource.URLs();
     FSecondKey = ASource.FSecondKey ? std::make_unique<TKey128>(*ASource.FSecondKey) : nullptr;
 }

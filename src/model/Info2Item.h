@@ -93,18 +93,20 @@ public:
     QByteArray CustomImageData;
 
     // ---- owned lists
-    TLwkFields& Fields() { return FFields; }
-    const TLwkFields& Fields() const { return FFields; }
-    TInfo2Items& SubItems() { return FSubItems; }
-    const TInfo2Items& SubItems() const { return FSubItems; }
-    TTANItems& TANs() { return FTANs; }
-    const TTANItems& TANs() const { return FTANs; }
-    TAttachments& Attachments() { return FAttachments; }
-    const TAttachments& Attachments() const { return FAttachments; }
-    TInfo2Items& HistoryItems() { return FHistoryItems; }
-    const TInfo2Items& HistoryItems() const { return FHistoryItems; }
-    TSortedStringList& URLs() { return FURLs; }
-    const TSortedStringList& URLs() const { return FURLs; }
+    // Most entries use few of their lists, so a list is made when it is first asked for to change; reading one that
+    // was never made gives a shared empty list.
+    TLwkFields& Fields() { return FFields ? *FFields : makeFields(); }
+    const TLwkFields& Fields() const;
+    TInfo2Items& SubItems() { return FSubItems ? *FSubItems : makeSubItems(); }
+    const TInfo2Items& SubItems() const;
+    TTANItems& TANs() { return FTANs ? *FTANs : makeTANs(); }
+    const TTANItems& TANs() const;
+    TAttachments& Attachments() { return FAttachments ? *FAttachments : makeAttachments(); }
+    const TAttachments& Attachments() const;
+    TInfo2Items& HistoryItems() { return FHistoryItems ? *FHistoryItems : makeHistoryItems(); }
+    const TInfo2Items& HistoryItems() const;
+    TSortedStringList& URLs() { return FURLs ? *FURLs : makeURLs(); }
+    const TSortedStringList& URLs() const;
 
     // ---- protected values: plain text in, plain text out; a wrong key raises the cipher layer's error
     QString GetPass() const;
@@ -191,16 +193,22 @@ private:
     // Re-protects every custom field value from one key to another; all or nothing.
     void reprotectFields(const TKey128* from, const TKey128* to);
     void copyValuesTo(TInfo2Item& dest) const;
+    TLwkFields& makeFields();
+    TInfo2Items& makeSubItems();
+    TTANItems& makeTANs();
+    TAttachments& makeAttachments();
+    TInfo2Items& makeHistoryItems();
+    TSortedStringList& makeURLs();
 
     TInfo2Items* FCollection = nullptr;
     TDateTime FCDate = 0;
     QString FFingerPrint;
     TInfoClass FInfoClass = icPassword;
-    TLwkFields FFields;
-    TInfo2Items FSubItems;
-    TTANItems FTANs;
-    TAttachments FAttachments;
-    TInfo2Items FHistoryItems;
-    TSortedStringList FURLs;
+    std::unique_ptr<TLwkFields> FFields;
+    std::unique_ptr<TInfo2Items> FSubItems;
+    std::unique_ptr<TTANItems> FTANs;
+    std::unique_ptr<TAttachments> FAttachments;
+    std::unique_ptr<TInfo2Items> FHistoryItems;
+    std::unique_ptr<TSortedStringList> FURLs;
     std::unique_ptr<TKey128> FSecondKey;
 };

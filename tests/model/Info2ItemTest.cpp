@@ -456,7 +456,14 @@ TEST(Copying, AssignCopiesEverythingIncludingSubtreeAndSecondKey)
     TInfo2Item plain;
     dest.Assign(plain);
     EXPECT_EQ(dest.SecondKey(), nullptr) << "a source without key removes the destination's";
-    EXPECT_TRUE(dest.SubItems().IsEmpty());
+    // `plain` never made any of its lists; the destination's must still be emptied.
+    const TInfo2Item& emptied = dest;
+    EXPECT_TRUE(emptied.SubItems().IsEmpty());
+    EXPECT_TRUE(emptied.Fields().IsEmpty());
+    EXPECT_TRUE(emptied.TANs().IsEmpty());
+    EXPECT_TRUE(emptied.Attachments().IsEmpty());
+    EXPECT_TRUE(emptied.HistoryItems().IsEmpty());
+    EXPECT_TRUE(emptied.URLs().IsEmpty());
 }
 
 TEST(Copying, AssignBetweenAFolderAndItsOwnDescendants)
