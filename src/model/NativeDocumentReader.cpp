@@ -24,6 +24,8 @@ namespace {
 using TNode = TDocumentTree::TNode;
 constexpr TNode NoNode = TDocumentTree::NoNode;
 constexpr qint64 ReadChunk = 256 * 1024;
+// From this size on (some ten thousand entries) the heap is grown in huge pages while entries are built.
+constexpr qint64 LargeDocument = 8 << 20;
 
 [[noreturn]] void invalidFormat()
 {
@@ -249,6 +251,8 @@ public:
                     TInfo2Item* raw = item.get();
                     add(std::move(item));
                     R.readEntryWithHistory(TDocumentPart(FEntry, FEntry.Root()), *raw);
+                    if (R.FHeapGrowth)
+                        R.FHeapGrowth->Grow();
                 }
             }
         } else if (FTree) {
@@ -508,6 +512,8 @@ void TNativeDocumentReader::Read(QIODevice& AStream, const TKey256& AKey)
     // The compressed data is at most three quarters of the document's Base64 text.
     const qint64 known = AStream.isSequential() ? -1 : AStream.size() - AStream.pos();
     const qsizetype limit = compression::documentDecompressLimit(known < 0 ? qsizetype(1) << 40 : known / 4 * 3 + 3);
+    if (known >= LargeDocument)
+        FHeapGrowth.emplace();
     TDocumentReader document(*this, AKey, limit);
     TDocumentScanner scanner(document);
     QByteArray chunk(qsizetype(known < 0 ? ReadChunk : std::clamp<qint64>(known, 1, ReadChunk)), Qt::Uninitialized);

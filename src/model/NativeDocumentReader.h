@@ -1,9 +1,11 @@
 #pragma once
 
 #include "crypto/Keys.h"
+#include "model/HeapGrowth.h"
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <optional>
 
 class QIODevice;
 class TPassFile;
@@ -40,4 +42,5 @@ private:
     TPassFile& F;
     double FNow = 0;
     QHash<QByteArray, QString> FLabels;
+    std::optional<THeapGrowth> FHeapGrowth; // while reading a large document
 };
