@@ -59,13 +59,23 @@ struct CliFixture
         }
         if (process.exitCode() != 0)
             state.SkipWithError("lockwell-cli failed");
-        // The largest resident size any finished client process reached, and its CPU time (user + system).
+        // The largest resident size any finished client process reached.
+        state.counters["peak_RSS_MiB"] = double(childrenUsage().ru_maxrss) / 1024.0;
+        return printed;
+    }
+
+    static rusage childrenUsage()
+    {
         rusage children{};
         getrusage(RUSAGE_CHILDREN, &children);
-        state.counters["peak_RSS_MiB"] = double(children.ru_maxrss) / 1024.0;
-        state.counters["children_CPU_s"] = double(children.ru_utime.tv_sec + children.ru_stime.tv_sec) +
-                                           double(children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
-        return printed;
+        return children;
+    }
+    // CPU time (user + system) of all finished client processes so far.
+    static double childrenCpuSeconds()
+    {
+        const rusage children = childrenUsage();
+        return double(children.ru_utime.tv_sec + children.ru_stime.tv_sec) +
+               double(children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
     }
 };
 
@@ -84,9 +94,11 @@ void runCommand(benchmark::State& state, const QString& command, const QString& 
 {
     const CliFixture& f = fixture();
     qint64 printed = 0;
+    const double cpuBefore = CliFixture::childrenCpuSeconds();
     for (auto _ : state)
         printed = f.run({command, f.path, argument}, state);
     state.counters["bytes_printed"] = double(printed);
+    state.counters["CPU_s_per_run"] = (CliFixture::childrenCpuSeconds() - cpuBefore) / double(state.iterations());
 }
 
 void BM_CliListRecursive(benchmark::State& state)

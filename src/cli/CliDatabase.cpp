@@ -6,6 +6,7 @@
 #include "formats/KeyFile.h"
 #include "model/Info2Item.h"
 #include <QFileInfo>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,35 @@ QString AuthTypeText(TAuthenticationType type)
         break;
     }
     return LwTr("Integrated");
+}
+
+namespace {
+
+void forgetSecondKeys(const TInfo2Items& list)
+{
+    for (TInfo2Item* item : list) {
+        item->ForgetSecondKey();
+        forgetSecondKeys(item->SubItems());
+    }
+}
+
+// Databases left to the end of the process: never destroyed, not even by the static destructors at exit, but kept
+// reachable, so that leak checkers do not count them.
+std::vector<TPassFile*>& leftToExit()
+{
+    static auto* databases = new std::vector<TPassFile*>();
+    return *databases;
+}
+
+} // namespace
+
+TCliDatabase::~TCliDatabase()
+{
+    if (!FDatabase)
+        return;
+    forgetSecondKeys(FDatabase->Passwords);
+    forgetSecondKeys(FDatabase->TrashCan);
+    leftToExit().push_back(FDatabase.release());
 }
 
 TCliDatabase::TCliDatabase(const QString& path, const QString& keyFile) : FStorage(&FPrompt)

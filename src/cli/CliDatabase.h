@@ -25,6 +25,12 @@ public:
     // Reads the header, asks for the master password when the database has one, reads the key file when it needs
     // one, opens the database and applies its access rights.
     TCliDatabase(const QString& path, const QString& keyFile);
+    // The process ends with the command, and its memory goes back to the system with it: the database is not taken
+    // apart entry by entry, which costs a noticeable part of a second at 100,000 entries. The second-password keys
+    // its entries hold are wiped first; the master key is wiped with FFile as always.
+    ~TCliDatabase();
+    TCliDatabase(const TCliDatabase&) = delete;
+    TCliDatabase& operator=(const TCliDatabase&) = delete;
 
     TPassFile& db() { return *FDatabase; }
     TCurFile& file() { return FFile; }
