@@ -6,6 +6,7 @@
 #include "crypto/ValueProtection.h"
 #include "crypto/Wiping.h"
 #include "model/Clock.h"
+#include "model/CodingThread.h"
 #include "model/Compression.h"
 #include "model/DocumentNumbers.h"
 #include "model/DocumentScanner.h"
@@ -437,16 +438,41 @@ private:
             return;
         }
         FScanner.emplace(FData);
-        if (FCompressed)
-            FInflater.emplace(FLimit, [this](const char* data, qsizetype size) { FScanner->Feed(data, size); });
-        FCipher.emplace(FKey.data(), int(FKey.size()), R.F.EncType == EncTypeAesCbc,
-                        [this](const char* data, qsizetype size) {
-                            if (FInflater)
-                                FInflater->Feed(data, size);
-                            else
-                                FScanner->Feed(data, size);
-                        });
-        FBase64.emplace([this](const char* data, qsizetype size) { FCipher->Write(data, size); });
+        // Decoding, deciphering and inflating run on a second thread while this one scans and builds entries.
+        FDecoding.emplace(decodingChain(FKey, R.F.EncType == EncTypeAesCbc, FCompressed, FLimit),
+                          [this](const char* data, qsizetype size) { FScanner->Feed(data, size); });
+    }
+
+    // Base64 text in, plain document text out.
+    static TCodingThread::TMakeChain decodingChain(const TKey256& key, bool cbc, bool compressed, qsizetype limit)
+    {
+        return [&key, cbc, compressed, limit](TByteSink output) {
+            struct TCoders
+            {
+                std::optional<compression::TInflater> inflater;
+                std::optional<TCipherDecoder> cipher;
+                std::optional<TBase64Decoder> base64;
+            };
+            auto coders = std::make_shared<TCoders>();
+            TCoders* c = coders.get();
+            if (compressed)
+                c->inflater.emplace(limit, output);
+            c->cipher.emplace(key.data(), int(key.size()), cbc, [c, output](const char* data, qsizetype size) {
+                if (c->inflater)
+                    c->inflater->Feed(data, size);
+                else
+                    output(data, size);
+            });
+            c->base64.emplace([c](const char* data, qsizetype size) { c->cipher->Write(data, size); });
+            return TCodingThread::TChain{
+                [coders](const char* data, qsizetype size) { coders->base64->Write(data, size); },
+                [coders] {
+                    coders->base64->Finish();
+                    coders->cipher->Finish();
+                    if (coders->inflater)
+                        coders->inflater->Finish();
+                }};
+        };
     }
 
     // A piece of the section's Base64 text, which is trimmed: white space at its end is held back until more text
@@ -463,8 +489,8 @@ private:
             --end;
         if (end > begin) {
             if (FSpaceHeld)
-                FBase64->Write(" ", 1);
-            FBase64->Write(piece.data() + begin, end - begin);
+                FDecoding->Write(" ", 1);
+            FDecoding->Write(piece.data() + begin, end - begin);
             FCipherStarted = true;
             FSpaceHeld = end < piece.size();
         } else if (FCipherStarted && piece.size() > 0) {
@@ -474,10 +500,7 @@ private:
             return;
         FInCipherText = false;
         FCipherTextDone = true;
-        FBase64->Finish();
-        FCipher->Finish();
-        if (FInflater)
-            FInflater->Finish();
+        FDecoding->Finish();
         FScanner->Finish();
     }
 
@@ -501,9 +524,7 @@ private:
     TDocumentTree FHeader;
     TDocumentTree FHeldData;
     std::optional<TDocumentScanner> FScanner;
-    std::optional<compression::TInflater> FInflater;
-    std::optional<TCipherDecoder> FCipher;
-    std::optional<TBase64Decoder> FBase64;
+    std::optional<TCodingThread> FDecoding; // after the scanner it delivers to: stopped before the scanner goes
 };
 
 void TNativeDocumentReader::Read(QIODevice& AStream, const TKey256& AKey)

@@ -6,6 +6,7 @@
 #include "crypto/ValueProtection.h"
 #include "crypto/Wiping.h"
 #include "model/Clock.h"
+#include "model/CodingThread.h"
 #include "model/Compression.h"
 #include "model/DocumentNumbers.h"
 #include "model/Info2Item.h"
@@ -611,6 +612,42 @@ QByteArray TNativeDocumentWriter::header(bool AEncrypt) const
     return out.take();
 }
 
+namespace {
+
+// Plain document text in, Base64 text out.
+TCodingThread::TMakeChain encodingChain(const TKey256& key, bool cbc, bool compressed)
+{
+    return [&key, cbc, compressed](TByteSink output) {
+        struct TCoders
+        {
+            std::optional<TBase64Encoder> base64;
+            std::optional<TCipherEncoder> cipher;
+            std::optional<compression::TDeflater> deflater;
+        };
+        auto coders = std::make_shared<TCoders>();
+        TCoders* c = coders.get();
+        c->base64.emplace(output);
+        c->cipher.emplace(key.data(), int(key.size()), cbc,
+                          [c](const char* data, qsizetype size) { c->base64->Write(data, size); });
+        if (compressed)
+            c->deflater.emplace(1, [c](const char* data, qsizetype size) { c->cipher->Write(data, size); });
+        return TCodingThread::TChain{[coders](const char* data, qsizetype size) {
+                                         if (coders->deflater)
+                                             coders->deflater->Write(data, size);
+                                         else
+                                             coders->cipher->Write(data, size);
+                                     },
+                                     [coders] {
+                                         if (coders->deflater)
+                                             coders->deflater->Finish();
+                                         coders->cipher->Finish();
+                                         coders->base64->Finish();
+                                     }};
+    };
+}
+
+} // namespace
+
 void TNativeDocumentWriter::Write(QIODevice& AStream, bool AEncrypt, const TKey256& AKey) const
 {
     auto put = [&AStream](const char* data, qsizetype size) {
@@ -626,28 +663,15 @@ void TNativeDocumentWriter::Write(QIODevice& AStream, bool AEncrypt, const TKey2
         out.drain();
     } else {
         // The fragment streams through compression, the cipher and Base64 in runs, so neither its plain text nor any
-        // intermediate form exists whole.
-        TBase64Encoder base64Text(put);
-        TCipherEncoder cipher(AKey.data(), int(AKey.size()), F.EncType == EncTypeAesCbc,
-                              [&base64Text](const char* data, qsizetype size) { base64Text.Write(data, size); });
-        auto toCipher = [&cipher](const char* data, qsizetype size) { cipher.Write(data, size); };
-        std::optional<compression::TDeflater> deflater;
-        if (F.Compressed)
-            deflater.emplace(1, toCipher);
-        TDocumentText out(DrainSize, [&](const char* data, qsizetype size) {
-            if (deflater)
-                deflater->Write(data, size);
-            else
-                toCipher(data, size);
-        });
+        // intermediate form exists whole. The coding runs on a second thread while this one renders; the Base64 text
+        // comes back here to be written.
+        TCodingThread encoding(encodingChain(AKey, F.EncType == EncTypeAesCbc, F.Compressed), put);
+        TDocumentText out(DrainSize, [&encoding](const char* data, qsizetype size) { encoding.Write(data, size); });
         out.lit("<encrypted>");
         TDataWriter(F, out).writeData();
         out.lit("</encrypted>");
         out.drain();
-        if (deflater)
-            deflater->Finish();
-        cipher.Finish();
-        base64Text.Finish();
+        encoding.Finish();
     }
     put("</data></passwordfile>", 22);
 }
