@@ -209,6 +209,32 @@ TEST(NativeDocument, EntryDefaultsAndFolderRules)
     EXPECT_EQ(top->HistoryItems()[0]->ID, QStringLiteral("Old"));
 }
 
+// Protected forms are kept as bytes: what a hand-edited file holds there (entities, other scripts, broken UTF-8) is
+// kept as its text, and written back as that text.
+TEST(NativeDocument, ProtectedFormsKeepWhateverTextTheFileHolds)
+{
+    TPassFile F;
+    load(F, plainDocument("<passwords><item><description>E</description><password> a&amp;b&lt;\xC3\xA9 </password>"
+                          "<username>\xE6\x97\xA5\xFF</username><url>AAAA</url><customfields><field name=\"F\" "
+                          "value=\"x&quot;y\"/></customfields></item></passwords>"));
+    ASSERT_EQ(F.Passwords.Count(), 1);
+    const TInfo2Item& e = *F.Passwords[0];
+    EXPECT_EQ(e.Pass, QByteArray("a&b<\xC3\xA9")) << "trimmed, unescaped, UTF-8";
+    EXPECT_EQ(e.Login, QByteArray("\xE6\x97\xA5\xEF\xBF\xBD")) << "a broken sequence reads as U+FFFD";
+    EXPECT_EQ(e.URL, QByteArray("AAAA"));
+    ASSERT_EQ(e.Fields().Count(), 1);
+    EXPECT_EQ(e.Fields()[0]->Value, QByteArray("x\"y"));
+    EXPECT_THROW((void)e.GetPass(), ELWException) << "not a protected form: refused when used";
+
+    const QByteArray saved = save(F, false);
+    EXPECT_TRUE(saved.contains("<password>a&amp;b&lt;\xC3\xA9</password>")) << saved.constData();
+    EXPECT_TRUE(saved.contains("value=\"x&quot;y\""));
+    TPassFile again;
+    load(again, saved);
+    EXPECT_EQ(again.Passwords[0]->Pass, e.Pass);
+    EXPECT_EQ(again.Passwords[0]->Login, e.Login);
+}
+
 TEST(NativeDocument, StructuralErrors)
 {
     struct Case
