@@ -66,6 +66,26 @@ public:
     template <std::size_t N> void lit(const char (&text)[N]) { raw(text, qsizetype(N - 1)); }
     void bytes(const QByteArray& text) { raw(text.constData(), text.size()); }
 
+    // One character, or the entity of one of the five special characters; returns the end of what was written.
+    static char* ascii(char c, char* out)
+    {
+        switch (c) {
+        case '&':
+            return static_cast<char*>(std::memcpy(out, "&amp;", 5)) + 5;
+        case '<':
+            return static_cast<char*>(std::memcpy(out, "&lt;", 4)) + 4;
+        case '>':
+            return static_cast<char*>(std::memcpy(out, "&gt;", 4)) + 4;
+        case '\'':
+            return static_cast<char*>(std::memcpy(out, "&apos;", 6)) + 6;
+        case '"':
+            return static_cast<char*>(std::memcpy(out, "&quot;", 6)) + 6;
+        default:
+            *out = c;
+            return out + 1;
+        }
+    }
+
     // The value trimmed (codes up to 32 off both ends), the five special characters replaced by their entities,
     // as UTF-8. Unpaired surrogates become U+FFFD.
     void escaped(QStringView text)
@@ -80,25 +100,7 @@ public:
         while (p < end) {
             const char16_t c = *p++;
             if (c < 0x80) {
-                switch (c) {
-                case u'&':
-                    std::memcpy(out, "&amp;", 5), out += 5;
-                    break;
-                case u'<':
-                    std::memcpy(out, "&lt;", 4), out += 4;
-                    break;
-                case u'>':
-                    std::memcpy(out, "&gt;", 4), out += 4;
-                    break;
-                case u'\'':
-                    std::memcpy(out, "&apos;", 6), out += 6;
-                    break;
-                case u'"':
-                    std::memcpy(out, "&quot;", 6), out += 6;
-                    break;
-                default:
-                    *out++ = char(c);
-                }
+                out = ascii(char(c), out);
             } else if (c < 0x800) {
                 *out++ = char(0xC0 | (c >> 6));
                 *out++ = char(0x80 | (c & 0x3F));
@@ -128,27 +130,8 @@ public:
         while (end > p && quint8(end[-1]) <= 32)
             --end;
         char* out = reserve((end - p) * 6);
-        for (; p < end; ++p) {
-            switch (*p) {
-            case '&':
-                std::memcpy(out, "&amp;", 5), out += 5;
-                break;
-            case '<':
-                std::memcpy(out, "&lt;", 4), out += 4;
-                break;
-            case '>':
-                std::memcpy(out, "&gt;", 4), out += 4;
-                break;
-            case '\'':
-                std::memcpy(out, "&apos;", 6), out += 6;
-                break;
-            case '"':
-                std::memcpy(out, "&quot;", 6), out += 6;
-                break;
-            default:
-                *out++ = *p;
-            }
-        }
+        for (; p < end; ++p)
+            out = ascii(*p, out); // bytes of longer UTF-8 sequences pass through as they are
         commit(out);
     }
 
