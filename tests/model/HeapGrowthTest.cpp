@@ -1,8 +1,10 @@
 #include "model/HeapGrowth.h"
 
 #include <QFile>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -18,6 +20,14 @@ qint64 anonHugeKiB()
     return -1;
 }
 
+// The heap grows by the program break only with the C library's own allocator; a sanitizer's allocator maps memory
+// elsewhere.
+bool heapUsesProgramBreak()
+{
+    auto probe = std::make_unique<char[]>(64);
+    return reinterpret_cast<std::uintptr_t>(probe.get()) < reinterpret_cast<std::uintptr_t>(sbrk(0));
+}
+
 bool hugePagesOnRequest()
 {
     QFile setting(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
@@ -29,8 +39,9 @@ bool hugePagesOnRequest()
 // Many small allocations, as a reader makes them: while growth is on, they land in huge pages and keep their contents.
 TEST(HeapGrowth, SmallAllocationsLandInHugePagesAndKeepTheirContents)
 {
-    if (!hugePagesOnRequest() || anonHugeKiB() < 0)
-        GTEST_SKIP() << "this system maps no transparent huge pages on request";
+    if (!hugePagesOnRequest() || anonHugeKiB() < 0 || !heapUsesProgramBreak())
+        GTEST_SKIP()
+            << "this system maps no transparent huge pages on request, or the allocator is not the C library's";
     const qint64 before = anonHugeKiB();
     std::vector<std::unique_ptr<char[]>> blocks;
     {
