@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-// Damaged compressed data; the message is the compression library's own.
+// Damaged compressed data, or a stream that could not be written; the message says what is wrong.
 class ECompressionException : public ELWException
 {
 public:
