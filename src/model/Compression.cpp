@@ -136,8 +136,8 @@ struct TDeflater::State
         held.truncate(0);
     }
 
-    // Compresses `size` bytes, handing every filled run of `chunk` to the sink; with `last` (and no bytes) ends the
-    // stream.
+    // Compresses `size` bytes, handing every filled run of `chunk` to the sink; with `last`, ends the stream after
+    // them.
     void run(const char* data, qsizetype size, bool last)
     {
         if (fast)
@@ -290,6 +290,10 @@ void TInflater::Feed(const char* data, qsizetype size)
         stream.next_in = reinterpret_cast<uint8_t*>(const_cast<char*>(data));
         stream.avail_in = uint32_t(piece);
         while (!s.ended) {
+            // igzip checks match distances against its 32-bit output count; held well below the wrap, the check stays
+            // right for streams beyond 4 GiB (only distances up to 32 KiB are ever checked against it).
+            if (stream.total_out > (1u << 31))
+                stream.total_out = 1u << 30;
             stream.next_out = reinterpret_cast<uint8_t*>(s.chunk.data());
             stream.avail_out = uint32_t(s.chunk.size());
             const int code = isal_inflate(&stream);
