@@ -2,6 +2,7 @@
 
 #include "crypto/Wiping.h"
 #include <algorithm>
+#include <iterator>
 #include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
@@ -23,62 +24,47 @@ constexpr qsizetype HoldSize = 64 * 1024;            // writes gathered before t
     throw ECompressionException(QString::fromLatin1(message ? message : "compression error"));
 }
 
-// igzip has codes, not texts; these say what each one means for the stream at hand.
+// igzip has codes, not texts; these say what each one means. Inflate and deflate codes overlap, hence two tables.
+struct TCodeText
+{
+    int code;
+    const char* text;
+};
+
+constexpr TCodeText InflateTexts[] = {
+    {ISAL_INVALID_BLOCK, "invalid block in compressed data"},
+    {ISAL_INVALID_SYMBOL, "invalid code in compressed data"},
+    {ISAL_INVALID_LOOKBACK, "invalid distance too far back in compressed data"},
+    {ISAL_INVALID_WRAPPER, "incorrect header of compressed data"},
+    {ISAL_UNSUPPORTED_METHOD, "unknown compression method"},
+    {ISAL_INCORRECT_CHECKSUM, "incorrect checksum of compressed data"},
+    {ISAL_NEED_DICT, "compressed data needs a preset dictionary"},
+};
+
+constexpr TCodeText DeflateTexts[] = {
+    {INVALID_FLUSH, "compression failed: invalid flush mode"},
+    {INVALID_PARAM, "compression failed: invalid parameter"},
+    {ISAL_INVALID_LEVEL, "compression failed: invalid compression level"},
+    {ISAL_INVALID_LEVEL_BUF, "compression failed: work buffer too small for the level"},
+    {ISAL_INVALID_STATE, "compression failed: invalid stream state"},
+    {ISAL_INVALID_OPERATION, "compression failed: invalid stream state"},
+};
+
+template <size_t N> [[noreturn]] void failWith(const TCodeText (&texts)[N], int code, const char* otherwise)
+{
+    const auto* found =
+        std::find_if(std::begin(texts), std::end(texts), [code](const TCodeText& t) { return t.code == code; });
+    throw ECompressionException(QString::fromLatin1(found != std::end(texts) ? found->text : otherwise));
+}
+
 [[noreturn]] void failInflate(int code)
 {
-    const char* message = "damaged compressed data";
-    switch (code) {
-    case ISAL_INVALID_BLOCK:
-        message = "invalid block in compressed data";
-        break;
-    case ISAL_INVALID_SYMBOL:
-        message = "invalid code in compressed data";
-        break;
-    case ISAL_INVALID_LOOKBACK:
-        message = "invalid distance too far back in compressed data";
-        break;
-    case ISAL_INVALID_WRAPPER:
-        message = "incorrect header of compressed data";
-        break;
-    case ISAL_UNSUPPORTED_METHOD:
-        message = "unknown compression method";
-        break;
-    case ISAL_INCORRECT_CHECKSUM:
-        message = "incorrect checksum of compressed data";
-        break;
-    case ISAL_NEED_DICT:
-        message = "compressed data needs a preset dictionary";
-        break;
-    default:
-        break;
-    }
-    throw ECompressionException(QString::fromLatin1(message));
+    failWith(InflateTexts, code, "damaged compressed data");
 }
 
 [[noreturn]] void failDeflate(int code)
 {
-    const char* message = "compression failed";
-    switch (code) {
-    case INVALID_FLUSH:
-        message = "compression failed: invalid flush mode";
-        break;
-    case INVALID_PARAM:
-        message = "compression failed: invalid parameter";
-        break;
-    case ISAL_INVALID_LEVEL:
-        message = "compression failed: invalid compression level";
-        break;
-    case ISAL_INVALID_LEVEL_BUF:
-        message = "compression failed: work buffer too small for the level";
-        break;
-    case ISAL_INVALID_STATE:
-    case ISAL_INVALID_OPERATION:
-        message = "compression failed: invalid stream state";
-        break;
-    default:
-        break;
-    }
-    throw ECompressionException(QString::fromLatin1(message));
+    failWith(DeflateTexts, code, "compression failed");
 }
 
 // Resizes a buffer holding secret bytes without leaving an unwiped copy behind.

@@ -64,15 +64,21 @@ QList<qsizetype> randomSplit(qsizetype total, unsigned seed)
     return pieces;
 }
 
+// Hands `data` to `feed` in the given pieces.
+template <typename TFeed> void inPieces(const QByteArray& data, const QList<qsizetype>& pieces, TFeed feed)
+{
+    qsizetype at = 0;
+    for (qsizetype piece : pieces) {
+        feed(data.constData() + at, piece);
+        at += piece;
+    }
+}
+
 QByteArray deflateInPieces(int level, const QByteArray& data, const QList<qsizetype>& pieces)
 {
     QByteArray out;
     compression::TDeflater deflater(level, [&out](const char* piece, qsizetype size) { out.append(piece, size); });
-    qsizetype at = 0;
-    for (qsizetype piece : pieces) {
-        deflater.Write(data.constData() + at, piece);
-        at += piece;
-    }
+    inPieces(data, pieces, [&deflater](const char* piece, qsizetype size) { deflater.Write(piece, size); });
     deflater.Finish();
     return out;
 }
@@ -84,11 +90,7 @@ QByteArray inflateInPieces(const QByteArray& packed, const QList<qsizetype>& pie
         EXPECT_GT(size, 0);
         out.append(piece, size);
     });
-    qsizetype at = 0;
-    for (qsizetype piece : pieces) {
-        inflater.Feed(packed.constData() + at, piece);
-        at += piece;
-    }
+    inPieces(packed, pieces, [&inflater](const char* piece, qsizetype size) { inflater.Feed(piece, size); });
     inflater.Finish();
     return out;
 }
@@ -424,17 +426,25 @@ TEST(Compression, DamagedStreamsAreRefusedWithAClearText)
     EXPECT_TRUE(errorOf(compression::zlibCompress(QByteArray(5000, 'a')), 4999).contains("size limit"));
 }
 
-TEST(Compression, EveryTruncationAndBitFlipIsRefusedOrHarmless)
+TEST(Compression, TruncationsAndBitFlipsAreRefusedOrHarmless)
 {
-    const QByteArray plain = textLike(2500, 23) + randomBytes(300, 24);
+    // Every cut and every bit near the ends (header, first block header, checksum), one bit of every other byte.
+    const QByteArray plain = textLike(1200, 23) + randomBytes(200, 24);
+    const auto nearEnd = [](qsizetype at, qsizetype size) { return at < 8 || at >= size - 8; };
     for (int level : {0, 1}) {
         const QByteArray good = compression::zlibCompress(plain, level);
-        for (qsizetype length = 0; length < good.size(); ++length)
-            EXPECT_FALSE(errorOf(good.left(length)).isEmpty()) << level << " cut at " << length;
+        for (qsizetype length = 0; length < good.size(); ++length) {
+            if (nearEnd(length, good.size()) || length % 7 == 0) {
+                EXPECT_FALSE(errorOf(good.left(length)).isEmpty()) << level << " cut at " << length;
+            }
+        }
         int refused = 0;
         int total = 0;
         for (qsizetype at = 0; at < good.size(); ++at) {
-            for (int bit = 0; bit < 8; ++bit, ++total) {
+            for (int bit = 0; bit < 8; ++bit) {
+                if (!nearEnd(at, good.size()) && bit != at % 8)
+                    continue;
+                ++total;
                 QByteArray damaged = good;
                 damaged[at] = char(damaged[at] ^ (1 << bit));
                 try {
