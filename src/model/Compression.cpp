@@ -2,18 +2,69 @@
 
 #include "crypto/Wiping.h"
 #include <algorithm>
+#include <iterator>
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
+
+// Level 1 and all inflation run on ISA-L's igzip, several times faster than zlib on documents and producing
+// ordinary zlib streams; zlib writes the other levels, in particular level 0, whose stored blocks keep the data
+// uncompressed as the stored documents of a container require.
 
 namespace compression {
 
 namespace {
 
-constexpr qsizetype ChunkLimit = qsizetype(1) << 30; // zlib counts in 32-bit units
+constexpr qsizetype ChunkLimit = qsizetype(1) << 30; // both libraries count in 32-bit units
+constexpr qsizetype RunSize = 256 * 1024;            // output handed on per call of the sink
+constexpr qsizetype HoldSize = 64 * 1024;            // writes gathered before they reach the encoder
 
-[[noreturn]] void fail(const z_stream& stream, int code)
+[[noreturn]] void failZlib(const z_stream& stream, int code)
 {
     const char* message = stream.msg ? stream.msg : zError(code);
     throw ECompressionException(QString::fromLatin1(message ? message : "compression error"));
+}
+
+// igzip has codes, not texts; these say what each one means. Inflate and deflate codes overlap, hence two tables.
+struct TCodeText
+{
+    int code;
+    const char* text;
+};
+
+constexpr TCodeText InflateTexts[] = {
+    {ISAL_INVALID_BLOCK, "invalid block in compressed data"},
+    {ISAL_INVALID_SYMBOL, "invalid code in compressed data"},
+    {ISAL_INVALID_LOOKBACK, "invalid distance too far back in compressed data"},
+    {ISAL_INVALID_WRAPPER, "incorrect header of compressed data"},
+    {ISAL_UNSUPPORTED_METHOD, "unknown compression method"},
+    {ISAL_INCORRECT_CHECKSUM, "incorrect checksum of compressed data"},
+    {ISAL_NEED_DICT, "compressed data needs a preset dictionary"},
+};
+
+constexpr TCodeText DeflateTexts[] = {
+    {INVALID_FLUSH, "compression failed: invalid flush mode"},
+    {INVALID_PARAM, "compression failed: invalid parameter"},
+    {ISAL_INVALID_LEVEL, "compression failed: invalid compression level"},
+    {ISAL_INVALID_LEVEL_BUF, "compression failed: work buffer too small for the level"},
+    {ISAL_INVALID_STATE, "compression failed: invalid stream state"},
+    {ISAL_INVALID_OPERATION, "compression failed: invalid stream state"},
+};
+
+template <size_t N> [[noreturn]] void failWith(const TCodeText (&texts)[N], int code, const char* otherwise)
+{
+    const auto* found =
+        std::find_if(std::begin(texts), std::end(texts), [code](const TCodeText& t) { return t.code == code; });
+    throw ECompressionException(QString::fromLatin1(found != std::end(texts) ? found->text : otherwise));
+}
+
+[[noreturn]] void failInflate(int code)
+{
+    failWith(InflateTexts, code, "damaged compressed data");
+}
+
+[[noreturn]] void failDeflate(int code)
+{
+    failWith(DeflateTexts, code, "compression failed");
 }
 
 // Resizes a buffer holding secret bytes without leaving an unwiped copy behind.
@@ -25,28 +76,99 @@ void resizeWiping(QByteArray& buffer, qsizetype newSize)
     buffer.swap(other);
 }
 
+// A heap block for library state that sees plain data (history windows, match tokens): wiped before release.
+template <typename T> struct TWipedDeleter
+{
+    void operator()(T* p) const
+    {
+        WipeMemory(p, sizeof(T));
+        delete p;
+    }
+};
+template <typename T> using TWipedPtr = std::unique_ptr<T, TWipedDeleter<T>>;
+
+struct TLevelBuffer
+{
+    uint8_t bytes[ISAL_DEF_LVL1_DEFAULT];
+};
+
 } // namespace
 
 struct TDeflater::State
 {
-    z_stream stream{};
-    QByteArray chunk;
+    QByteArray chunk{RunSize, Qt::Uninitialized};
+    QByteArray held; // small writes not yet compressed
     TChunkSink sink;
     bool finished = false;
+    // Level 1: igzip.
+    TWipedPtr<isal_zstream> fast;
+    TWipedPtr<TLevelBuffer> levelBuffer;
+    // Other levels: zlib.
+    std::unique_ptr<z_stream> zlib;
 
-    // Deflates the pending input with `flush`, handing every filled output run on.
-    void run(int flush)
+    ~State()
     {
+        if (zlib)
+            deflateEnd(zlib.get());
+        WipeBytes(chunk);
+        dropHeld();
+    }
+
+    void dropHeld()
+    {
+        if (held.isEmpty())
+            return;
+        WipeMemory(held.data(), size_t(held.size()));
+        held.truncate(0);
+    }
+
+    // Compresses `size` bytes, handing every filled run of `chunk` to the sink; with `last`, ends the stream after
+    // them.
+    void run(const char* data, qsizetype size, bool last)
+    {
+        if (fast)
+            runFast(data, size, last);
+        else
+            runZlib(data, size, last);
+    }
+
+    void runFast(const char* data, qsizetype size, bool last)
+    {
+        static uint8_t none = 0;
+        isal_zstream& s = *fast;
+        s.next_in = size > 0 ? reinterpret_cast<uint8_t*>(const_cast<char*>(data)) : &none;
+        s.avail_in = uint32_t(size);
+        s.end_of_stream = last ? 1 : 0;
         for (;;) {
-            stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-            stream.avail_out = uInt(chunk.size());
-            const int code = deflate(&stream, flush);
-            if (code != Z_OK && code != Z_STREAM_END && code != Z_BUF_ERROR)
-                fail(stream, code);
-            const qsizetype got = chunk.size() - qsizetype(stream.avail_out);
+            s.next_out = reinterpret_cast<uint8_t*>(chunk.data());
+            s.avail_out = uint32_t(chunk.size());
+            const int code = isal_deflate(&s);
+            if (code != COMP_OK)
+                failDeflate(code);
+            const qsizetype got = chunk.size() - qsizetype(s.avail_out);
             if (got > 0)
                 sink(chunk.constData(), got);
-            if (code == Z_STREAM_END || (flush == Z_NO_FLUSH && stream.avail_out != 0))
+            if (last ? s.internal_state.state == ZSTATE_END : (s.avail_in == 0 && s.avail_out != 0))
+                return;
+        }
+    }
+
+    void runZlib(const char* data, qsizetype size, bool last)
+    {
+        z_stream& s = *zlib;
+        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        s.avail_in = uInt(size);
+        const int flush = last ? Z_FINISH : Z_NO_FLUSH;
+        for (;;) {
+            s.next_out = reinterpret_cast<Bytef*>(chunk.data());
+            s.avail_out = uInt(chunk.size());
+            const int code = deflate(&s, flush);
+            if (code != Z_OK && code != Z_STREAM_END && code != Z_BUF_ERROR)
+                failZlib(s, code);
+            const qsizetype got = chunk.size() - qsizetype(s.avail_out);
+            if (got > 0)
+                sink(chunk.constData(), got);
+            if (code == Z_STREAM_END || (!last && s.avail_out != 0))
                 return;
         }
     }
@@ -54,27 +176,48 @@ struct TDeflater::State
 
 TDeflater::TDeflater(int level, TChunkSink sink) : FState(std::make_unique<State>())
 {
-    FState->sink = std::move(sink);
-    const int code = deflateInit(&FState->stream, level);
-    if (code != Z_OK)
-        fail(FState->stream, code);
-    FState->chunk = QByteArray(256 * 1024, Qt::Uninitialized);
+    State& s = *FState;
+    s.sink = std::move(sink);
+    if (level == 1) {
+        s.fast.reset(new isal_zstream{});
+        s.levelBuffer.reset(new TLevelBuffer);
+        isal_deflate_init(s.fast.get());
+        s.fast->level = 1;
+        s.fast->level_buf = s.levelBuffer->bytes;
+        s.fast->level_buf_size = sizeof(s.levelBuffer->bytes);
+        s.fast->gzip_flag = IGZIP_ZLIB;
+        s.fast->flush = NO_FLUSH;
+    } else {
+        s.zlib = std::make_unique<z_stream>();
+        const int code = deflateInit(s.zlib.get(), level);
+        if (code != Z_OK) {
+            const z_stream failed = *s.zlib;
+            s.zlib.reset(); // nothing to end
+            failZlib(failed, code);
+        }
+    }
 }
 
-TDeflater::~TDeflater()
-{
-    deflateEnd(&FState->stream);
-    WipeBytes(FState->chunk);
-}
+TDeflater::~TDeflater() = default;
 
 void TDeflater::Write(const char* data, qsizetype size)
 {
     State& s = *FState;
+    // Small writes are gathered first: igzip compresses a stream noticeably worse when its first call brings only a
+    // few bytes, and every call has a fixed cost.
+    if (s.held.size() + size < HoldSize) {
+        if (s.held.capacity() < HoldSize)
+            s.held.reserve(HoldSize); // once, so that appending never leaves an unwiped copy behind
+        s.held.append(data, size);
+        return;
+    }
+    if (!s.held.isEmpty()) {
+        s.run(s.held.constData(), s.held.size(), false);
+        s.dropHeld();
+    }
     while (size > 0) {
         const qsizetype piece = std::min(size, ChunkLimit);
-        s.stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        s.stream.avail_in = uInt(piece);
-        s.run(Z_NO_FLUSH);
+        s.run(data, piece, false);
         data += piece;
         size -= piece;
     }
@@ -82,11 +225,12 @@ void TDeflater::Write(const char* data, qsizetype size)
 
 void TDeflater::Finish()
 {
-    if (FState->finished)
+    State& s = *FState;
+    if (s.finished)
         return;
-    FState->finished = true;
-    FState->stream.avail_in = 0;
-    FState->run(Z_FINISH);
+    s.finished = true;
+    s.run(s.held.constData(), s.held.size(), true);
+    s.dropHeld();
 }
 
 QByteArray zlibCompress(const char* data, qsizetype size, int level)
@@ -101,8 +245,8 @@ QByteArray zlibCompress(const char* data, qsizetype size, int level)
 
 struct TInflater::State
 {
-    z_stream stream{};
-    QByteArray chunk;
+    TWipedPtr<inflate_state> stream{new inflate_state{}};
+    QByteArray chunk{RunSize, Qt::Uninitialized};
     qsizetype maxOutput = 0;
     qsizetype produced = 0;
     bool ended = false;
@@ -113,41 +257,43 @@ TInflater::TInflater(qsizetype maxOutput, TChunkSink sink) : FState(std::make_un
 {
     FState->maxOutput = maxOutput;
     FState->sink = std::move(sink);
-    const int code = inflateInit(&FState->stream);
-    if (code != Z_OK)
-        fail(FState->stream, code);
-    FState->chunk = QByteArray(256 * 1024, Qt::Uninitialized);
+    isal_inflate_init(FState->stream.get());
+    FState->stream->crc_flag = ISAL_ZLIB; // parses the zlib header and checks the Adler-32 at the end
 }
 
 TInflater::~TInflater()
 {
-    inflateEnd(&FState->stream);
     WipeBytes(FState->chunk);
 }
 
 void TInflater::Feed(const char* data, qsizetype size)
 {
     State& s = *FState;
+    inflate_state& stream = *s.stream;
     // Bytes after the end of the stream are ignored.
     while (!s.ended && size > 0) {
         const qsizetype piece = std::min(size, ChunkLimit);
-        s.stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        s.stream.avail_in = uInt(piece);
+        stream.next_in = reinterpret_cast<uint8_t*>(const_cast<char*>(data));
+        stream.avail_in = uint32_t(piece);
         while (!s.ended) {
-            s.stream.next_out = reinterpret_cast<Bytef*>(s.chunk.data());
-            s.stream.avail_out = uInt(s.chunk.size());
-            const int code = inflate(&s.stream, Z_NO_FLUSH);
-            const qsizetype got = s.chunk.size() - qsizetype(s.stream.avail_out);
+            // igzip checks match distances against its 32-bit output count; held well below the wrap, the check stays
+            // right for streams beyond 4 GiB (only distances up to 32 KiB are ever checked against it).
+            if (stream.total_out > (1u << 31))
+                stream.total_out = 1u << 30;
+            stream.next_out = reinterpret_cast<uint8_t*>(s.chunk.data());
+            stream.avail_out = uint32_t(s.chunk.size());
+            const int code = isal_inflate(&stream);
+            const qsizetype got = s.chunk.size() - qsizetype(stream.avail_out);
             if (got > s.maxOutput - s.produced)
                 throw ECompressionException(QStringLiteral("decompressed data exceeds the size limit"));
             s.produced += got;
             if (got > 0)
                 s.sink(s.chunk.constData(), got);
-            if (code == Z_STREAM_END)
+            if (code != ISAL_DECOMP_OK)
+                failInflate(code); // a preset dictionary (ISAL_NEED_DICT) is refused as well
+            if (stream.block_state == ISAL_BLOCK_FINISH)
                 s.ended = true;
-            else if (code != Z_OK && code != Z_BUF_ERROR)
-                fail(s.stream, code == Z_NEED_DICT ? Z_DATA_ERROR : code);
-            else if ((s.stream.avail_in == 0 && s.stream.avail_out != 0) || got == 0)
+            else if (stream.avail_out != 0)
                 break; // everything given is used up: wait for more
         }
         data += piece;

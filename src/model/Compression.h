@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-// Damaged compressed data; the message is the compression library's own.
+// Damaged compressed data, or a stream that could not be written; the message says what is wrong.
 class ECompressionException : public ELWException
 {
 public:
@@ -40,8 +40,8 @@ using TChunkSink = TByteSink;
 void zlibDecompressChunks(const char* data, qsizetype size, qsizetype maxOutput, const TChunkSink& sink);
 
 // Incremental compression for data produced in pieces (a document as it is rendered): each Write deflates what it is
-// given and hands full runs of output to the sink; Finish ends the stream and hands on the rest. The same stream as
-// zlibCompress at the same level.
+// given (small writes are gathered first, up to 64 KiB) and hands full runs of output to the sink; Finish ends the
+// stream and hands on the rest. The same kind of stream as zlibCompress at the same level.
 class TDeflater
 {
 public:
