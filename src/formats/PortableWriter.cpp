@@ -256,21 +256,21 @@ void TPortableTextWriter::writeItem(QString& out, const TInfo2Item& item)
     number(out, u"<IMPORTANCE>", item.Importance, u"</IMPORTANCE>");
     secret(out, u"<COMMENT>", item.GetComment(), u"</COMMENT>");
     element(out, u"<FINGERPRINT>", item.FingerPrint(), u"</FINGERPRINT>");
-    element(out, u"<TEMPLATE>", item.Template, u"</TEMPLATE>");
+    element(out, u"<TEMPLATE>", item.Template.value(), u"</TEMPLATE>");
     if (!item.ImageCustom && item.ImageIndex != -1) {
         number(out, u"<IMAGEINDEX>", item.ImageIndex, u"</IMAGEINDEX>");
         lit(out, u"<IMAGECUSTOM>0</IMAGECUSTOM>\n");
     }
-    element(out, u"<PARAMSTR>", item.ParamStr, u"</PARAMSTR>");
+    element(out, u"<PARAMSTR>", item.ParamStr.value(), u"</PARAMSTR>");
     element(out, u"<CATEGORY>", item.Category, u"</CATEGORY>");
-    element(out, u"<CUSTOMBROWSER>", item.CustomBrowser, u"</CUSTOMBROWSER>");
+    element(out, u"<CUSTOMBROWSER>", item.CustomBrowser.value(), u"</CUSTOMBROWSER>");
     number(out, u"<AUTOCOMPLETEMETHOD>", item.ACM, u"</AUTOCOMPLETEMETHOD>");
     date(out, u"<CREATED FMT=\"dd.mm.yyyy hh:mm:ss\">", item.Created, true, u"</CREATED>");
     date(out, u"<LASTACCESSED FMT=\"dd.mm.yyyy hh:mm:ss\">", item.LastAccessed, true, u"</LASTACCESSED>");
     boolean(out, u"<DONOTADDON>", item.DoNotAddon, u"</DONOTADDON>");
     boolean(out, u"<MARKASSAFE>", item.MarkAsSafe, u"</MARKASSAFE>");
     boolean(out, u"<SAFEMODE>", item.SafeMode, u"</SAFEMODE>");
-    element(out, u"<SOURCEID>", item.SourceID, u"</SOURCEID>");
+    element(out, u"<SOURCEID>", item.SourceID.value(), u"</SOURCEID>");
     if (!item.URLs().IsEmpty()) {
         lit(out, u"<URLS>\n");
         for (const QString& url : item.URLs())

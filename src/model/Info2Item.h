@@ -6,6 +6,7 @@
 #include "model/Info2Items.h"
 #include "model/InfoTypes.h"
 #include "model/LwkFields.h"
+#include "model/RareValue.h"
 #include "model/SortedStringList.h"
 #include "model/TANItems.h"
 #include <QByteArray>
@@ -27,38 +28,38 @@ struct TInfo2ItemValues
     QByteArray URL;     // protected
     QByteArray Comment; // protected
     qint32 Importance = imMedium;
-    QString Template;
+    TRareText Template;
     qint32 Group = 0;
     bool UseCustomImage = false;
     bool UseCustomImageFile = false;
     qint32 CustomImageIndex = 0;
-    QString URLMask;
+    TRareText URLMask;
     TAutoCompleteMethod ACM = acDefault;
     qint32 ImageIndex = -1;
     bool ImageCustom = false;
     quint32 ImageCRC = 0;
-    QString ParamStr;
+    TRareText ParamStr;
     QString Category;
-    QString CustomBrowser;
+    TRareText CustomBrowser;
     qint32 KeepHistory = 2;
-    QByteArray WebFormData; // protected
+    TRareBytes WebFormData; // protected
     TDateTime Created = 0;
     TDateTime LastAccessed = 0;
     qint32 UsageCount = 0;
     bool DoNotAddon = false;
     bool MarkAsSafe = false;
     qint32 RndType = 1;
-    QString RndCustom;
-    QString SourceID;
+    TRareText RndCustom;
+    TRareText SourceID;
     quint32 AccessAllowFlag = 0;
     quint32 AccessDenyFlag = 0;
     bool SafeMode = false;
     bool SecondEye = false;
-    QString LoginId;
-    QString PassId;
+    TRareText LoginId;
+    TRareText PassId;
     QString Tags;
-    QString Author;
-    QString DeletedBy;
+    TRareText Author;
+    TRareText DeletedBy;
 };
 
 // One entry or folder. It stands in at most one TInfo2Items list at a time (FCollection), which owns it; it owns
@@ -90,7 +91,7 @@ public:
     bool Expired() const;
 
     // Not written to documents: the user interface's own picture (encoded image bytes).
-    QByteArray CustomImageData;
+    TRareBytes CustomImageData;
 
     // ---- owned lists
     // Most entries use few of their lists, so a list is made when it is first asked for to change; reading one that
@@ -176,13 +177,13 @@ public:
     void Assign(const TInfo2Item& ASource);
 
     // ---- public values that are not published and not written to documents
-    QString LockedBy;
+    TRareText LockedBy;
     quint32 LockedAt = 0;
-    QString LockedIP;
+    TRareText LockedIP;
     const void* LockedClient = nullptr; // set by the server client; never dereferenced here
     qint32 Tag = 0;
     bool Allow = false;
-    QString OriginLocation;     // GetLocation() at the moment the entry was moved into the trash
+    TRareText OriginLocation;   // GetLocation() at the moment the entry was moved into the trash
     TDateTime DeletionTime = 0; // when it was moved into the trash
 
 private:

@@ -120,6 +120,8 @@ public:
         commit(out);
     }
 
+    template <class TValue> void escaped(const TRareValue<TValue>& value) { escaped(value.value()); }
+
     // The same for a value held as UTF-8 bytes (protected forms).
     void escaped(QByteArrayView text)
     {
@@ -388,7 +390,7 @@ private:
         case TListKind::Filtered:
             return F.OnExportItemEvent(item);
         case TListKind::TrashOfMe:
-            return !F.ServerID.isEmpty() && SameTextAscii(item.DeletedBy, F.ServerID);
+            return !F.ServerID.isEmpty() && SameTextAscii(item.DeletedBy.value(), F.ServerID);
         }
         return true;
     }

@@ -155,7 +155,8 @@ void LoadFromWebForm(TInfo2Item& AItem, const QString& AXML)
 
 void CompleteWebForm(const TInfo2Item& AItem, QString& AXML)
 {
-    const QString sequence = AItem.Template.isEmpty() ? QStringLiteral("<USER><TAB><PASS><ENTER>") : AItem.Template;
+    const QString sequence =
+        AItem.Template.isEmpty() ? QStringLiteral("<USER><TAB><PASS><ENTER>") : AItem.Template.value();
     TParsedForm form(AXML);
     const TXmlNode& root = *form.parser.Root();
     TPlain user{AItem.GetLogin()};

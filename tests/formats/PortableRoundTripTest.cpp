@@ -65,10 +65,10 @@ void expectSameEntry(const TInfo2Item& a, const TInfo2Item& b)
     EXPECT_EQ(a.GetLogin().trimmed(), b.GetLogin());
     EXPECT_EQ(a.GetURL().trimmed(), b.GetURL());
     EXPECT_EQ(a.GetComment().trimmed(), b.GetComment());
-    EXPECT_EQ(a.Template.trimmed(), b.Template);
-    EXPECT_EQ(a.ParamStr.trimmed(), b.ParamStr);
+    EXPECT_EQ(a.Template.value().trimmed(), b.Template.value());
+    EXPECT_EQ(a.ParamStr.value().trimmed(), b.ParamStr.value());
     EXPECT_EQ(a.Category.trimmed(), b.Category);
-    EXPECT_EQ(a.CustomBrowser.trimmed(), b.CustomBrowser);
+    EXPECT_EQ(a.CustomBrowser.value().trimmed(), b.CustomBrowser.value());
     EXPECT_EQ(a.ACM, b.ACM);
     EXPECT_EQ(a.Importance, b.Importance);
     EXPECT_EQ(a.DoNotAddon, b.DoNotAddon);

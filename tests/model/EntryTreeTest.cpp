@@ -81,7 +81,7 @@ TEST_P(TrashMoves, SourceIdAndOriginalCollection)
 
     const QString source = c.source;
     if (source.isEmpty())
-        EXPECT_TRUE(entry->SourceID.isEmpty()) << entry->SourceID.toStdString();
+        EXPECT_TRUE(entry->SourceID.isEmpty()) << entry->SourceID.value().toStdString();
     else
         EXPECT_EQ(entry->SourceID, source == "F" ? fFinger : gFinger);
 

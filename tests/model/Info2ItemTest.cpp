@@ -82,18 +82,23 @@ TEST(Info2Item, DefaultsOfEveryPublishedField)
 struct TProtectedValue
 {
     const char* name;
-    QByteArray TInfo2ItemValues::*field;
+    const QByteArray& (*stored)(const TInfo2Item&); // the protected form as held
     QString (TInfo2Item::*get)() const;
     void (TInfo2Item::*set)(const QString&);
     bool followsSecondKey;
 };
 
 const TProtectedValue protectedValues[] = {
-    {"Pass", &TInfo2ItemValues::Pass, &TInfo2Item::GetPass, &TInfo2Item::SetPass, true},
-    {"Login", &TInfo2ItemValues::Login, &TInfo2Item::GetLogin, &TInfo2Item::SetLogin, false},
-    {"URL", &TInfo2ItemValues::URL, &TInfo2Item::GetURL, &TInfo2Item::SetURL, false},
-    {"Comment", &TInfo2ItemValues::Comment, &TInfo2Item::GetComment, &TInfo2Item::SetComment, false},
-    {"WebFormData", &TInfo2ItemValues::WebFormData, &TInfo2Item::GetWebForm, &TInfo2Item::SetWebForm, false},
+    {"Pass", [](const TInfo2Item& i) -> const QByteArray& { return i.Pass; }, &TInfo2Item::GetPass,
+     &TInfo2Item::SetPass, true},
+    {"Login", [](const TInfo2Item& i) -> const QByteArray& { return i.Login; }, &TInfo2Item::GetLogin,
+     &TInfo2Item::SetLogin, false},
+    {"URL", [](const TInfo2Item& i) -> const QByteArray& { return i.URL; }, &TInfo2Item::GetURL, &TInfo2Item::SetURL,
+     false},
+    {"Comment", [](const TInfo2Item& i) -> const QByteArray& { return i.Comment; }, &TInfo2Item::GetComment,
+     &TInfo2Item::SetComment, false},
+    {"WebFormData", [](const TInfo2Item& i) -> const QByteArray& { return i.WebFormData.value(); },
+     &TInfo2Item::GetWebForm, &TInfo2Item::SetWebForm, false},
 };
 
 TEST(Info2Item, ProtectedValuesAreHeldInProtectedForm)
@@ -107,14 +112,14 @@ TEST(Info2Item, ProtectedValuesAreHeldInProtectedForm)
                 ASSERT_TRUE(item.ModifySecondKey(QStringLiteral("second")));
             }
             (item.*value.set)(plain);
-            const QByteArray& stored = item.*value.field;
+            const QByteArray& stored = value.stored(item);
             EXPECT_FALSE(stored.contains("cr")) << value.name;
             const TKey128 key = secondKeyOf(QStringLiteral("second"));
             const bool underSecond = secondEye && value.followsSecondKey;
             EXPECT_EQ(UnprotectValue(stored, underSecond ? &key : nullptr), plain) << value.name << secondEye;
             EXPECT_EQ((item.*value.get)(), plain) << value.name;
             (item.*value.set)(QString());
-            EXPECT_TRUE((item.*value.field).isEmpty()) << value.name;
+            EXPECT_TRUE(value.stored(item).isEmpty()) << value.name;
             EXPECT_TRUE((item.*value.get)().isEmpty()) << value.name;
         }
     }
