@@ -2,8 +2,8 @@
 
 #include "crypto/Wiping.h"
 #include <algorithm>
-#include <iterator>
 #include <isa-l/igzip_lib.h>
+#include <iterator>
 #include <zlib.h>
 
 // Level 1 and all inflation run on ISA-L's igzip, several times faster than zlib on documents and producing
@@ -250,7 +250,18 @@ struct TInflater::State
     qsizetype maxOutput = 0;
     qsizetype produced = 0;
     bool ended = false;
+    int headerSeen = 0; // bytes of the two-byte zlib header seen so far
     TChunkSink sink;
+
+    // igzip notices the preset-dictionary flag only when the header and the dictionary identifier come in one call;
+    // split over calls, it skips the identifier and inflates without the dictionary. The flag is checked here.
+    void checkHeader(const char* data, qsizetype size)
+    {
+        for (; headerSeen < 2 && size > 0; ++headerSeen, ++data, --size) {
+            if (headerSeen == 1 && (quint8(*data) & 0x20) != 0)
+                failInflate(ISAL_NEED_DICT);
+        }
+    }
 };
 
 TInflater::TInflater(qsizetype maxOutput, TChunkSink sink) : FState(std::make_unique<State>())
@@ -273,6 +284,7 @@ void TInflater::Feed(const char* data, qsizetype size)
     // Bytes after the end of the stream are ignored.
     while (!s.ended && size > 0) {
         const qsizetype piece = std::min(size, ChunkLimit);
+        s.checkHeader(data, piece);
         stream.next_in = reinterpret_cast<uint8_t*>(const_cast<char*>(data));
         stream.avail_in = uint32_t(piece);
         while (!s.ended) {

@@ -177,14 +177,36 @@ std::optional<QByteArray> storedContent(const QByteArray& packed)
     return content;
 }
 
-QString errorOf(const QByteArray& packed, qsizetype maxOutput = 1 << 24)
+// The error text of inflating `packed` whole (piece 0) or fed in pieces of `piece` bytes; empty when it inflates.
+QString errorOf(const QByteArray& packed, qsizetype maxOutput = 1 << 24, qsizetype piece = 0)
 {
     try {
-        (void)compression::zlibDecompress(packed, maxOutput);
+        if (piece == 0)
+            (void)compression::zlibDecompress(packed, maxOutput);
+        else
+            (void)inflateInPieces(packed, QList<qsizetype>(packed.size() / piece, piece) << packed.size() % piece,
+                                  maxOutput);
     } catch (const ECompressionException& e) {
         return e.message();
     }
     return QString();
+}
+
+// zlib's stream of `content` compressed with a preset dictionary.
+QByteArray withPresetDictionary(const QByteArray& dictionary, const QByteArray& content)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, 1), Z_OK);
+    deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.constData()), uInt(dictionary.size()));
+    QByteArray out(qsizetype(deflateBound(&z, uLong(content.size()))) + 64, Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.constData()));
+    z.avail_in = uInt(content.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.truncate(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -388,18 +410,8 @@ QList<TDamage> damages()
 
     // A preset dictionary, and the same data with the dictionary flag and identifier taken away: the matches then
     // reach back before the start of the output.
-    z_stream z{};
-    deflateInit(&z, 1);
-    deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(plain.constData()), 2000);
-    QByteArray withDictionary(4096, Qt::Uninitialized);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData() + 2000));
-    z.avail_in = 1000;
-    z.next_out = reinterpret_cast<Bytef*>(withDictionary.data());
-    z.avail_out = uInt(withDictionary.size());
-    deflate(&z, Z_FINISH);
-    withDictionary.truncate(qsizetype(z.total_out));
-    deflateEnd(&z);
-    QByteArray reachingBack = QByteArray("\x78\x01") + withDictionary.mid(6);
+    const QByteArray withDictionary = withPresetDictionary(plain.left(2000), plain.mid(2000));
+    const QByteArray reachingBack = QByteArray("\x78\x01") + withDictionary.mid(6);
 
     return {
         {"wrongChecksum", changed(-1, quint8(good.back()) ^ 0x01), "checksum"},
@@ -407,6 +419,7 @@ QList<TDamage> damages()
         {"notDeflate", header(0x77), "method"},
         {"reservedBlockType", changed(2, quint8(good[2]) | 0x06), "block"},
         {"presetDictionary", withDictionary, "dictionary"},
+        {"presetDictionaryUnused", withPresetDictionary("some dictionary", QByteArray()), "dictionary"},
         {"distanceTooFarBack", reachingBack, "back"},
         {"truncated", good.left(good.size() - 1), "end"},
         {"headerOnly", good.left(2), "end"},
@@ -417,11 +430,11 @@ QList<TDamage> damages()
 TEST(Compression, DamagedStreamsAreRefusedWithAClearText)
 {
     for (const TDamage& d : damages()) {
-        const QString message = errorOf(d.stream);
-        EXPECT_TRUE(message.contains(QLatin1String(d.message))) << d.name << ": " << message.toStdString();
-        EXPECT_THROW((void)inflateInPieces(d.stream, QList<qsizetype>(d.stream.size(), 1), 1 << 20),
-                     ECompressionException)
-            << d.name;
+        for (qsizetype piece : {0, 1, 5}) { // whole, and with the header split from what follows it
+            const QString message = errorOf(d.stream, 1 << 20, piece);
+            EXPECT_TRUE(message.contains(QLatin1String(d.message)))
+                << d.name << " in pieces of " << piece << ": " << message.toStdString();
+        }
     }
     EXPECT_TRUE(errorOf(compression::zlibCompress(QByteArray(5000, 'a')), 4999).contains("size limit"));
 }
