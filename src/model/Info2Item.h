@@ -18,48 +18,53 @@ class TEntryDatabase;
 // The plain published values of an entry, with their defaults. CopyPropsTo copies them as one block; the
 // published values with behaviour (CDate, FingerPrint, InfoClass) and the owned lists live in TInfo2Item.
 // Protected texts (Pass, Login, URL, Comment, WebFormData) hold the protected form, as bytes.
+// Grouped by size, so that the block packs without gaps: a database holds a hundred thousand of them.
 struct TInfo2ItemValues
 {
+    // ---- texts
     QString ID;
-    bool IsGroup = false;
-    QByteArray Pass; // protected (second key when SecondEye)
-    TDateTime EDate = NoExpiryDate;
+    QByteArray Pass;    // protected (second key when SecondEye)
     QByteArray Login;   // protected
     QByteArray URL;     // protected
     QByteArray Comment; // protected
-    qint32 Importance = imMedium;
-    TRareText Template;
-    qint32 Group = 0;
-    bool UseCustomImage = false;
-    bool UseCustomImageFile = false;
-    qint32 CustomImageIndex = 0;
-    TRareText URLMask;
-    TAutoCompleteMethod ACM = acDefault;
-    qint32 ImageIndex = -1;
-    bool ImageCustom = false;
-    quint32 ImageCRC = 0;
-    TRareText ParamStr;
     QString Category;
+    QString Tags;
+    TRareText Template;
+    TRareText URLMask;
+    TRareText ParamStr;
     TRareText CustomBrowser;
-    qint32 KeepHistory = 2;
     TRareBytes WebFormData; // protected
-    TDateTime Created = 0;
-    TDateTime LastAccessed = 0;
-    qint32 UsageCount = 0;
-    bool DoNotAddon = false;
-    bool MarkAsSafe = false;
-    qint32 RndType = 1;
     TRareText RndCustom;
     TRareText SourceID;
-    quint32 AccessAllowFlag = 0;
-    quint32 AccessDenyFlag = 0;
-    bool SafeMode = false;
-    bool SecondEye = false;
     TRareText LoginId;
     TRareText PassId;
-    QString Tags;
     TRareText Author;
     TRareText DeletedBy;
+    // ---- moments
+    TDateTime EDate = NoExpiryDate;
+    TDateTime Created = 0;
+    TDateTime LastAccessed = 0;
+    // ---- numbers
+    qint32 Importance = imMedium;
+    qint32 Group = 0;
+    qint32 CustomImageIndex = 0;
+    TAutoCompleteMethod ACM = acDefault;
+    qint32 ImageIndex = -1;
+    quint32 ImageCRC = 0;
+    qint32 KeepHistory = 2;
+    qint32 UsageCount = 0;
+    qint32 RndType = 1;
+    quint32 AccessAllowFlag = 0;
+    quint32 AccessDenyFlag = 0;
+    // ---- flags
+    bool IsGroup = false;
+    bool UseCustomImage = false;
+    bool UseCustomImageFile = false;
+    bool ImageCustom = false;
+    bool DoNotAddon = false;
+    bool MarkAsSafe = false;
+    bool SafeMode = false;
+    bool SecondEye = false;
 };
 
 // One entry or folder. It stands in at most one TInfo2Items list at a time (FCollection), which owns it; it owns

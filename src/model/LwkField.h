@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/RareValue.h"
 #include <QString>
 
 class TLwkFields;
@@ -19,7 +20,7 @@ public:
     QByteArray Value;    // protected form
     bool Visible = true; // false: the value is shown as dots
     int TabOrder = 0;
-    QString InputId; // web-form input this field fills
+    TRareText InputId; // web-form input this field fills
 
     // The plain value. Protected under the owner entry's second key when that entry has the second password on and
     // is of class icPassword, otherwise under the fixed protection key. A wrong key raises the cipher layer's error.
