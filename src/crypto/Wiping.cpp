@@ -3,9 +3,16 @@
 #include <QBuffer>
 #include <QIODevice>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <openssl/rand.h>
 #include <stdexcept>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -43,6 +50,31 @@ void WipeMemory(void* data, std::size_t size)
         done += n;
     }
     memoryBarrier(data);
+}
+
+void WipeTouchedMemory(void* data, std::size_t size)
+{
+#if defined(__linux__)
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t end = begin + size;
+    const std::uintptr_t first = begin & ~(page - 1);
+    const std::size_t pages = std::size_t((end - first + page - 1) / page);
+    std::vector<unsigned char> resident(pages);
+    if (data != nullptr && size > 4 * page &&
+        mincore(reinterpret_cast<void*>(first), end - first, resident.data()) == 0) {
+        // A page not in memory was never written (or is swapped out, where wiping it here would change nothing).
+        for (std::size_t k = 0; k < pages; ++k) {
+            if ((resident[k] & 1) == 0)
+                continue;
+            const std::uintptr_t from = std::max(begin, first + k * page);
+            const std::uintptr_t to = std::min(end, first + (k + 1) * page);
+            WipeMemory(reinterpret_cast<void*>(from), std::size_t(to - from));
+        }
+        return;
+    }
+#endif
+    WipeMemory(data, size);
 }
 
 void WipeBytes(QByteArray& bytes)

@@ -15,6 +15,11 @@ const QByteArray& WipingFiller();
 // Overwrites size bytes at data with the filler, repeated in chunks of at most 4097 bytes.
 void WipeMemory(void* data, std::size_t size);
 
+// The same for a large scratch buffer of which only a part may ever have been written (library state, working
+// runs): pages that were never touched are skipped, since they hold nothing and writing them would only fault them
+// in, which costs more than the rest of a short job.
+void WipeTouchedMemory(void* data, std::size_t size);
+
 // Overwrites the bytes of a byte array and empties it. A buffer shared with another QByteArray is only released:
 // writing through data() would detach and wipe a private copy, leaving the shared bytes untouched, so the wipe
 // belongs to the last owner.

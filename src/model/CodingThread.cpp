@@ -39,14 +39,13 @@ TCodingThread::~TCodingThread()
     FChanged.notify_all();
     if (FWorker.joinable())
         FWorker.join();
-    WipeBytes(FInRun);
-    WipeBytes(FOutRun);
-    for (TRunQueue* queue : {&FInput, &FOutput}) {
+    // Runs are wiped as far as they were filled: spare runs were wiped when used, and wiping untouched memory would
+    // only fault it in.
+    WipeMemory(FInRun.data(), std::size_t(FInFill));
+    WipeMemory(FOutRun.data(), std::size_t(FOutFill));
+    for (TRunQueue* queue : {&FInput, &FOutput})
         for (auto& run : queue->full)
-            WipeBytes(run.first);
-        for (QByteArray& run : queue->spare)
-            WipeBytes(run);
-    }
+            WipeMemory(run.first.data(), std::size_t(run.second));
 }
 
 QByteArray TCodingThread::takeRun(TRunQueue& queue)

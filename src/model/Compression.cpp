@@ -16,6 +16,7 @@ namespace {
 
 constexpr qsizetype ChunkLimit = qsizetype(1) << 30; // both libraries count in 32-bit units
 constexpr qsizetype RunSize = 256 * 1024;            // output handed on per call of the sink
+constexpr qsizetype SmallData = 64 * 1024;           // below this, a deflater's buffers are sized to the data
 constexpr qsizetype HoldSize = 64 * 1024;            // writes gathered before they reach the encoder
 
 [[noreturn]] void failZlib(const z_stream& stream, int code)
@@ -81,28 +82,24 @@ template <typename T> struct TWipedDeleter
 {
     void operator()(T* p) const
     {
-        WipeMemory(p, sizeof(T));
+        WipeTouchedMemory(p, sizeof(T));
         delete p;
     }
 };
 template <typename T> using TWipedPtr = std::unique_ptr<T, TWipedDeleter<T>>;
 
-struct TLevelBuffer
-{
-    uint8_t bytes[ISAL_DEF_LVL1_DEFAULT];
-};
-
 } // namespace
 
 struct TDeflater::State
 {
-    QByteArray chunk{RunSize, Qt::Uninitialized};
-    QByteArray held; // small writes not yet compressed
+    QByteArray chunk;
+    qsizetype chunkUsed = 0; // how much of `chunk` has ever held output: the part to wipe
+    QByteArray held;         // small writes not yet compressed
     TChunkSink sink;
     bool finished = false;
     // Level 1: igzip.
     TWipedPtr<isal_zstream> fast;
-    TWipedPtr<TLevelBuffer> levelBuffer;
+    QByteArray levelBuffer;
     // Other levels: zlib.
     std::unique_ptr<z_stream> zlib;
 
@@ -110,7 +107,9 @@ struct TDeflater::State
     {
         if (zlib)
             deflateEnd(zlib.get());
-        WipeBytes(chunk);
+        // Only what was used: wiping untouched memory would fault it in for nothing.
+        WipeMemory(chunk.data(), size_t(chunkUsed));
+        WipeTouchedMemory(levelBuffer.data(), size_t(levelBuffer.size()));
         dropHeld();
     }
 
@@ -146,6 +145,7 @@ struct TDeflater::State
             if (code != COMP_OK)
                 failDeflate(code);
             const qsizetype got = chunk.size() - qsizetype(s.avail_out);
+            chunkUsed = std::max(chunkUsed, got);
             if (got > 0)
                 sink(chunk.constData(), got);
             if (last ? s.internal_state.state == ZSTATE_END : (s.avail_in == 0 && s.avail_out != 0))
@@ -166,6 +166,7 @@ struct TDeflater::State
             if (code != Z_OK && code != Z_STREAM_END && code != Z_BUF_ERROR)
                 failZlib(s, code);
             const qsizetype got = chunk.size() - qsizetype(s.avail_out);
+            chunkUsed = std::max(chunkUsed, got);
             if (got > 0)
                 sink(chunk.constData(), got);
             if (code == Z_STREAM_END || (!last && s.avail_out != 0))
@@ -174,17 +175,20 @@ struct TDeflater::State
     }
 };
 
-TDeflater::TDeflater(int level, TChunkSink sink) : FState(std::make_unique<State>())
+TDeflater::TDeflater(int level, TChunkSink sink, qsizetype expectedSize) : FState(std::make_unique<State>())
 {
     State& s = *FState;
     s.sink = std::move(sink);
+    // Short data (an icon, a stored document's header) gets small buffers: each call starts on fresh memory.
+    const bool small = expectedSize >= 0 && expectedSize < SmallData;
+    s.chunk = QByteArray(small ? std::max<qsizetype>(expectedSize + 1024, 4096) : RunSize, Qt::Uninitialized);
     if (level == 1) {
         s.fast.reset(new isal_zstream{});
-        s.levelBuffer.reset(new TLevelBuffer);
+        s.levelBuffer = QByteArray(small ? ISAL_DEF_LVL1_MIN : ISAL_DEF_LVL1_DEFAULT, Qt::Uninitialized);
         isal_deflate_init(s.fast.get());
         s.fast->level = 1;
-        s.fast->level_buf = s.levelBuffer->bytes;
-        s.fast->level_buf_size = sizeof(s.levelBuffer->bytes);
+        s.fast->level_buf = reinterpret_cast<uint8_t*>(s.levelBuffer.data());
+        s.fast->level_buf_size = uint32_t(s.levelBuffer.size());
         s.fast->gzip_flag = IGZIP_ZLIB;
         s.fast->flush = NO_FLUSH;
     } else {
@@ -237,7 +241,8 @@ QByteArray zlibCompress(const char* data, qsizetype size, int level)
 {
     QByteArray out;
     out.reserve(qsizetype(compressBound(uLong(std::min(size, ChunkLimit)))) + 64);
-    TDeflater deflater(level, [&out](const char* piece, qsizetype length) { out.append(piece, length); });
+    TDeflater deflater(
+        level, [&out](const char* piece, qsizetype length) { out.append(piece, length); }, size);
     deflater.Write(data, size);
     deflater.Finish();
     return out;
@@ -247,6 +252,7 @@ struct TInflater::State
 {
     TWipedPtr<inflate_state> stream{new inflate_state{}};
     QByteArray chunk{RunSize, Qt::Uninitialized};
+    qsizetype chunkUsed = 0; // how much of `chunk` has ever held output: the part to wipe
     qsizetype maxOutput = 0;
     qsizetype produced = 0;
     bool ended = false;
@@ -274,7 +280,7 @@ TInflater::TInflater(qsizetype maxOutput, TChunkSink sink) : FState(std::make_un
 
 TInflater::~TInflater()
 {
-    WipeBytes(FState->chunk);
+    WipeMemory(FState->chunk.data(), size_t(FState->chunkUsed));
 }
 
 void TInflater::Feed(const char* data, qsizetype size)
@@ -296,6 +302,7 @@ void TInflater::Feed(const char* data, qsizetype size)
             stream.avail_out = uint32_t(s.chunk.size());
             const int code = isal_inflate(&stream);
             const qsizetype got = s.chunk.size() - qsizetype(stream.avail_out);
+            s.chunkUsed = std::max(s.chunkUsed, got);
             if (got > s.maxOutput - s.produced)
                 throw ECompressionException(QStringLiteral("decompressed data exceeds the size limit"));
             s.produced += got;

@@ -45,7 +45,8 @@ void zlibDecompressChunks(const char* data, qsizetype size, qsizetype maxOutput,
 class TDeflater
 {
 public:
-    TDeflater(int level, TChunkSink sink);
+    // `expectedSize`, when known, lets short data work in small buffers.
+    TDeflater(int level, TChunkSink sink, qsizetype expectedSize = -1);
     ~TDeflater();
     TDeflater(const TDeflater&) = delete;
     TDeflater& operator=(const TDeflater&) = delete;

@@ -4,7 +4,12 @@
 #include <QBuffer>
 #include <QSet>
 #include <QTemporaryFile>
+#include <cstring>
 #include <gtest/gtest.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -33,6 +38,33 @@ TEST(Wiping, MemoryIsOverwrittenWithTheRepeatedFiller)
         EXPECT_TRUE(filledWithFiller(buffer.constData(), size)) << size;
     }
 }
+
+#if defined(__linux__)
+// Written pages are wiped, within the range only; pages never touched stay untouched (not faulted in).
+TEST(Wiping, TouchedMemoryIsWipedAndUntouchedPagesAreLeftAlone)
+{
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t pages = 64;
+    auto* map =
+        static_cast<char*>(mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(map, MAP_FAILED);
+    std::memset(map + 3 * page - 10, 'S', 20); // across the boundary of pages 2 and 3
+    std::memset(map + 40 * page, 'S', page);
+    std::memset(map, 'K', 100); // before the range: kept
+    WipeTouchedMemory(map + 50, pages * page - 50);
+    EXPECT_EQ(map[0], 'K');
+    EXPECT_EQ(map[49], 'K') << "bytes before the range are not the wipe's";
+    // Each touched page is overwritten from its start (or the range's) with the filler.
+    EXPECT_TRUE(filledWithFiller(map + 2 * page, qsizetype(page)));
+    EXPECT_TRUE(filledWithFiller(map + 3 * page, qsizetype(page)));
+    EXPECT_TRUE(filledWithFiller(map + 40 * page, qsizetype(page)));
+    unsigned char resident[pages];
+    ASSERT_EQ(mincore(map, pages * page, resident), 0);
+    EXPECT_EQ(resident[20] & 1, 0) << "a page never touched is not faulted in";
+    EXPECT_EQ(resident[60] & 1, 0);
+    munmap(map, pages * page);
+}
+#endif
 
 TEST(Wiping, SharedByteArraysAreReleasedNotWiped)
 {
