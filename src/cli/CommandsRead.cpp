@@ -289,14 +289,21 @@ int CmdSearch(const QStringList& argv)
     const bool json = args.isSet(QStringLiteral("json"));
     QJsonArray array;
     auto has = [&term](const QString& text) { return text.contains(term, Qt::CaseInsensitive); };
+    // An unprotected value is matched and wiped at once.
+    auto secretHas = [&has](QString clear) {
+        const bool found = has(clear);
+        WipeString(clear);
+        return found;
+    };
     walk(database.db().Passwords, QString(), true, [&](const TInfo2Item& item, const QString& path) {
         if (item.IsGroup)
             return;
-        bool match = has(item.ID) || has(item.GetLogin()) || has(item.GetURL()) || has(item.GetComment());
+        bool match =
+            has(item.ID) || secretHas(item.GetLogin()) || secretHas(item.GetURL()) || secretHas(item.GetComment());
         // Field values under a second password that was not entered stay out of the search.
         if (!match && (item.CustomFieldKey() || !item.SecondEye)) {
             for (const TLwkField* field : item.Fields())
-                if (has(field->GetValue())) {
+                if (secretHas(field->GetValue())) {
                     match = true;
                     break;
                 }
