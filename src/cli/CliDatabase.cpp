@@ -80,14 +80,6 @@ QString AuthTypeText(TAuthenticationType type)
 
 namespace {
 
-void forgetSecondKeys(const TInfo2Items& list)
-{
-    for (TInfo2Item* item : list) {
-        item->ForgetSecondKey();
-        forgetSecondKeys(item->SubItems());
-    }
-}
-
 // Databases left to the end of the process: never destroyed, not even by the static destructors at exit, but kept
 // reachable, so that leak checkers do not count them.
 std::vector<TPassFile*>& leftToExit()
@@ -102,8 +94,7 @@ TCliDatabase::~TCliDatabase()
 {
     if (!FDatabase)
         return;
-    forgetSecondKeys(FDatabase->Passwords);
-    forgetSecondKeys(FDatabase->TrashCan);
+    FDatabase->ForgetSecondKeys();
     leftToExit().push_back(FDatabase.release());
 }
 

@@ -52,6 +52,25 @@ void WipeMemory(void* data, std::size_t size)
     memoryBarrier(data);
 }
 
+void ResizeWiping(QByteArray& bytes, qsizetype keep, qsizetype size)
+{
+    QByteArray other(size, Qt::Uninitialized);
+    std::memcpy(other.data(), bytes.constData(), std::size_t(std::min({keep, size, bytes.size()})));
+    WipeBytes(bytes);
+    bytes.swap(other);
+}
+
+void ReserveWiping(QByteArray& bytes, qsizetype capacity)
+{
+    if (capacity <= bytes.capacity())
+        return;
+    QByteArray larger;
+    larger.reserve(capacity);
+    larger.append(bytes);
+    WipeBytes(bytes);
+    bytes = std::move(larger);
+}
+
 void WipeTouchedMemory(void* data, std::size_t size)
 {
 #if defined(__linux__)

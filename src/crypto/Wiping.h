@@ -20,6 +20,12 @@ void WipeMemory(void* data, std::size_t size);
 // in, which costs more than the rest of a short job.
 void WipeTouchedMemory(void* data, std::size_t size);
 
+// Moves the first `keep` bytes of a buffer that may hold secrets into a new buffer of `size` bytes (the rest
+// uninitialized) and wipes the old one, so that growing or trimming the buffer leaves no copy behind.
+void ResizeWiping(QByteArray& bytes, qsizetype keep, qsizetype size);
+// The same for a buffer filled by appending: room for at least `capacity` bytes, its content kept.
+void ReserveWiping(QByteArray& bytes, qsizetype capacity);
+
 // Overwrites the bytes of a byte array and empties it. A buffer shared with another QByteArray is only released:
 // writing through data() would detach and wipe a private copy, leaving the shared bytes untouched, so the wipe
 // belongs to the last owner.

@@ -292,14 +292,9 @@ public:
             FText.reserve(kBatchBytes + piece.size() + 16);
             FText.append("<batch>");
         }
-        if (FText.size() + piece.size() > FText.capacity()) {
-            // Outgrown by one large entry: the bytes it leaves behind hold plain values.
-            QByteArray larger;
-            larger.reserve(FText.size() + piece.size() + 16);
-            larger.append(FText);
-            WipeBytes(FText);
-            FText = std::move(larger);
-        }
+        // Outgrown by one large entry: the bytes it leaves behind hold plain values.
+        if (FText.size() + piece.size() > FText.capacity())
+            ReserveWiping(FText, FText.size() + piece.size() + 16);
         FText.append(piece.data(), piece.size());
         ++FCount;
     }

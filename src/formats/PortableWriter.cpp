@@ -117,13 +117,8 @@ private:
 void TPortableTextWriter::appendBytes(const char* data, qsizetype size)
 {
     // The document holds plain secrets when it is not encrypted: a buffer it outgrows is wiped, not just released.
-    if (FOut.size() + size > FOut.capacity()) {
-        QByteArray larger;
-        larger.reserve(std::max(FOut.capacity() * 2, FOut.size() + size));
-        larger.append(FOut);
-        WipeBytes(FOut);
-        FOut = std::move(larger);
-    }
+    if (FOut.size() + size > FOut.capacity())
+        ReserveWiping(FOut, std::max(FOut.capacity() * 2, FOut.size() + size));
     FOut.append(data, size);
 }
 

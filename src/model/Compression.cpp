@@ -68,15 +68,6 @@ template <size_t N> [[noreturn]] void failWith(const TCodeText (&texts)[N], int 
     failWith(DeflateTexts, code, "compression failed");
 }
 
-// Resizes a buffer holding secret bytes without leaving an unwiped copy behind.
-void resizeWiping(QByteArray& buffer, qsizetype newSize)
-{
-    QByteArray other(newSize, Qt::Uninitialized);
-    std::copy_n(buffer.constData(), std::min(buffer.size(), newSize), other.data());
-    WipeBytes(buffer);
-    buffer.swap(other);
-}
-
 // A heap block for library state that sees plain data (history windows, match tokens): wiped before release.
 template <typename T> struct TWipedDeleter
 {
@@ -341,7 +332,7 @@ QByteArray zlibDecompress(const char* data, qsizetype size, qsizetype maxOutput)
     try {
         zlibDecompressChunks(data, size, maxOutput, [&](const char* piece, qsizetype length) {
             if (out.size() - produced < length)
-                resizeWiping(out, std::max(produced + length, std::min(maxOutput, out.size() * 2)));
+                ResizeWiping(out, produced, std::max(produced + length, std::min(maxOutput, out.size() * 2)));
             std::copy_n(piece, length, out.data() + produced);
             produced += length;
         });
@@ -350,7 +341,7 @@ QByteArray zlibDecompress(const char* data, qsizetype size, qsizetype maxOutput)
         throw;
     }
     if (out.size() - produced > 65536)
-        resizeWiping(out, produced); // give back the slack of the estimate
+        ResizeWiping(out, produced, produced); // give back the slack of the estimate
     out.resize(produced);
     return out;
 }

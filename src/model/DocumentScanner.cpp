@@ -71,12 +71,8 @@ void TDocumentScanner::Feed(const char* AData, qsizetype ASize)
         FTagStart -= keep;
         FScanned -= keep;
     }
-    if (FBuffer.size() - FEnd < ASize) {
-        QByteArray bigger(std::max(FBuffer.size() * 2, FEnd + ASize), Qt::Uninitialized);
-        std::memcpy(bigger.data(), FBuffer.constData(), std::size_t(FEnd));
-        WipeBytes(FBuffer);
-        FBuffer.swap(bigger);
-    }
+    if (FBuffer.size() - FEnd < ASize)
+        ResizeWiping(FBuffer, FEnd, std::max(FBuffer.size() * 2, FEnd + ASize));
     std::memcpy(FBuffer.data() + FEnd, AData, std::size_t(ASize));
     FEnd += ASize;
     scan();

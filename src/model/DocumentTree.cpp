@@ -54,12 +54,8 @@ TDocumentTree::TRange TDocumentTree::store(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return TRange{FLength, 0};
-    if (FBytes.size() - FLength < bytes.size()) {
-        QByteArray bigger(std::max({FBytes.size() * 2, FLength + bytes.size(), qsizetype(4096)}), Qt::Uninitialized);
-        std::memcpy(bigger.data(), FBytes.constData(), std::size_t(FLength));
-        WipeBytes(FBytes);
-        FBytes.swap(bigger);
-    }
+    if (FBytes.size() - FLength < bytes.size())
+        ResizeWiping(FBytes, FLength, std::max({FBytes.size() * 2, FLength + bytes.size(), qsizetype(4096)}));
     std::memcpy(FBytes.data() + FLength, bytes.data(), std::size_t(bytes.size()));
     const TRange range{FLength, bytes.size()};
     FLength += bytes.size();

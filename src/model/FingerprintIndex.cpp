@@ -2,6 +2,7 @@
 
 #include "model/Info2Item.h"
 #include "model/TextUtils.h"
+#include <utility>
 
 TFingerprintIndex::TFingerprintIndex(const TInfo2Items& AList) : FList(AList) {}
 
@@ -37,7 +38,7 @@ void TFingerprintIndex::addList(const TInfo2Items& list) const
         QString key = AsciiUpper(item->FingerPrint());
         if (!FMap.contains(key))
             FMap.insert(std::move(key), item);
-        if (!item->SubItems().IsEmpty())
-            addList(item->SubItems());
+        // Read through const: an entry's list is not made just to be looked at.
+        addList(std::as_const(*item).SubItems());
     }
 }

@@ -4,6 +4,7 @@
 #include "model/Info2Item.h"
 #include "model/TextUtils.h"
 #include <atomic>
+#include <utility>
 
 namespace {
 // Stamps are unique across all trees, so a stamp seen once is never seen again for a different shape.
@@ -42,8 +43,10 @@ TInfo2Item* TInfo2Items::FindByFinger(const QString& AFingerPrint, bool ARecursi
             return item;
         // Any entry with children is searched, which for a well-formed tree is exactly the folders; not looking
         // at IsGroup keeps the result a function of the tree's shape and fingerprints alone.
-        if (ARecursive && !item->SubItems().IsEmpty()) {
-            if (TInfo2Item* found = item->SubItems().FindByFinger(AFingerPrint, true))
+        // Read through const: an entry's list is not made just to be looked at.
+        const TInfo2Items& children = std::as_const(*item).SubItems();
+        if (ARecursive && !children.IsEmpty()) {
+            if (TInfo2Item* found = children.FindByFinger(AFingerPrint, true))
                 return found;
         }
     }
@@ -59,6 +62,10 @@ void TInfo2Items::UpdateItemsCount()
             ++groups;
         else
             ++items;
+        // Read through const first: an entry's list is not made just to be counted (the shared empty one counts 0).
+        const TInfo2Items& seen = std::as_const(*item).SubItems();
+        if (seen.IsEmpty() && seen.FItemsCount == 0 && seen.FGroupsCount == 0)
+            continue;
         TInfo2Items& children = item->SubItems();
         if (!children.IsEmpty()) {
             children.UpdateItemsCount();

@@ -40,12 +40,8 @@ public:
         if (FBytes.size() - FLength < extra) {
             if (FDrain)
                 drain();
-            if (FBytes.size() - FLength < extra) {
-                QByteArray bigger(std::max(FBytes.size() * 2, FLength + extra), Qt::Uninitialized);
-                std::memcpy(bigger.data(), FBytes.constData(), size_t(FLength));
-                WipeBytes(FBytes);
-                FBytes.swap(bigger);
-            }
+            if (FBytes.size() - FLength < extra)
+                ResizeWiping(FBytes, FLength, std::max(FBytes.size() * 2, FLength + extra));
         }
         return FBytes.data() + FLength;
     }

@@ -8,6 +8,7 @@
 #include "model/TextUtils.h"
 #include <QHash>
 #include <QSaveFile>
+#include <utility>
 
 namespace {
 
@@ -82,15 +83,21 @@ TInfo2Item* TPassFile::FindItem(const QString& AFingerPrint) const
 void TPassFile::ClearHistory()
 {
     forEachItem(Passwords, [](TInfo2Item& item) {
-        if (!item.IsGroup)
+        if (!item.IsGroup && !std::as_const(item).HistoryItems().IsEmpty())
             item.HistoryItems().Clear();
     });
+}
+
+void TPassFile::ForgetSecondKeys()
+{
+    for (TInfo2Items* list : {&Passwords, &TrashCan})
+        forEachItem(*list, [](TInfo2Item& item) { item.ForgetSecondKey(); });
 }
 
 void TPassFile::ClearAttachments()
 {
     forEachItem(Passwords, [](TInfo2Item& item) {
-        if (!item.IsGroup)
+        if (!item.IsGroup && !std::as_const(item).Attachments().IsEmpty())
             item.Attachments().Clear();
     });
 }

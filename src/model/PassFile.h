@@ -119,6 +119,8 @@ public:
     TInfo2Item* FindItem(const QString& AFingerPrint) const;
     // These three leave the trash alone.
     void ClearHistory();
+    // Drops the second-password keys entered for entries of the tree and the trash (when the database is closed).
+    void ForgetSecondKeys();
     void ClearAttachments();
     void ClearIcons();
 
