@@ -1,3 +1,4 @@
+#include "crypto/CoreDumps.h"
 #include "crypto/Wiping.h"
 #include "platform/ClipboardService.h"
 #include "platform/SystemState.h"
@@ -60,6 +61,7 @@ QString readSecretLine()
 
 int main(int argc, char** argv)
 {
+    DisableCoreDumps();
     TLockwellApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lockwell"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOCKWELL_VERSION));

@@ -5,6 +5,7 @@
 #include "formats/DatabaseFile.h"
 #include "formats/KeyFile.h"
 #include "model/Info2Item.h"
+#include <QFile>
 #include <QFileInfo>
 #include <vector>
 
@@ -29,6 +30,20 @@ private:
 };
 
 } // namespace
+
+void CheckReadableFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw ELWException(LwTr("File \"%1\" does not exist.").arg(path));
+    if (info.isDir())
+        throw ELWException(LwTr("\"%1\" is a folder, not a file.").arg(path));
+    if (!info.isFile())
+        throw ELWException(LwTr("\"%1\" is not a regular file.").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ELWException(LwTr("Cannot read file \"%1\": %2.").arg(path, file.errorString()));
+}
 
 TKey256 LoadKeyFile(const QString& path)
 {
@@ -100,11 +115,9 @@ TCliDatabase::~TCliDatabase()
 
 TCliDatabase::TCliDatabase(const QString& path, const QString& keyFile) : FStorage(&FPrompt)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        throw ELWException(LwTr("File \"%1\" does not exist.").arg(path));
+    CheckReadableFile(path);
     FFile.DisplayFileName = path;
-    FFile.LocalFileName = info.absoluteFilePath();
+    FFile.LocalFileName = QFileInfo(path).absoluteFilePath();
     ReadFileHeader(FFile);
     if (FFile.FileType != ftLWKD && FFile.FileType != ftLWKE)
         throw EInvalidFileFormat(LwTr("Invalid file format."));

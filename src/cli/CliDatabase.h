@@ -11,6 +11,10 @@
 class TInfo2Item;
 class TInfo2Items;
 
+// Fails with a message that says what is wrong when `path` is no file this process can read: missing, a folder,
+// another kind of special file, or not readable (the system's reason, such as "Permission denied").
+void CheckReadableFile(const QString& path);
+
 // Reads a key file, failing with the reader's own message ("Cannot open file ...").
 TKey256 LoadKeyFile(const QString& path);
 // Writes a new key file with a random key, failing with the writer's message.

@@ -2,6 +2,8 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/PasswordInput.h"
+#include "crypto/CoreDumps.h"
 #include "crypto/LWException.h"
 #include "crypto/SelfTest.h"
 #include <QCoreApplication>
@@ -44,7 +46,9 @@ void printUsage(TOutput& out)
         out.line(
             QStringLiteral("  %1 %2").arg(QString::fromLatin1(command.name).leftJustified(9), LwTr(command.summary)));
     out.line(QString());
-    out.line(LwTr("Passwords are read from the terminal, or one line each from standard input."));
+    out.line(LwTr("Passwords are read from the terminal, or one line each from standard input (at most %1 bytes "
+                  "each).")
+                 .arg(MaxSecretBytes));
     out.line(LwTr("\"lockwell-cli COMMAND --help\" describes a command."));
 }
 
@@ -94,6 +98,7 @@ int run(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    DisableCoreDumps();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lockwell-cli"));
     const int status = run(QCoreApplication::arguments());

@@ -1,5 +1,6 @@
 #include "cli/CliSupport.h"
 
+#include "cli/Printable.h"
 #include "crypto/Wiping.h"
 #include <cstdio>
 
@@ -30,7 +31,8 @@ TOutput& Out()
 
 void PrintError(const QString& message)
 {
-    const QByteArray text = message.toUtf8();
+    // Messages quote names from the database and from the command line.
+    const QByteArray text = Printable(message).toUtf8();
     std::fprintf(stderr, "lockwell-cli: %s\n", text.constData());
     std::fflush(stderr);
 }

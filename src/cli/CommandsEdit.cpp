@@ -44,7 +44,13 @@ void addEntryOptions(TCommandArgs& args)
 {
     args.option({QStringLiteral("u"), QStringLiteral("username")}, LwTr("User name."), QStringLiteral("NAME"));
     args.option({QStringLiteral("url")}, LwTr("Address."), QStringLiteral("URL"));
-    args.option({QStringLiteral("notes")}, LwTr("Notes."), QStringLiteral("TEXT"));
+    args.option({QStringLiteral("notes")},
+                LwTr("Notes. Other users can read the command line in the process list: use --notes-stdin for "
+                     "anything secret."),
+                QStringLiteral("TEXT"));
+    args.option({QStringLiteral("notes-stdin")},
+                LwTr("Read the notes from standard input: everything after the password lines, up to its end "
+                     "(Ctrl-D on a terminal)."));
     args.option({QStringLiteral("class")}, LwTr("Entry class (\"Password\", \"Credit Card\", ... or its number)."),
                 QStringLiteral("CLASS"));
     args.option({QStringLiteral("g"), QStringLiteral("generate")},
@@ -66,6 +72,16 @@ void applyEntryOptions(const TCommandArgs& args, TInfo2Item& item)
         item.SetComment(args.value(QStringLiteral("notes")));
 }
 
+// Notes from standard input come after every secret, which are read line by line before them.
+void applyNotesFromInput(const TCommandArgs& args, TInfo2Item& item)
+{
+    if (!args.isSet(QStringLiteral("notes-stdin")))
+        return;
+    QString notes = TPasswordInput::readRest(LwTr("Notes (end with Ctrl-D on a line of its own):"));
+    item.SetComment(notes);
+    WipeString(notes);
+}
+
 // The new password: generated, or read like every secret.
 void setNewPassword(const TCommandArgs& args, TCliDatabase& database, TInfo2Item& item)
 {
@@ -83,10 +99,13 @@ void setNewPassword(const TCommandArgs& args, TCliDatabase& database, TInfo2Item
     WipeString(password);
 }
 
-void checkGeneratorUse(const TCommandArgs& args)
+// Options that do not go together, refused before the database is opened.
+void checkOptionUse(const TCommandArgs& args)
 {
     if (args.isSet(QStringLiteral("policy")) && !args.isSet(QStringLiteral("generate")))
         args.usageError(LwTr("--policy goes with --generate"));
+    if (args.isSet(QStringLiteral("notes")) && args.isSet(QStringLiteral("notes-stdin")))
+        args.usageError(LwTr("--notes and --notes-stdin exclude each other"));
 }
 
 } // namespace
@@ -100,7 +119,7 @@ int CmdAdd(const QStringList& argv)
     args.option({QStringLiteral("no-password")}, LwTr("Leave the password empty."));
     if (!args.parse(argv, 2, 2))
         return ExitOk;
-    checkGeneratorUse(args);
+    checkOptionUse(args);
     TCliDatabase database(args.positional(0), args.value(QStringLiteral("key-file")));
     const TNewPlace place = FindNewPlace(database.db(), args.positional(1));
     TInfo2Item* folder = FolderOf(*place.List);
@@ -115,6 +134,7 @@ int CmdAdd(const QStringList& argv)
     applyEntryOptions(args, *item);
     if (!args.isSet(QStringLiteral("no-password")))
         setNewPassword(args, database, *item);
+    applyNotesFromInput(args, *item);
     item->SetCDate(now);
     database.save();
     return ExitOk;
@@ -129,7 +149,7 @@ int CmdEdit(const QStringList& argv)
     args.option({QStringLiteral("name")}, LwTr("New name."), QStringLiteral("NEW"));
     if (!args.parse(argv, 2, 2))
         return ExitOk;
-    checkGeneratorUse(args);
+    checkOptionUse(args);
     if (args.isSet(QStringLiteral("password")) && args.isSet(QStringLiteral("generate")))
         args.usageError(LwTr("--password and --generate exclude each other"));
     TCliDatabase database(args.positional(0), args.value(QStringLiteral("key-file")));
@@ -148,13 +168,14 @@ int CmdEdit(const QStringList& argv)
         item->ID = name;
     }
     if (item->IsGroup) {
-        for (const char* option : {"username", "url", "notes", "class", "password", "generate"})
+        for (const char* option : {"username", "url", "notes", "notes-stdin", "class", "password", "generate"})
             if (args.isSet(QLatin1String(option)))
                 args.usageError(LwTr("a folder has only a name"));
     } else {
         applyEntryOptions(args, *item);
         if (args.isSet(QStringLiteral("password")) || args.isSet(QStringLiteral("generate")))
             setNewPassword(args, database, *item);
+        applyNotesFromInput(args, *item);
     }
     item->SetCDate(TClock::Now());
     database.save();
@@ -192,14 +213,7 @@ int CmdMkdir(const QStringList& argv)
             args.usageError(LwTr("a folder name must not be empty"));
         database.check(TGuardedOperation::NewFolder, FolderOf(*list), nullptr);
         database.checkTopLevel(*list, arAdd);
-        TInfo2Item* folder = list->Add();
-        folder->IsGroup = true;
-        folder->ID = name;
-        const TDateTime now = TClock::Now();
-        folder->Created = now;
-        folder->LastAccessed = now;
-        folder->SetCDate(now);
-        list = &folder->SubItems();
+        list = &NewFolder(*list, name)->SubItems();
     }
     database.save();
     return ExitOk;

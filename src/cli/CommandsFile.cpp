@@ -39,6 +39,13 @@ QString newMasterPassword(const QString& hint)
     return password;
 }
 
+// The hint stands in the clear header; a long one would push the header's later values past what readers look at.
+void checkHint(const QString& hint)
+{
+    if (hint.size() > MaxHintLength)
+        throw ELWException(LwTr("The hint is %1 characters long; it may have at most %2.").arg(hint.size()).arg(MaxHintLength));
+}
+
 TFileType fileTypeOfName(const TCommandArgs& args, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -61,7 +68,9 @@ int CmdCreate(const QStringList& argv)
     args.option({QStringLiteral("advanced")}, LwTr("Advanced encryption: PBKDF2 and AES-CBC."));
     args.option({QStringLiteral("iterations")}, LwTr("PBKDF2 iterations (with --advanced; default 4096)."),
                 QStringLiteral("N"));
-    args.option({QStringLiteral("hint")}, LwTr("Password hint (stored in the clear)."), QStringLiteral("TEXT"));
+    args.option({QStringLiteral("hint")},
+                LwTr("Password hint (stored in the clear, at most %1 characters).").arg(MaxHintLength),
+                QStringLiteral("TEXT"));
     if (!args.parse(argv, 1, 1))
         return ExitOk;
     const QString path = args.positional(0);
@@ -76,6 +85,7 @@ int CmdCreate(const QStringList& argv)
     const int iterations = args.intValue(QStringLiteral("iterations"), 1, 100000000, DefaultKDFIterations);
     if (QFileInfo::exists(path))
         throw ELWException(LwTr("File \"%1\" already exists.").arg(path));
+    checkHint(args.value(QStringLiteral("hint")));
 
     TCurFile file;
     file.DisplayFileName = path;
@@ -120,7 +130,8 @@ int CmdPasswd(const QStringList& argv)
                 LwTr("Protect with this key file from now on (created when it does not exist)."), QStringLiteral("F"));
     args.option({QStringLiteral("remove-key-file")}, LwTr("No key file from now on."));
     args.option({QStringLiteral("no-password")}, LwTr("No master password from now on: the key file alone."));
-    args.option({QStringLiteral("hint")}, LwTr("New password hint."), QStringLiteral("TEXT"));
+    args.option({QStringLiteral("hint")}, LwTr("New password hint (at most %1 characters).").arg(MaxHintLength),
+                QStringLiteral("TEXT"));
     if (!args.parse(argv, 1, 1))
         return ExitOk;
     const QString newKeyFile = args.value(QStringLiteral("new-key-file"));
@@ -130,6 +141,7 @@ int CmdPasswd(const QStringList& argv)
         args.usageError(LwTr("--new-key-file and --remove-key-file exclude each other"));
     if (removeKey && noPassword)
         args.usageError(LwTr("a database needs a master password or a key file"));
+    checkHint(args.value(QStringLiteral("hint")));
 
     TCliDatabase database(args.positional(0), args.value(QStringLiteral("key-file")));
     TPassFile& db = database.db();

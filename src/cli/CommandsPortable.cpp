@@ -5,11 +5,17 @@
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "cli/EntryPath.h"
+#include "cli/Printable.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "formats/PortableReader.h"
 #include "formats/PortableWriter.h"
+#include "model/Fingerprint.h"
+#include "model/Info2Item.h"
+#include "model/PassFile.h"
 #include <QFileInfo>
+#include <QSet>
+#include <unordered_set>
 
 namespace {
 
@@ -22,6 +28,72 @@ bool encryptedPortable(const TCommandArgs& args, const QString& path)
     if (suffix == QLatin1String("xml"))
         return false;
     args.usageError(LwTr("the portable file must end in .lwkx (encrypted) or .xml (clear)"));
+}
+
+// Every entry the export writes that stands under a second password not entered yet is asked for it, in tree order,
+// as `show` asks; a wrong one fails. One whose password is not given (the input has ended) is left out with a
+// warning rather than failing the export: its password cannot be read without it.
+std::unordered_set<const TInfo2Item*> unlockForExport(TCliDatabase& database, const TInfo2Items& list)
+{
+    std::unordered_set<const TInfo2Item*> leftOut;
+    for (TInfo2Item* item : list) {
+        if (item->IsGroup) {
+            leftOut.merge(unlockForExport(database, item->SubItems()));
+            continue;
+        }
+        if (!item->CanRead() || !item->SecondEye || item->SecondKey())
+            continue;
+        try {
+            database.checkItem(item, 0);
+        } catch (const EAbort&) {
+            leftOut.insert(item);
+            PrintError(LwTr("\"%1\" is left out: it is protected by a second password, and none was given.")
+                           .arg(EntryPathOf(*item)));
+        }
+    }
+    return leftOut;
+}
+
+QStringList namesIn(const TInfo2Items& list)
+{
+    QStringList names;
+    for (const TInfo2Item* item : list)
+        names.append(item->ID);
+    return names;
+}
+
+void collectFingerprints(const TInfo2Items& list, QSet<QString>& fingerprints)
+{
+    for (const TInfo2Item* item : list) {
+        fingerprints.insert(item->FingerPrint().toUpper());
+        if (item->IsGroup)
+            collectFingerprints(item->SubItems(), fingerprints);
+    }
+}
+
+// Fingerprints identify an entry in the whole database (favourites, access lists, the trash's way back): an imported
+// entry or folder whose fingerprint is already in use, in the tree, in the trash or earlier in the import, gets a
+// new one. Sibling names stay unique as every other command keeps them: a taken name gets a number ("Name (2)").
+// `taken` holds the names already in the list the items go to, `fingerprints` those of the trash and of the import
+// so far. Returns how many items were renamed.
+int makeImportUnique(const TPassFile& database, TInfo2Items& items, QStringList taken, QSet<QString>& fingerprints)
+{
+    int renamed = 0;
+    for (TInfo2Item* item : items) {
+        const QString fingerprint = item->FingerPrint().toUpper();
+        if (database.FindItem(fingerprint) || fingerprints.contains(fingerprint))
+            item->SetFingerPrint(NewFingerPrint());
+        fingerprints.insert(item->FingerPrint().toUpper());
+        const QString name = FreeName(taken, item->ID);
+        if (name != item->ID) {
+            item->ID = name;
+            ++renamed;
+        }
+        taken.append(name);
+        if (item->IsGroup)
+            renamed += makeImportUnique(database, item->SubItems(), {}, fingerprints);
+    }
+    return renamed;
 }
 
 } // namespace
@@ -51,30 +123,68 @@ int CmdExport(const QStringList& argv)
             throw ELWException(LwTr("Please enter a non-empty password."));
     }
     TWipeOnExit wipe(password);
-    WritePortableFileWithPassword(database.db(), list, out, password, true);
+    const std::unordered_set<const TInfo2Item*> leftOut = unlockForExport(database, list);
+    WritePortableFileWithPassword(database.db(), list, out, password, true,
+                                  [&leftOut](const TInfo2Item& item) { return !leftOut.contains(&item); });
     return ExitOk;
 }
 
 int CmdImport(const QStringList& argv)
 {
     TCommandArgs args(QStringLiteral("import"), QStringLiteral("FILE IN"),
-                      LwTr("Import the entries of a portable document (.lwkx asks for its password, .xml is clear)."));
-    args.option({QStringLiteral("folder")}, LwTr("Import into this folder (the top level by default)."),
+                      LwTr("Import the entries of a portable document (.lwkx asks for its password, .xml is clear) "
+                           "into a folder of their own. Names taken in that folder get a number, fingerprints already "
+                           "in use new ones."));
+    args.option({QStringLiteral("folder")},
+                LwTr("Import into this folder, created when it does not exist (by default a new folder at the top "
+                     "level named after the imported file)."),
                 QStringLiteral("FOLDER"));
     args.keyFileOption();
     if (!args.parse(argv, 2, 2))
         return ExitOk;
     const QString in = args.positional(1);
     const bool encrypted = encryptedPortable(args, in);
-    if (!QFileInfo(in).isFile())
-        throw ELWException(LwTr("File \"%1\" does not exist.").arg(in));
+    CheckReadableFile(in);
     TCliDatabase database(args.positional(0), args.value(QStringLiteral("key-file")));
-    TInfo2Items& target = FindFolderList(database.db(), args.value(QStringLiteral("folder")));
-    database.check(TGuardedOperation::Import, FolderOf(target), nullptr);
-    database.checkTopLevel(target, arModify | arAdd);
+    TPassFile& db = database.db();
+
+    // The folder imported into when it exists; otherwise where the new one goes.
+    TInfo2Items* existing = nullptr;
+    TNewPlace place;
+    const QString folder = args.value(QStringLiteral("folder"));
+    if (!args.isSet(QStringLiteral("folder"))) {
+        const QString base = QFileInfo(in).completeBaseName().trimmed();
+        place.List = &db.Passwords;
+        place.Name = FreeName(namesIn(db.Passwords), base.isEmpty() ? LwTr("Imported") : base);
+    } else if (SplitEntryPath(folder).isEmpty() || FindItemAt(db, folder)) {
+        existing = &FindFolderList(db, folder);
+    } else {
+        place = FindNewPlace(db, folder);
+    }
+    // A new folder takes its rights from the folder it is made in.
+    TInfo2Items& guarded = existing ? *existing : *place.List;
+    database.check(TGuardedOperation::Import, FolderOf(guarded), nullptr);
+    database.checkTopLevel(guarded, existing ? arModify | arAdd : arAdd);
+
     QString password = encrypted ? TPasswordInput::require(LwTr("Import password: ")) : QString();
     TWipeOnExit wipe(password);
-    ReadPortableFileWithPassword(nullptr, target, in, password);
+    TInfo2Items imported;
+    ReadPortableFileWithPassword(nullptr, imported, in, password);
+    imported.UpdateItemsCount();
+    const int count = imported.ItemsCount();
+
+    TInfo2Items& target = existing ? *existing : NewFolder(*place.List, place.Name)->SubItems();
+    QSet<QString> fingerprints;
+    collectFingerprints(db.TrashCan, fingerprints);
+    const int renamed = makeImportUnique(db, imported, namesIn(target), fingerprints);
+    while (!imported.IsEmpty())
+        imported.First()->MoveTo(target);
     database.save();
+    const TInfo2Item* owner = FolderOf(target);
+    Out().line(LwTr("Entries added to \"%1\": %2.")
+                   .arg(Printable(owner ? EntryPathOf(*owner) : QStringLiteral("/")))
+                   .arg(count));
+    if (renamed > 0)
+        Out().line(LwTr("Names that were taken and got a number: %1.").arg(renamed));
     return ExitOk;
 }

@@ -6,12 +6,14 @@
 #include "cli/Commands.h"
 #include "cli/EntryPath.h"
 #include "cli/JsonOutput.h"
+#include "cli/Printable.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "model/Attachment.h"
 #include "model/Info2Item.h"
 #include "model/LwkField.h"
 #include "model/TANItem.h"
+#include "policy/ItemVisibility.h"
 #include "settings/DisplayNames.h"
 #include <QFileInfo>
 #include <QJsonArray>
@@ -43,12 +45,15 @@ QString DateText(double value)
     return date.isNull() ? QStringLiteral("-") : date.toString();
 }
 
-// Walks a list in tree order, handing each item with its path; `recursive` descends into folders.
+// Walks a list in tree order, handing each item the window's lists show (the read or use right) with its path;
+// `recursive` descends into folders. As the window's folder tree and search do, it descends into every folder,
+// also one that its own list leaves out, since entries below it may carry their own rights.
 template <typename Visit> void walk(const TInfo2Items& list, const QString& prefix, bool recursive, Visit&& visit)
 {
     for (const TInfo2Item* item : list) {
         const QString path = prefix.isEmpty() ? item->ID : prefix + QLatin1Char('/') + item->ID;
-        visit(*item, path);
+        if (IsListed(*item))
+            visit(*item, path);
         if (recursive && item->IsGroup)
             walk(item->SubItems(), path, true, visit);
     }
@@ -64,10 +69,8 @@ int CmdInfo(const QStringList& argv)
     if (!args.parse(argv, 1, 1))
         return ExitOk;
     TCurFile file;
-    const QFileInfo info(args.positional(0));
-    if (!info.exists() || !info.isFile())
-        throw ELWException(LwTr("File \"%1\" does not exist.").arg(args.positional(0)));
-    file.LocalFileName = info.absoluteFilePath();
+    CheckReadableFile(args.positional(0));
+    file.LocalFileName = QFileInfo(args.positional(0)).absoluteFilePath();
     ReadFileHeader(file);
     if (file.FileType != ftLWKD && file.FileType != ftLWKE)
         throw EInvalidFileFormat(LwTr("Invalid file format."));
@@ -94,9 +97,9 @@ int CmdInfo(const QStringList& argv)
     Out().line(LwTr("Encryption:     %1").arg(cipher));
     Out().line(LwTr("Key derivation: %1").arg(pbkdf2 ? LwTr("PBKDF2, %1 iterations").arg(file.KDFIterations) : kdf));
     if (!file.Hint.isEmpty())
-        Out().line(LwTr("Hint:           %1").arg(file.Hint));
+        Out().line(LwTr("Hint:           %1").arg(Printable(file.Hint)));
     if (!file.Comments.isEmpty())
-        Out().line(LwTr("Comments:       %1").arg(file.Comments));
+        Out().line(LwTr("Comments:       %1").arg(Printable(file.Comments)));
     return ExitOk;
 }
 
@@ -118,6 +121,8 @@ int CmdList(const QStringList& argv)
 
     if (args.isSet(QStringLiteral("trash"))) {
         for (const TInfo2Item* item : database.db().TrashCan) {
+            if (!IsListed(*item))
+                continue;
             // The folder it came from is kept as that folder's fingerprint; gone or empty means the top level.
             const TInfo2Item* source = item->SourceID.isEmpty() ? nullptr : database.db().FindItem(item->SourceID);
             const QString origin = source ? EntryPathOf(*source) + QLatin1Char('/') : QStringLiteral("/");
@@ -128,7 +133,7 @@ int CmdList(const QStringList& argv)
                 object.insert(QStringLiteral("deleted"), DateJson(item->DeletionTime));
                 array.append(object);
             } else {
-                Out().line(name + QLatin1Char('\t') + origin);
+                Out().line(Printable(name) + QLatin1Char('\t') + Printable(origin));
             }
         }
         if (json)
@@ -143,7 +148,7 @@ int CmdList(const QStringList& argv)
             array.append(EntrySummaryJson(item, path));
             return;
         }
-        QString text = item.IsGroup ? path + QLatin1Char('/') : path;
+        QString text = Printable(item.IsGroup ? path + QLatin1Char('/') : path);
         if (longForm)
             text = item.FingerPrint() + QLatin1Char('\t') +
                    (item.IsGroup ? LwTr("Folder") : InfoClassName(item.InfoClass())) + QLatin1Char('\t') + text;
@@ -216,7 +221,7 @@ int CmdShow(const QStringList& argv)
         PrintJson(object);
     } else {
         auto row = [](const QString& caption, const QString& value) {
-            Out().line(caption.leftJustified(12) + QLatin1Char(' ') + value);
+            Out().line(caption.leftJustified(12) + QLatin1Char(' ') + Printable(value));
         };
         row(LwTr("Name:"), item->ID);
         row(LwTr("Path:"), path);
@@ -236,7 +241,7 @@ int CmdShow(const QStringList& argv)
             if (!notes.isEmpty()) {
                 Out().line(LwTr("Notes:"));
                 for (const QString& line : notes.split(QLatin1Char('\n')))
-                    Out().line(QStringLiteral("  ") + line);
+                    Out().line(QStringLiteral("  ") + Printable(line));
             }
             const QJsonArray fields = object.value(QStringLiteral("fields")).toArray();
             if (!fields.isEmpty()) {
@@ -245,8 +250,8 @@ int CmdShow(const QStringList& argv)
                     const QJsonObject field = f.toObject();
                     const QJsonValue value = field.value(QStringLiteral("value"));
                     Out().line(QStringLiteral("  %1: %2")
-                                   .arg(field.value(QStringLiteral("caption")).toString(),
-                                        value.isNull() ? HiddenValue : value.toString()));
+                                   .arg(Printable(field.value(QStringLiteral("caption")).toString()),
+                                        value.isNull() ? HiddenValue : Printable(value.toString())));
                 }
             }
             const QJsonArray tans = object.value(QStringLiteral("tans")).toArray();
@@ -256,8 +261,8 @@ int CmdShow(const QStringList& argv)
                     const QJsonObject tan = t.toObject();
                     const QJsonValue value = tan.value(QStringLiteral("value"));
                     Out().line(QStringLiteral("  %1: %2%3")
-                                   .arg(tan.value(QStringLiteral("number")).toString(),
-                                        value.isNull() ? HiddenValue : value.toString(),
+                                   .arg(Printable(tan.value(QStringLiteral("number")).toString()),
+                                        value.isNull() ? HiddenValue : Printable(value.toString()),
                                         tan.value(QStringLiteral("used")).toBool() ? LwTr(" (used)") : QString()));
                 }
             }
@@ -265,7 +270,7 @@ int CmdShow(const QStringList& argv)
             if (!attachments.isEmpty()) {
                 Out().line(LwTr("Attachments:"));
                 for (const QJsonValue& a : attachments)
-                    Out().line(QStringLiteral("  ") + a.toString());
+                    Out().line(QStringLiteral("  ") + Printable(a.toString()));
             }
         }
     }
@@ -295,6 +300,8 @@ int CmdSearch(const QStringList& argv)
         WipeString(clear);
         return found;
     };
+    // Only what the window's search looks at: entries it lists (hidden ones would give their values away word by
+    // word), and below every folder.
     walk(database.db().Passwords, QString(), true, [&](const TInfo2Item& item, const QString& path) {
         if (item.IsGroup)
             return;
@@ -313,7 +320,7 @@ int CmdSearch(const QStringList& argv)
         if (json)
             array.append(EntrySummaryJson(item, path));
         else
-            Out().line(path);
+            Out().line(Printable(path));
     });
     if (json)
         PrintJson(array);

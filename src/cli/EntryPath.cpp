@@ -1,6 +1,7 @@
 #include "cli/EntryPath.h"
 
 #include "crypto/LWException.h"
+#include "model/Clock.h"
 #include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
@@ -18,7 +19,7 @@ QString EntryPathOf(const TInfo2Item& item)
     return names.join(QLatin1Char('/'));
 }
 
-TInfo2Item* FindEntry(TPassFile& database, const QString& reference)
+TInfo2Item* FindItemAt(TPassFile& database, const QString& reference)
 {
     if (IsFingerPrintText(reference)) {
         if (TInfo2Item* item = database.FindItem(reference))
@@ -30,9 +31,15 @@ TInfo2Item* FindEntry(TPassFile& database, const QString& reference)
     for (const QString& name : names) {
         item = list ? list->Find(name) : nullptr;
         if (!item)
-            throw ELWException(LwTr("No entry \"%1\".").arg(reference));
+            return nullptr;
         list = item->IsGroup ? &item->SubItems() : nullptr;
     }
+    return item;
+}
+
+TInfo2Item* FindEntry(TPassFile& database, const QString& reference)
+{
+    TInfo2Item* item = FindItemAt(database, reference);
     if (!item)
         throw ELWException(LwTr("No entry \"%1\".").arg(reference));
     return item;
@@ -66,4 +73,24 @@ TNewPlace FindNewPlace(TPassFile& database, const QString& path)
 TInfo2Item* FolderOf(const TInfo2Items& list)
 {
     return list.GetOwner();
+}
+
+QString FreeName(const QStringList& taken, const QString& name)
+{
+    QString candidate = name;
+    for (int number = 2; taken.contains(candidate, Qt::CaseInsensitive); ++number)
+        candidate = QStringLiteral("%1 (%2)").arg(name).arg(number);
+    return candidate;
+}
+
+TInfo2Item* NewFolder(TInfo2Items& list, const QString& name)
+{
+    TInfo2Item* folder = list.Add();
+    folder->IsGroup = true;
+    folder->ID = name;
+    const TDateTime now = TClock::Now();
+    folder->Created = now;
+    folder->LastAccessed = now;
+    folder->SetCDate(now);
+    return folder;
 }

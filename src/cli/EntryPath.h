@@ -17,7 +17,9 @@ QStringList SplitEntryPath(const QString& path);
 // The path of an entry or folder in the tree.
 QString EntryPathOf(const TInfo2Item& item);
 
-// The entry or folder at `reference` (a path or a fingerprint). Throws ELWException when there is none.
+// The entry or folder at `reference` (a path or a fingerprint), or nullptr.
+TInfo2Item* FindItemAt(TPassFile& database, const QString& reference);
+// The same, throwing ELWException when there is none.
 TInfo2Item* FindEntry(TPassFile& database, const QString& reference);
 
 // The list of the folder at `reference`: the top level for an empty path or "/". Throws ELWException when there is no
@@ -34,3 +36,10 @@ TNewPlace FindNewPlace(TPassFile& database, const QString& path);
 
 // The folder entry owning a list, nullptr for the top level.
 TInfo2Item* FolderOf(const TInfo2Items& list);
+
+// `name`, or when a name in `taken` equals it (letter case ignored, as paths compare) the first free "name (2)",
+// "name (3)", ...
+QString FreeName(const QStringList& taken, const QString& name);
+
+// Appends a new folder, dated now.
+TInfo2Item* NewFolder(TInfo2Items& list, const QString& name);

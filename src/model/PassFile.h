@@ -26,6 +26,13 @@ inline constexpr qint32 EncTypeAesCbc = 1;        // etAES_CBC
 inline constexpr qint32 KDFTypeLmd = 0;           // kdfLMD
 inline constexpr qint32 LocationLocal = 0;        // flLocal
 
+// The longest hint and comments a database takes, in UTF-16 code units (what QString::size counts), enforced where
+// they are entered. Both stand in the clear header before its fingerprint, which the header reader looks for in the
+// document's first 8,192 bytes. Escaped for XML ("&quot;") a unit takes at most 6 bytes, so the two stay below
+// 6,000 bytes together and leave room for the rest of the header (about 700 bytes with short server values).
+inline constexpr qsizetype MaxHintLength = 500;
+inline constexpr qsizetype MaxCommentsLength = 500;
+
 // The default iteration count of PBKDF2, assumed when a document names none.
 inline constexpr qint32 DefaultKDFIterations = 4096;
 

@@ -208,11 +208,6 @@ void TComparerTInfo2Item::Sort(QVector<TInfo2Item*>& items) const
     }
 }
 
-bool IsListed(const TInfo2Item& item)
-{
-    return item.CanRead() || item.CanUse();
-}
-
 TListRows CollectionRows(const TInfo2Items& collection, int sortMode)
 {
     QVector<TInfo2Item*> groups;

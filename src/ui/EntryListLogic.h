@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crypto/Keys.h"
+#include "policy/ItemVisibility.h"
 #include <QString>
 #include <QVector>
 #include <initializer_list>
@@ -55,9 +56,6 @@ struct TListRow
     bool isHeader() const { return Item == nullptr; }
 };
 using TListRows = QVector<TListRow>;
-
-// The user may see the entry in lists: read or use right.
-bool IsListed(const TInfo2Item& item);
 
 // A folder's content (also the recycle bin's): header "Folder" and the folders, then one header per entry class
 // in class order with that class's entries, each group sorted.

@@ -1,52 +1,18 @@
 // Usage errors, the access policy, second passwords and stored documents, on databases written through the core.
 
-#include "CliRunner.h"
+#include "CliFixture.h"
 
-#include "formats/DatabaseFile.h"
-#include "formats/DatabaseKey.h"
 #include "formats/StoredDocuments.h"
-#include "model/Fingerprint.h"
 #include "model/Info2Item.h"
-#include "model/PassFile.h"
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-const QString Password = QStringLiteral("master");
-
-class CliRules : public ::testing::Test
+class CliRules : public CliFixture
 {
-protected:
-    // A database with a cheap key derivation, as the program writes it.
-    TCurFile describe(const QString& name, TPassFile& database)
-    {
-        TCurFile file;
-        file.LocalFileName = FDir.filePath(name);
-        file.FileType = name.endsWith(QLatin1String(".lwke")) ? ftLWKE : ftLWKD;
-        file.EncType = etAES_CBC;
-        file.KDFType = kdfPBKDF2;
-        file.KDFIterations = 1000;
-        database.FingerPrint = NewFingerPrint();
-        database.EncType = etAES_CBC;
-        database.KDFType = kdfPBKDF2;
-        database.KDFIterations = 1000;
-        file.KDFSalt = database.FingerPrint;
-        file.Key = MakeKey(Password, nullptr, file);
-        return file;
-    }
-    QString save(const QString& name, TPassFile& database)
-    {
-        const TCurFile file = describe(name, database);
-        SaveDatabase(database, file);
-        return file.LocalFileName;
-    }
-
-    QTemporaryDir FDir;
 };
 
 TEST_F(CliRules, BadUsageExitsTwo)
@@ -257,8 +223,9 @@ TEST_F(CliRules, ExportAndImportCarryEntriesUnderTheExportPassword)
 
     result = RunCli({QStringLiteral("import"), to, portable}, "master\nexport pw\n");
     ASSERT_EQ(result.Status, 0) << result.Err.constData();
+    // Into a folder of its own, named after the file.
     result = RunCli(
-        {QStringLiteral("show"), to, QStringLiteral("Shop/Store"), QStringLiteral("-s"), QStringLiteral("--json")},
+        {QStringLiteral("show"), to, QStringLiteral("out/Shop/Store"), QStringLiteral("-s"), QStringLiteral("--json")},
         "master\n");
     ASSERT_EQ(result.Status, 0) << result.Err.constData();
     const QJsonObject shown = QJsonDocument::fromJson(result.Out).object();

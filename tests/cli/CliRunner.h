@@ -15,10 +15,15 @@ struct TCliResult
     QByteArray Err;
 };
 
-inline TCliResult RunCli(const QStringList& args, const QByteArray& input = QByteArray())
+inline QString CliProgram()
+{
+    return QStringLiteral(LOCKWELL_BINARY_DIR "/src/lockwell-cli");
+}
+
+inline TCliResult RunProgram(const QString& program, const QStringList& args, const QByteArray& input)
 {
     QProcess process;
-    process.start(QStringLiteral(LOCKWELL_BINARY_DIR "/src/lockwell-cli"), args);
+    process.start(program, args);
     TCliResult result;
     if (!process.waitForStarted(10000))
         return result;
@@ -29,6 +34,11 @@ inline TCliResult RunCli(const QStringList& args, const QByteArray& input = QByt
     result.Out = process.readAllStandardOutput();
     result.Err = process.readAllStandardError();
     return result;
+}
+
+inline TCliResult RunCli(const QStringList& args, const QByteArray& input = QByteArray())
+{
+    return RunProgram(CliProgram(), args, input);
 }
 
 inline QByteArray FileHash(const QString& path)
