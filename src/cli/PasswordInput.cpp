@@ -162,10 +162,11 @@ std::optional<QString> TPasswordInput::read(const QString& prompt)
     ScopedWipe wipe(line);
     bool got = false;
     if (interactive()) {
+        // The prompt comes once the terminal is in the reading mode: switching flushes what was typed before.
+        TSecretMode quiet;
         const QByteArray text = Printable(prompt).toUtf8();
         std::fprintf(stderr, "%s", text.constData());
         std::fflush(stderr);
-        TSecretMode quiet;
         got = readSecretLine(line, quiet.active() ? &quiet : nullptr);
     } else {
         got = readSecretLine(line, nullptr);

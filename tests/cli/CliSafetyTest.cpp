@@ -418,3 +418,86 @@ TEST_F(CliSafety, ClientRunsWithoutCoreDumps)
 }
 
 } // namespace
+
+namespace {
+
+// The client with a pseudo-terminal as its standard input, as a person at a terminal runs it.
+class TTerminalRun
+{
+public:
+    explicit TTerminalRun(const QStringList& args)
+    {
+        FMaster = posix_openpt(O_RDWR | O_NOCTTY);
+        if (FMaster < 0 || grantpt(FMaster) != 0 || unlockpt(FMaster) != 0)
+            return;
+        const QByteArray slave = ptsname(FMaster);
+        FProcess.setChildProcessModifier([slave] {
+            const int fd = ::open(slave.constData(), O_RDWR);
+            ::dup2(fd, STDIN_FILENO);
+            ::close(fd);
+        });
+        FProcess.setReadChannel(QProcess::StandardError);
+        FProcess.start(CliProgram(), args);
+        FStarted = FProcess.waitForStarted();
+    }
+    ~TTerminalRun()
+    {
+        if (FProcess.state() != QProcess::NotRunning) {
+            FProcess.kill();
+            FProcess.waitForFinished();
+        }
+        if (FMaster >= 0)
+            ::close(FMaster);
+    }
+    TTerminalRun(const TTerminalRun&) = delete;
+    TTerminalRun& operator=(const TTerminalRun&) = delete;
+
+    bool started() const { return FStarted; }
+    // Waits for `prompt` on standard error (the terminal is in the client's reading mode by then), then types `keys`.
+    bool answer(const QByteArray& prompt, const QByteArray& keys)
+    {
+        while (!FErr.contains(prompt)) {
+            if (!FProcess.waitForReadyRead(30000))
+                return false;
+            FErr += FProcess.readAllStandardError();
+        }
+        FErr.clear();
+        for (qsizetype done = 0; done < keys.size();) {
+            const ssize_t wrote = ::write(FMaster, keys.constData() + done, size_t(keys.size() - done));
+            if (wrote <= 0)
+                return false;
+            done += wrote;
+        }
+        return true;
+    }
+    int finish()
+    {
+        FProcess.waitForFinished(120000);
+        FErr += FProcess.readAllStandardError();
+        return FProcess.exitStatus() == QProcess::NormalExit ? FProcess.exitCode() : -1;
+    }
+    const QByteArray& err() const { return FErr; }
+
+private:
+    int FMaster = -1;
+    QProcess FProcess;
+    bool FStarted = false;
+    QByteArray FErr;
+};
+
+TEST_F(CliSafety, TerminalTakesLongSecretsWithLineEditing)
+{
+    // Longer than the terminal's own line buffer (4,095 bytes); "ä" typed and erased again (both of its bytes),
+    // then "Z" and Return.
+    const QByteArray typed = QByteArray(5000, 'p') + "\xC3\xA4\x7FZ\r";
+    const QString expected = QString(5000, QLatin1Char('p')) + QLatin1Char('Z');
+    const QString path = FDir.filePath(QStringLiteral("terminal.lwkd"));
+    TTerminalRun run({QStringLiteral("create"), path});
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.answer("New master password: ", typed));
+    ASSERT_TRUE(run.answer("Confirm the master password: ", typed));
+    ASSERT_EQ(run.finish(), 0) << run.err().constData();
+    EXPECT_NO_THROW(open(path, expected));
+}
+
+} // namespace
