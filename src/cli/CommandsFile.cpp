@@ -43,7 +43,8 @@ QString newMasterPassword(const QString& hint)
 void checkHint(const QString& hint)
 {
     if (hint.size() > MaxHintLength)
-        throw ELWException(LwTr("The hint is %1 characters long; it may have at most %2.").arg(hint.size()).arg(MaxHintLength));
+        throw ELWException(
+            LwTr("The hint is %1 characters long; it may have at most %2.").arg(hint.size()).arg(MaxHintLength));
 }
 
 TFileType fileTypeOfName(const TCommandArgs& args, const QString& path)

@@ -102,7 +102,8 @@ int CmdExport(const QStringList& argv)
 {
     TCommandArgs args(QStringLiteral("export"), QStringLiteral("FILE OUT"),
                       LwTr("Export to a portable document: .lwkx under an export password, or .xml in the clear "
-                           "(every secret readable)."));
+                           "(every secret readable). Entries under a second password ask for it after the export "
+                           "password; one whose second password is not given is left out with a warning."));
     args.option({QStringLiteral("folder")}, LwTr("Export only this folder (with its subfolders)."),
                 QStringLiteral("FOLDER"));
     args.option({QStringLiteral("f"), QStringLiteral("force")}, LwTr("Replace an existing file."));
@@ -170,6 +171,10 @@ int CmdImport(const QStringList& argv)
     TWipeOnExit wipe(password);
     TInfo2Items imported;
     ReadPortableFileWithPassword(nullptr, imported, in, password);
+    if (imported.IsEmpty()) {
+        Out().line(LwTr("The file holds no entries; nothing was imported."));
+        return ExitOk;
+    }
     imported.UpdateItemsCount();
     const int count = imported.ItemsCount();
 

@@ -75,9 +75,7 @@ public:
 
 private:
     const cc_t* FControl = nullptr;
-    struct sigaction FPrevious[std::size(RestoringSignals)]
-    {
-    };
+    struct sigaction FPrevious[std::size(RestoringSignals)]{};
 };
 
 [[noreturn]] void refuseLongSecret()

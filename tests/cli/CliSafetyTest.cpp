@@ -231,10 +231,10 @@ TEST_F(CliSafety, ImportGoesIntoAFolderOfItsOwnWithUniqueNamesAndFingerprints)
     const QString whole = FDir.filePath(QStringLiteral("backup.xml"));
     const QString part = FDir.filePath(QStringLiteral("part.xml"));
     ASSERT_EQ(RunCli({QStringLiteral("export"), path, whole}, masterLine()).Status, 0);
-    ASSERT_EQ(RunCli({QStringLiteral("export"), path, part, QStringLiteral("--folder"), QStringLiteral("Shop")},
-                     masterLine())
-                  .Status,
-              0);
+    ASSERT_EQ(
+        RunCli({QStringLiteral("export"), path, part, QStringLiteral("--folder"), QStringLiteral("Shop")}, masterLine())
+            .Status,
+        0);
 
     struct Case
     {
@@ -256,13 +256,13 @@ TEST_F(CliSafety, ImportGoesIntoAFolderOfItsOwnWithUniqueNamesAndFingerprints)
     }
 
     const TCliResult listed = RunCli({QStringLiteral("ls"), path, QStringLiteral("-R")}, masterLine());
-    EXPECT_EQ(OutputLines(listed),
-              (QStringList{QStringLiteral("Shop/"), QStringLiteral("Shop/Store"), QStringLiteral("Shop/Store (2)"),
-                           QStringLiteral("Shop/New/"), QStringLiteral("Shop/New/Store"), QStringLiteral("Top"),
-                           QStringLiteral("backup/"), QStringLiteral("backup/Shop/"), QStringLiteral("backup/Shop/Store"),
-                           QStringLiteral("backup/Top"), QStringLiteral("backup (2)/"),
-                           QStringLiteral("backup (2)/Shop/"), QStringLiteral("backup (2)/Shop/Store"),
-                           QStringLiteral("backup (2)/Top")}));
+    EXPECT_EQ(
+        OutputLines(listed),
+        (QStringList{QStringLiteral("Shop/"), QStringLiteral("Shop/Store"), QStringLiteral("Shop/Store (2)"),
+                     QStringLiteral("Shop/New/"), QStringLiteral("Shop/New/Store"), QStringLiteral("Top"),
+                     QStringLiteral("backup/"), QStringLiteral("backup/Shop/"), QStringLiteral("backup/Shop/Store"),
+                     QStringLiteral("backup/Top"), QStringLiteral("backup (2)/"), QStringLiteral("backup (2)/Shop/"),
+                     QStringLiteral("backup (2)/Shop/Store"), QStringLiteral("backup (2)/Top")}));
     const std::unique_ptr<TPassFile> loaded = open(path);
     QSet<QString> fingerprints;
     int items = 0;
@@ -304,9 +304,8 @@ TEST_F(CliSafety, ControlCharactersArePrintedEscaped)
     };
     TCliResult result = RunCli({QStringLiteral("ls"), path, QStringLiteral("-R")}, masterLine());
     ASSERT_EQ(result.Status, 0) << result.Err.constData();
-    EXPECT_EQ(OutputLines(result),
-              (QStringList{QStringLiteral("Evil\\x1b[2J\\nLine"), QStringLiteral("Tab\\tFolder/"),
-                           QStringLiteral("Tab\\tFolder/Turn\\u202eed")}));
+    EXPECT_EQ(OutputLines(result), (QStringList{QStringLiteral("Evil\\x1b[2J\\nLine"), QStringLiteral("Tab\\tFolder/"),
+                                                QStringLiteral("Tab\\tFolder/Turn\\u202eed")}));
     result = RunCli({QStringLiteral("show"), path, evil->FingerPrint()}, masterLine());
     ASSERT_EQ(result.Status, 0) << result.Err.constData();
     EXPECT_FALSE(hasRawControl(result.Out)) << result.Out.constData();
@@ -336,8 +335,9 @@ TEST_F(CliSafety, NotesComeFromStandardInputAfterThePasswords)
                      QStringLiteral("-u"), QStringLiteral("holder")},
                     "master\n" + notes.toUtf8() + " changed\n");
     ASSERT_EQ(result.Status, 0) << result.Err.constData();
-    result = RunCli({QStringLiteral("show"), path, QStringLiteral("Card"), QStringLiteral("-s"), QStringLiteral("--json")},
-                    masterLine());
+    result =
+        RunCli({QStringLiteral("show"), path, QStringLiteral("Card"), QStringLiteral("-s"), QStringLiteral("--json")},
+               masterLine());
     const QJsonObject shown = QJsonDocument::fromJson(result.Out).object();
     EXPECT_EQ(shown.value(QStringLiteral("notes")).toString(), notes + QStringLiteral(" changed"));
     EXPECT_EQ(shown.value(QStringLiteral("password")).toString(), QStringLiteral("card-password"));

@@ -1,6 +1,6 @@
+#include "policy/ItemVisibility.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
-#include "policy/ItemVisibility.h"
 
 #include <gtest/gtest.h>
 
