@@ -30,8 +30,8 @@ void restoreTerminalAndRaise(int signal)
 constexpr int RestoringSignals[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP};
 
 // Switches terminal echo and the terminal's line editing off for its lifetime. The terminal's own line buffer holds
-// 4,095 bytes and drops the rest of a longer line without a word, so the line is read byte by byte here and edited
-// by TSecretLine instead.
+// 4,095 bytes and drops the rest of a longer line without a word, so the line is read byte by byte and edited by
+// readSecretLine instead.
 class TSecretMode
 {
 public:

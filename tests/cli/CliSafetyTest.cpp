@@ -282,6 +282,17 @@ TEST_F(CliSafety, ImportGoesIntoAFolderOfItsOwnWithUniqueNamesAndFingerprints)
     ASSERT_NE(original, nullptr);
     EXPECT_EQ(original->ID, QStringLiteral("Store"));
     EXPECT_EQ(original->ParentItem()->ID, QStringLiteral("Shop"));
+
+    // A document without entries changes nothing.
+    TPassFile empty;
+    const QString emptyPath = save(QStringLiteral("empty.lwkd"), empty);
+    const QString nothing = FDir.filePath(QStringLiteral("nothing.xml"));
+    ASSERT_EQ(RunCli({QStringLiteral("export"), emptyPath, nothing}, masterLine()).Status, 0);
+    const QByteArray before = FileHash(path);
+    const TCliResult result = RunCli({QStringLiteral("import"), path, nothing}, masterLine());
+    EXPECT_EQ(result.Status, 0) << result.Err.constData();
+    EXPECT_TRUE(result.Out.contains("nothing was imported")) << result.Out.constData();
+    EXPECT_EQ(FileHash(path), before);
 }
 
 TEST_F(CliSafety, ControlCharactersArePrintedEscaped)
