@@ -12,7 +12,7 @@ class TInfo2Item;
 class TInfo2Items;
 
 // Fails with a message that says what is wrong when `path` is no file this process can read: missing, a folder,
-// another kind of special file, or not readable (the system's reason, such as "Permission denied").
+// a pipe or device, or not readable (the system's reason, such as "Permission denied").
 void CheckReadableFile(const QString& path);
 
 // Reads a key file, failing with the reader's own message ("Cannot open file ...").
