@@ -93,7 +93,9 @@ private:
     void groupSection(const char16_t* open, const TInfo2Items& source, const char16_t* close,
                       const QString& targetName);
 
-    void writeGroup(QString& out, const TInfo2Items& list, const QString& rootName);
+    // `folder` is the group's own entry, null for the document's top group (named `rootName`). It is passed rather
+    // than asked of the list: the children of a folder without any are a shared empty list that knows no owner.
+    void writeGroup(QString& out, const TInfo2Item* folder, const TInfo2Items& list, const QString& rootName);
     void writeChildren(QString& out, const TInfo2Items& list);
     void writeItem(QString& out, const TInfo2Item& item);
     // Appends a section's lines, or in encrypted form the single line that replaces them.
@@ -145,7 +147,7 @@ void TPortableTextWriter::groupSection(const char16_t* open, const TInfo2Items& 
     lit(FText, open);
     FText += u'\n';
     if (!FEncrypted) {
-        writeGroup(FText, source, targetName);
+        writeGroup(FText, source.GetOwner(), source, targetName);
     } else {
         flush();
         TBase64Encoder base64([this](const char* data, qsizetype size) { appendBytes(data, size); });
@@ -153,7 +155,7 @@ void TPortableTextWriter::groupSection(const char16_t* open, const TInfo2Items& 
                               [&base64](const char* data, qsizetype size) { base64.Write(data, size); });
         const TByteSink document =
             std::exchange(FSink, [&cipher](const char* data, qsizetype size) { cipher.Write(data, size); });
-        writeGroup(FText, source, targetName);
+        writeGroup(FText, source.GetOwner(), source, targetName);
         flush();
         FSink = document;
         cipher.Finish();
@@ -189,9 +191,9 @@ void TPortableTextWriter::section(QString& out, const char16_t* open, const QStr
     out += u'\n';
 }
 
-void TPortableTextWriter::writeGroup(QString& out, const TInfo2Items& list, const QString& rootName)
+void TPortableTextWriter::writeGroup(QString& out, const TInfo2Item* owner, const TInfo2Items& list,
+                                     const QString& rootName)
 {
-    const TInfo2Item* owner = list.GetOwner();
     if (owner == nullptr) {
         lit(out, u"<group name=\"");
         appendXmlEscaped(out, rootName);
@@ -227,7 +229,7 @@ void TPortableTextWriter::writeChildren(QString& out, const TInfo2Items& list)
             continue;
         if (item->IsGroup) {
             if (FWithSubfolders)
-                writeGroup(out, item->SubItems(), {});
+                writeGroup(out, item, item->SubItems(), {});
         } else if (item->CanRead()) {
             writeItem(out, *item);
             flushIfLarge();
