@@ -12,9 +12,9 @@
 #include "model/DocumentNumbers.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "model/SafeFile.h"
 #include "model/XmlText.h"
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <algorithm>
 #include <utility>
@@ -362,15 +362,25 @@ QString BuildPortableText(const TPassFile& ADatabase, const TInfo2Items& AList, 
     return QString::fromUtf8(bytes);
 }
 
+void WritePortableDevice(QIODevice& ADevice, const TPassFile& ADatabase, const TInfo2Items& AList,
+                         const QString& ATargetName, const TKey256& AKey, bool AWithSubfolders,
+                         const TPortableFilter& AFilter)
+{
+    QByteArray bytes = BuildPortableBytes(ADatabase, AList, ATargetName, AKey, AWithSubfolders, AFilter);
+    ScopedWipe wipeBytes(bytes);
+    if (ADevice.write(bytes) != bytes.size())
+        throw ELWException(ADevice.errorString());
+}
+
 void WritePortableFile(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& APath, const TKey256& AKey,
                        bool AWithSubfolders, const TPortableFilter& AFilter)
 {
-    QByteArray bytes =
-        BuildPortableBytes(ADatabase, AList, QFileInfo(APath).completeBaseName(), AKey, AWithSubfolders, AFilter);
-    ScopedWipe wipeBytes(bytes);
-    QSaveFile file(APath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ELWException(LwTr("Cannot create file \"%1\". %2").arg(APath, file.errorString()));
+    TSafeFile file(APath);
+    file.write([&](QIODevice& device) {
+        WritePortableDevice(device, ADatabase, AList, QFileInfo(APath).completeBaseName(), AKey, AWithSubfolders,
+                            AFilter);
+    });
+    file.commit();
 }
 
 void WritePortableFileWithPassword(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& APath,

@@ -1,6 +1,7 @@
 #include "formats/Container.h"
 
 #include "crypto/LWException.h"
+#include "support/TestSupport.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -78,13 +79,13 @@ TEST(Container, FailedWriteLeavesThePreviousArchive)
         update.commit();
     }
     const QByteArray before = fileBytes(path);
-    // A folder where the temporary sibling would go makes the write fail part-way, even for root.
-    const QString temporary = path + ".tmp-" + QString::number(QCoreApplication::applicationPid());
-    ASSERT_TRUE(QDir().mkpath(temporary + "/blocked"));
+    // A file size limit makes the write fail part-way, even for root.
+    const testsupport::FileSizeLimit limit(4096);
     TContainer::Update update(path, path);
-    update.put(TContainer::DatabaseMember, "new");
+    update.put(TContainer::DatabaseMember, QByteArray(64 * 1024, 'n'));
     EXPECT_THROW(update.commit(), ELWException);
     EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"db.lwke"}) << "no temporary is left";
 }
 
 TEST(Container, RefusesWhatIsNoArchive)

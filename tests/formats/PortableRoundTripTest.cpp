@@ -318,7 +318,7 @@ TEST(PortableFile, EmptyFolderKeepsItsOwnValues)
         if (!encrypted) {
             EXPECT_TRUE(text.contains(QStringLiteral("<group name=\"Empty folder\" fingerprint=\"") +
                                       empty->FingerPrint()));
-            EXPECT_EQ(text.count(source.FingerPrint), 1) << "only the top group carries the database's fingerprint";
+            EXPECT_EQ(text.count(source.FingerPrint), 3) << "the header and the top groups of entries and trash only";
         }
         QTemporaryDir dir;
         const QString path = dir.filePath(encrypted ? "e.lwkx" : "e.xml");

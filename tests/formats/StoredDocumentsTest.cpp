@@ -120,7 +120,7 @@ TEST_F(StoredDocuments, ValidateDropsOrphansAndKeepsOfflineAndTheDatabase)
         save(file, *entry, entry->FingerPrint().toUtf8());
     SaveDatabase(database, file);
     {
-        TContainer::Update update(file.LocalFileName, file.LocalFileName);
+        TContainer::Update update(file.LocalFileName, file.LocalFileName, file.AsRead.get());
         update.put(TContainer::OfflineMember, "");
         update.commit();
     }
@@ -129,7 +129,7 @@ TEST_F(StoredDocuments, ValidateDropsOrphansAndKeepsOfflineAndTheDatabase)
     database.Passwords.Delete(database.Passwords.IndexOf(entries[0]));
     entries[1]->MoveTo(database.TrashCan);
 
-    ValidateDatabase(database, file.LocalFileName);
+    ValidateDatabase(database, file);
     const QStringList members = TContainer::memberNames(file.LocalFileName);
     EXPECT_FALSE(members.contains(orphan));
     EXPECT_TRUE(members.contains(entries[1]->GetDocumentNameInDB()));
