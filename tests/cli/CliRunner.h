@@ -6,8 +6,10 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Runs the built lockwell-cli as a whole process, standard input fed from `input` (one secret a line).
+// `inChild` runs in the child before the program starts (to set resource limits).
 struct TCliResult
 {
     int Status = -1;
@@ -15,9 +17,12 @@ struct TCliResult
     QByteArray Err;
 };
 
-inline TCliResult RunCli(const QStringList& args, const QByteArray& input = QByteArray())
+inline TCliResult RunCli(const QStringList& args, const QByteArray& input = QByteArray(),
+                         const std::function<void()>& inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(LOCKWELL_BINARY_DIR "/src/lockwell-cli"), args);
     TCliResult result;
     if (!process.waitForStarted(10000))
