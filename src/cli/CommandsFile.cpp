@@ -19,26 +19,6 @@
 
 namespace {
 
-// How many master passwords the database remembers, as the new-database dialog keeps them.
-constexpr int MasterPasswordHistoryLength = 24;
-
-// Asks for a new master password: it may not be blank, nor stand in the hint in open form.
-QString newMasterPassword(const QString& hint)
-{
-    QString password = TPasswordInput::requireNew(LwTr("New master password: "), LwTr("Confirm the master password: "));
-    const QString trimmed = password.trimmed();
-    QString failure;
-    if (trimmed.isEmpty())
-        failure = LwTr("Please enter a non-empty master password.");
-    else if (hint.contains(trimmed))
-        failure = LwTr("The hint cannot contain the master password in open form.");
-    if (!failure.isEmpty()) {
-        WipeString(password);
-        throw ELWException(failure);
-    }
-    return password;
-}
-
 TFileType fileTypeOfName(const TCommandArgs& args, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -87,7 +67,7 @@ int CmdCreate(const QStringList& argv)
     file.KDFIterations = iterations;
     file.Hint = args.value(QStringLiteral("hint"));
 
-    QString password = noPassword ? QString() : newMasterPassword(file.Hint);
+    QString password = noPassword ? QString() : NewMasterPassword(file.Hint);
     TWipeOnExit wipe(password);
     std::unique_ptr<TKey256> externalKey;
     if (!keyFile.isEmpty())
@@ -147,7 +127,7 @@ int CmdPasswd(const QStringList& argv)
 
     if (args.isSet(QStringLiteral("hint")))
         db.Hint = args.value(QStringLiteral("hint"));
-    QString password = noPassword ? QString() : newMasterPassword(db.Hint);
+    QString password = noPassword ? QString() : NewMasterPassword(db.Hint);
     TWipeOnExit wipe(password);
     if (!password.isEmpty())
         db.MPHistoryItems.AddNew(password, MasterPasswordHistoryLength);
