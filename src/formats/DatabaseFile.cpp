@@ -6,6 +6,7 @@
 #include "formats/DatabaseKey.h"
 #include "formats/PortableReader.h"
 #include "formats/PortableWriter.h"
+#include "formats/StoredDocuments.h"
 #include "model/Compression.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
@@ -36,6 +37,23 @@ void followNewSalt(const TPassFile& database, TCurFile& file, const QString& pas
         return;
     file.KDFSalt = database.FingerPrint;
     file.Key = MakeKey(password, externalKey, file);
+}
+
+// An expired database was emptied in memory; writing it would destroy the user's stored entries.
+void refuseExpired(const TPassFile& database)
+{
+    if (database.AccessExpired())
+        throw EPolicyException(LwTr("Saving the file is disabled by the Lockwell Server."));
+}
+
+// The database document of a container, encrypted under the description's key.
+QByteArray containerDocument(const TPassFile& database, const TCurFile& file)
+{
+    QByteArray document;
+    QBuffer stream(&document);
+    stream.open(QIODevice::WriteOnly);
+    database.SaveToStream(stream, true, file.Key);
+    return document;
 }
 
 } // namespace
@@ -74,9 +92,7 @@ std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
 
 void SaveDatabase(const TPassFile& database, const TCurFile& file)
 {
-    // An expired database was emptied in memory; writing it would destroy the user's stored entries.
-    if (database.AccessExpired())
-        throw EPolicyException(LwTr("Saving the file is disabled by the Lockwell Server."));
+    refuseExpired(database);
     if (file.FileType != ftLWKE) {
         TSafeFile out(file.LocalFileName);
         out.write([&](QIODevice& stream) {
@@ -89,15 +105,24 @@ void SaveDatabase(const TPassFile& database, const TCurFile& file)
         file.AsRead->Commit(out);
         return;
     }
-    QByteArray document;
-    {
-        QBuffer stream(&document);
-        stream.open(QIODevice::WriteOnly);
-        database.SaveToStream(stream, true, file.Key);
-    }
     const bool exists = FileTypeOfFile(file.LocalFileName) == ftLWKE;
     TContainer::Update update(exists ? file.LocalFileName : QString(), file.LocalFileName, file.AsRead.get());
-    update.put(QString::fromLatin1(TContainer::DatabaseMember), document);
+    update.put(QString::fromLatin1(TContainer::DatabaseMember), containerDocument(database, file));
+    update.commit();
+}
+
+void SaveDatabaseWithNewKey(const TPassFile& database, const TCurFile& oldFile, const TCurFile& newFile)
+{
+    if (newFile.FileType != ftLWKE || oldFile.FileType != ftLWKE) {
+        SaveDatabase(database, newFile);
+        return;
+    }
+    refuseExpired(database);
+    // Before the documents are read under the old key: another key may have come meanwhile.
+    oldFile.AsRead->Check(oldFile.LocalFileName);
+    TContainer::Update update(oldFile.LocalFileName, newFile.LocalFileName, newFile.AsRead.get());
+    RecodeDocumentsInto(update, oldFile, newFile);
+    update.put(QString::fromLatin1(TContainer::DatabaseMember), containerDocument(database, newFile));
     update.commit();
 }
 

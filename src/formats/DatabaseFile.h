@@ -24,5 +24,11 @@ std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
 // file is no longer as this process read or last wrote it (file.AsRead): the file and the database are left alone.
 void SaveDatabase(const TPassFile& database, const TCurFile& file);
 
+// Saves the database under a new key: newFile carries the new key and header values, oldFile the description the
+// database was opened with (usually the same path). A container's stored documents are encrypted again from the
+// old key and mode to the new ones in the same replacement, so that the file never holds its documents under one
+// key and its database under the other. Failures and checks as SaveDatabase.
+void SaveDatabaseWithNewKey(const TPassFile& database, const TCurFile& oldFile, const TCurFile& newFile);
+
 // Copies the key-making values of the database into the description, so that saving and a later MakeKey agree.
 void TakeHeaderValues(const TPassFile& database, TCurFile& file);

@@ -42,6 +42,19 @@ void TFileRecord::Read(const QString& path)
     FState = stateOf(FPath);
 }
 
+void TFileRecord::Check(const QString& path) const
+{
+    const QString target = canonical(path);
+    if (FPath.isEmpty() || FPath != target || !FState.Exists)
+        return;
+    const State now = stateOf(target);
+    if (now.Exists && !(now == FState))
+        throw EFileChanged(LwTr("The file \"%1\" was changed by another program after it was opened here; it was "
+                                "not saved, so that the other change is not lost. Open it again or synchronise it "
+                                "to keep both changes.")
+                               .arg(path));
+}
+
 void TFileRecord::Commit(TSafeFile& out)
 {
     const bool ours = FPath.isEmpty() || FPath == out.target();
@@ -51,12 +64,7 @@ void TFileRecord::Commit(TSafeFile& out)
     }
     State written;
     out.commit([&] {
-        const State now = stateOf(out.target());
-        if (!FPath.isEmpty() && FState.Exists && now.Exists && !(now == FState))
-            throw EFileChanged(LwTr("The file \"%1\" was changed by another program after it was opened here; "
-                                    "it was not saved, so that the other change is not lost. Open it again or "
-                                    "synchronise it to keep both changes.")
-                                   .arg(out.target()));
+        Check(out.target());
         written = stateOf(out.temporaryPath());
     });
     FPath = out.target();

@@ -27,6 +27,9 @@ public:
     // Records `path` as it is now. Called before the file is read, so that a change made while reading counts as
     // foreign.
     void Read(const QString& path);
+    // Throws EFileChanged when `path` is the recorded file and no longer as recorded (a missing file passes:
+    // writing it again loses nothing). For work that reads the file before saving it.
+    void Check(const QString& path) const;
     // Replaces `out`'s target by its new content when the target is still as recorded (or gone: writing it again
     // loses nothing), and records the new content; throws EFileChanged otherwise, leaving the target alone. A record
     // of no file yet adopts the target.

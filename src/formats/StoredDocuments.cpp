@@ -84,9 +84,8 @@ void DeleteDocument(const TCurFile& file, const TInfo2Item& entry)
     update.commit();
 }
 
-void RecodeDocuments(const TCurFile& oldFile, const TCurFile& newFile)
+void RecodeDocumentsInto(TContainer::Update& update, const TCurFile& oldFile, const TCurFile& newFile)
 {
-    TContainer::Update update(QString(), newFile.LocalFileName);
     TContainer::readMembers(oldFile.LocalFileName, [&](const QString& name, const QByteArray& stored) {
         if (name == QLatin1String(TContainer::DatabaseMember))
             return;
@@ -99,6 +98,12 @@ void RecodeDocuments(const TCurFile& oldFile, const TCurFile& newFile)
         ScopedWipe wipePlain(plain);
         update.put(name, encodeDocument(newFile, plain));
     });
+}
+
+void RecodeDocuments(const TCurFile& oldFile, const TCurFile& newFile)
+{
+    TContainer::Update update(QString(), newFile.LocalFileName);
+    RecodeDocumentsInto(update, oldFile, newFile);
     update.commit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/Container.h"
 #include "formats/CurFile.h"
 #include <QIODevice>
 
@@ -25,6 +26,8 @@ void DeleteDocument(const TCurFile& file, const TInfo2Item& entry);
 // from the old key and mode to the new ones. The caller adds the database document afterwards. On failure nothing
 // is left at the new path.
 void RecodeDocuments(const TCurFile& oldFile, const TCurFile& newFile);
+// The same into an update the caller commits (which may carry the database document as well).
+void RecodeDocumentsInto(TContainer::Update& update, const TCurFile& oldFile, const TCurFile& newFile);
 
 // Drops stored documents whose entries (in the tree or the trash) no longer exist; the database document and the
 // ".offline" member stay. Only for an existing container file, and never for a database whose access has expired

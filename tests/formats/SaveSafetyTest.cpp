@@ -76,10 +76,10 @@ struct Session
     TCurFile file;
     std::unique_ptr<TPassFile> database;
 
-    explicit Session(const QString& path)
+    explicit Session(const QString& path, const QString& password = Password)
     {
         file.LocalFileName = path;
-        database = OpenDatabase(file, Password, nullptr);
+        database = OpenDatabase(file, password, nullptr);
     }
     void addEntry(const QString& name) { database->Passwords.Add()->ID = name; }
     void save() { SaveDatabase(*database, file); }
@@ -288,4 +288,48 @@ TEST(NewFilesMode, KeyFilesAndClearExportsAreForTheirOwnerOnly)
     const QString clear = dir.filePath("export.xml");
     WritePortableFileWithPassword(database, database.Passwords, clear, QString(), true);
     EXPECT_EQ(modeOf(clear), mode_t(0600));
+}
+
+TEST(NewKey, StoredDocumentsMoveToTheNewKeyInTheSameReplacement)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real/db.lwke");
+    const QString link = dir.filePath("db.lwke");
+    {
+        TPassFile database;
+        database.FingerPrint = NewFingerPrint();
+        TInfo2Item* document = database.Passwords.Add();
+        document->ID = QStringLiteral("Contract");
+        document->SetInfoClass(icDocument);
+        const TCurFile file = describe(database, real, ftLWKE);
+        SaveDatabase(database, file);
+        storeDocument(file, *document, "the contract");
+    }
+    chmodPath(real, 0640);
+    ASSERT_TRUE(QFile::link(real, link));
+
+    Session session(link);
+    TCurFile newFile = session.file;
+    newFile.EncType = etAES_CBC;
+    session.database->EncType = etAES_CBC;
+    newFile.Key = MakeKey(QStringLiteral("new password"), nullptr, newFile);
+    SaveDatabaseWithNewKey(*session.database, session.file, newFile);
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(modeOf(real), mode_t(0640));
+    EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files), QStringList{"db.lwke"});
+    TCurFile reopened;
+    reopened.LocalFileName = link;
+    EXPECT_THROW(OpenDatabase(reopened, Password, nullptr), EInvalidPassword);
+    std::unique_ptr<TPassFile> database = OpenDatabase(reopened, QStringLiteral("new password"), nullptr);
+    const TInfo2Item* document = database->Passwords.Find(QStringLiteral("Contract"));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(loadDocument(reopened, *document), "the contract");
+
+    // Like any save, it refuses a file another process changed.
+    Session other(link, QStringLiteral("new password"));
+    TInfo2Item* same = other.database->Passwords.Find(QStringLiteral("Contract"));
+    storeDocument(other.file, *same, "changed elsewhere");
+    EXPECT_THROW(SaveDatabaseWithNewKey(*session.database, session.file, newFile), EFileChanged);
 }
