@@ -1,6 +1,7 @@
 #include "model/SafeFile.h"
 
 #include "crypto/LWException.h"
+#include "crypto/Wiping.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -151,22 +152,33 @@ void removeStaleTemporaries(const QString& target)
 
 } // namespace
 
-// The temporary's descriptor as a device that remembers why the system refused a write.
+// The temporary's descriptor as a device that remembers why the system refused a write. Small writes are gathered
+// into blocks; the block is wiped after each write, as a clear export passes plain secrets through it.
 class TSafeFile::Device : public QIODevice
 {
 public:
-    explicit Device(int fd) : FFd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-    ~Device() override { release(); }
+    explicit Device(int fd) : FFd(fd)
+    {
+        FBlock.reserve(BlockSize);
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    ~Device() override
+    {
+        release();
+        WipeBytes(FBlock);
+    }
 
     int failure() const { return FError; }
-    // Closes the descriptor; false when closing reports a failed write.
+    // Writes what is gathered and closes the descriptor; false when that fails.
     bool release()
     {
         if (FFd < 0)
-            return true;
-        const bool ok = ::close(FFd) == 0;
-        if (!ok && FError == 0)
+            return FError == 0;
+        bool ok = writeBlock();
+        if (::close(FFd) != 0 && ok) {
             FError = errno;
+            ok = false;
+        }
         FFd = -1;
         return ok;
     }
@@ -174,6 +186,28 @@ public:
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override
+    {
+        if (FError != 0)
+            return -1;
+        if (FBlock.size() + size > BlockSize && !writeBlock())
+            return -1;
+        if (size >= BlockSize)
+            return writeOut(data, size) ? size : -1;
+        FBlock.append(data, qsizetype(size));
+        return size;
+    }
+
+private:
+    static constexpr qsizetype BlockSize = qsizetype(1) << 18;
+
+    bool writeBlock()
+    {
+        const bool ok = writeOut(FBlock.constData(), FBlock.size());
+        WipeMemory(FBlock.data(), std::size_t(FBlock.size()));
+        FBlock.resize(0);
+        return ok;
+    }
+    bool writeOut(const char* data, qint64 size)
     {
         qint64 done = 0;
         while (done < size) {
@@ -183,16 +217,16 @@ protected:
             if (n <= 0) {
                 FError = n < 0 ? errno : EIO;
                 setErrorString(TSafeFile::reasonText(FError));
-                return -1;
+                return false;
             }
             done += n;
         }
-        return done;
+        return true;
     }
 
-private:
     int FFd;
     int FError = 0;
+    QByteArray FBlock;
 };
 
 QString TSafeFile::reasonText(int error)

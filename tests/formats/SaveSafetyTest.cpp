@@ -1,6 +1,7 @@
 // What saving must never do: overwrite another process's change, replace a link or a read-only file, widen a
 // file's mode, write over a file that is no container, empty an expired container, or write a file that does
 // not open again.
+#include "DocumentBytes.h"
 #include "crypto/LWException.h"
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"
@@ -54,22 +55,6 @@ TCurFile describe(const TPassFile& database, const QString& path, TFileType type
     return file;
 }
 
-void storeDocument(const TCurFile& file, const TInfo2Item& entry, QByteArray bytes)
-{
-    QBuffer source(&bytes);
-    source.open(QIODevice::ReadOnly);
-    SaveDocument(file, entry, source);
-}
-
-QByteArray loadDocument(const TCurFile& file, const TInfo2Item& entry)
-{
-    QByteArray bytes;
-    QBuffer target(&bytes);
-    target.open(QIODevice::WriteOnly);
-    LoadDocument(file, entry, target);
-    return bytes;
-}
-
 // One process's view of a database file: its description and the database it opened.
 struct Session
 {
@@ -101,7 +86,7 @@ protected:
         const TCurFile file = describe(database, at, GetParam());
         SaveDatabase(database, file);
         if (GetParam() == ftLWKE)
-            storeDocument(file, *document, "the contract");
+            SaveDocumentBytes(file, *document, "the contract");
         return document->FingerPrint();
     }
 
@@ -130,14 +115,14 @@ TEST_P(SaveSafety, AnotherWritersChangeIsNeverOverwritten)
     if (GetParam() == ftLWKE) {
         TInfo2Item* document = second.database->Passwords.Find(QStringLiteral("Contract"));
         ASSERT_TRUE(document);
-        storeDocument(second.file, *document, "second version");
+        SaveDocumentBytes(second.file, *document, "second version");
         second.save();
         // A change of a stored document alone is a change of the file too.
         Session third(path());
         TInfo2Item* same = third.database->Passwords.Find(QStringLiteral("Contract"));
-        storeDocument(third.file, *same, "third version");
+        SaveDocumentBytes(third.file, *same, "third version");
         EXPECT_THROW(second.save(), EFileChanged);
-        EXPECT_EQ(loadDocument(third.file, *same), "third version");
+        EXPECT_EQ(LoadDocumentBytes(third.file, *same), "third version");
     }
     Session reopened(path());
     EXPECT_TRUE(reopened.database->Passwords.Find(QStringLiteral("from the second")));
@@ -235,7 +220,7 @@ TEST(ExpiredDatabase, OpeningAndValidatingChangeNothingOnDisk)
     document->SetInfoClass(icDocument);
     const TCurFile created = describe(database, path, ftLWKE);
     SaveDatabase(database, created);
-    storeDocument(created, *document, "keep me");
+    SaveDocumentBytes(created, *document, "keep me");
     const QByteArray before = fileBytes(path);
 
     clock.Set(46020.5); // the limit date has passed
@@ -248,7 +233,7 @@ TEST(ExpiredDatabase, OpeningAndValidatingChangeNothingOnDisk)
     ValidateDatabase(*opened, file);
     EXPECT_THROW(SaveDatabase(*opened, file), EPolicyException);
     EXPECT_EQ(fileBytes(path), before);
-    EXPECT_EQ(loadDocument(file, *document), "keep me");
+    EXPECT_EQ(LoadDocumentBytes(file, *document), "keep me");
 }
 
 TEST(StoredDocumentsSafety, AFileThatIsNoContainerIsNeverReplaced)
@@ -264,14 +249,14 @@ TEST(StoredDocumentsSafety, AFileThatIsNoContainerIsNeverReplaced)
     TInfo2Item* document = database.Passwords.Add();
     document->SetInfoClass(icDocument);
     const TCurFile file = describe(database, path, ftLWKE);
-    EXPECT_THROW(storeDocument(file, *document, "document"), EInvalidFileFormat);
+    EXPECT_THROW(SaveDocumentBytes(file, *document, "document"), EInvalidFileFormat);
     EXPECT_EQ(fileBytes(path), "someone's notes");
 
     // Where there is no file yet, the container is made (for its owner only).
     TCurFile fresh = file;
     fresh.LocalFileName = dir.filePath("new.lwke");
-    storeDocument(fresh, *document, "document");
-    EXPECT_EQ(loadDocument(fresh, *document), "document");
+    SaveDocumentBytes(fresh, *document, "document");
+    EXPECT_EQ(LoadDocumentBytes(fresh, *document), "document");
     EXPECT_EQ(modeOf(fresh.LocalFileName), mode_t(0600));
 }
 
@@ -304,7 +289,7 @@ TEST(NewKey, StoredDocumentsMoveToTheNewKeyInTheSameReplacement)
         document->SetInfoClass(icDocument);
         const TCurFile file = describe(database, real, ftLWKE);
         SaveDatabase(database, file);
-        storeDocument(file, *document, "the contract");
+        SaveDocumentBytes(file, *document, "the contract");
     }
     chmodPath(real, 0640);
     ASSERT_TRUE(QFile::link(real, link));
@@ -325,11 +310,11 @@ TEST(NewKey, StoredDocumentsMoveToTheNewKeyInTheSameReplacement)
     std::unique_ptr<TPassFile> database = OpenDatabase(reopened, QStringLiteral("new password"), nullptr);
     const TInfo2Item* document = database->Passwords.Find(QStringLiteral("Contract"));
     ASSERT_TRUE(document);
-    EXPECT_EQ(loadDocument(reopened, *document), "the contract");
+    EXPECT_EQ(LoadDocumentBytes(reopened, *document), "the contract");
 
     // Like any save, it refuses a file another process changed.
     Session other(link, QStringLiteral("new password"));
     TInfo2Item* same = other.database->Passwords.Find(QStringLiteral("Contract"));
-    storeDocument(other.file, *same, "changed elsewhere");
+    SaveDocumentBytes(other.file, *same, "changed elsewhere");
     EXPECT_THROW(SaveDatabaseWithNewKey(*session.database, session.file, newFile), EFileChanged);
 }
