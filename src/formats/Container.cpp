@@ -30,9 +30,13 @@ ArchivePtr openForReading(const QString& path)
     return ArchivePtr(archive);
 }
 
+// A failure of the system (a full disk above all) in the same words as every other save; libzip's own otherwise.
 QString archiveError(zip_t* archive)
 {
-    return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
+    zip_error_t* error = zip_get_error(archive);
+    if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0)
+        return TSafeFile::reasonText(zip_error_code_system(error));
+    return QString::fromUtf8(zip_error_strerror(error));
 }
 
 // Reads a member by index, trusting neither the size the directory claims nor the data: the read stops at the
