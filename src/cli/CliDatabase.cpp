@@ -1,7 +1,7 @@
 #include "cli/CliDatabase.h"
 
-#include "crypto/LWException.h"
 #include "cli/CliSupport.h"
+#include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"

@@ -59,8 +59,8 @@ bool WriteKeyFile(const QString& path, IReporter& reporter)
     TKey256 key;
     char digits[KeyFileSize];
     if (RAND_bytes(key.data(), int(key.size())) != 1) {
-        reporter.warning(failureMessage("Cannot save file \"%1\". Error: %2", path,
-                                        LwTr("The secure random source failed.")));
+        reporter.warning(
+            failureMessage("Cannot save file \"%1\". Error: %2", path, LwTr("The secure random source failed.")));
         return false;
     }
     static const char hex[] = "0123456789ABCDEF";

@@ -35,8 +35,9 @@ void WritePortableDevice(QIODevice& ADevice, const TPassFile& ADatabase, const T
                          const QString& ATargetName, const TKey256& AKey, bool AWithSubfolders,
                          const TPortableFilter& AFilter = {});
 // Writes the document to APath through TSafeFile (replaced only once complete; a new file is for its owner only,
-// an existing one keeps its mode). Throws ELWException when the file cannot be written. The export right is not checked here: the policy layer sits above the formats, so callers check
-// TdmStorage::CheckPolicy(database, arExport) first.
+// an existing one keeps its mode). Throws ELWException when the file cannot be written. The export right is not
+// checked here: the policy layer sits above the formats, so callers check TdmStorage::CheckPolicy(database,
+// arExport) first.
 void WritePortableFile(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& APath, const TKey256& AKey,
                        bool AWithSubfolders, const TPortableFilter& AFilter = {});
 void WritePortableFileWithPassword(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& APath,

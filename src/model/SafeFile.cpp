@@ -131,8 +131,8 @@ bool processRuns(qint64 pid)
 void removeStaleTemporaries(const QString& target)
 {
     const QFileInfo info(target);
-    const QRegularExpression pattern(QStringLiteral("^%1\\.tmp-(\\d+)(\\.[A-Za-z0-9]{6}){0,2}$")
-                                         .arg(QRegularExpression::escape(info.fileName())));
+    const QRegularExpression pattern(
+        QStringLiteral("^%1\\.tmp-(\\d+)(\\.[A-Za-z0-9]{6}){0,2}$").arg(QRegularExpression::escape(info.fileName())));
     const QDir folder = info.absoluteDir();
     const QStringList names =
         folder.entryList({info.fileName() + QStringLiteral(".tmp-*")}, QDir::Files | QDir::Hidden | QDir::System);

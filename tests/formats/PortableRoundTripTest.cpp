@@ -316,8 +316,8 @@ TEST(PortableFile, EmptyFolderKeepsItsOwnValues)
         const TKey256 key = PortableKey(encrypted ? QStringLiteral("pw") : QString());
         const QString text = BuildPortableText(source, source.Passwords, QStringLiteral("top"), key, true);
         if (!encrypted) {
-            EXPECT_TRUE(text.contains(QStringLiteral("<group name=\"Empty folder\" fingerprint=\"") +
-                                      empty->FingerPrint()));
+            EXPECT_TRUE(
+                text.contains(QStringLiteral("<group name=\"Empty folder\" fingerprint=\"") + empty->FingerPrint()));
             EXPECT_EQ(text.count(source.FingerPrint), 3) << "the header and the top groups of entries and trash only";
         }
         QTemporaryDir dir;

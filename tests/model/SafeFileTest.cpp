@@ -1,6 +1,6 @@
 // Replacing files safely: temporaries, modes, links, read-only files, refused writes.
-#include "crypto/LWException.h"
 #include "model/SafeFile.h"
+#include "crypto/LWException.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -162,8 +162,8 @@ TEST(SafeFile, AWriteTheDiskRefusesFailsTheSaveWithItsReason)
             save(path, QByteArray(8192, 'x'));
             ADD_FAILURE() << "the write must fail";
         } catch (const ELWException& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Cannot save file \"%1\". Error: %2")
-                                       .arg(path, TSafeFile::reasonText(EFBIG)));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Cannot save file \"%1\". Error: %2").arg(path, TSafeFile::reasonText(EFBIG)));
         }
     }
     EXPECT_EQ(fileBytes(path), "old");
