@@ -74,18 +74,16 @@ void applyMode(int fd, const struct stat* old)
         throwErrno();
 }
 
+// Flushes the folder so that the rename itself reaches the disk. Done as well as the file system allows: the file
+// has been replaced by now, and reporting the save as failed would leave the caller believing the old file stands.
 void syncFolderOf(const QByteArray& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        throwErrno();
-    const int rc = ::fsync(fd);
-    const int error = errno;
+        return;
+    ::fsync(fd);
     ::close(fd);
-    // Some file systems cannot flush a folder; the rename itself has happened.
-    if (rc != 0 && error != EINVAL && error != EROFS)
-        throw StepError{error, {}};
 }
 
 // Flushes `source`, gives it `old`'s mode and moves it over `target`, then flushes the folder.
@@ -96,8 +94,8 @@ void moveIntoPlace(const QByteArray& source, const QByteArray& target, const str
     if (fd < 0)
         throwErrno();
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int error = errno;
+    const int error = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
+    if (error != 0) {
         ::close(fd);
         throw StepError{error, {}};
     }
@@ -162,13 +160,18 @@ public:
         FBlock.reserve(BlockSize);
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
-    ~Device() override
-    {
-        release();
-        WipeBytes(FBlock);
-    }
+    ~Device() override { abandon(); }
 
     int failure() const { return FError; }
+    // Closes the descriptor without writing what is gathered (the temporary is being thrown away).
+    void abandon()
+    {
+        WipeMemory(FBlock.data(), std::size_t(FBlock.size()));
+        FBlock.resize(0);
+        if (FFd >= 0)
+            ::close(FFd);
+        FFd = -1;
+    }
     // Writes what is gathered and closes the descriptor; false when that fails.
     bool release()
     {
