@@ -12,7 +12,9 @@
 #include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "model/SafeFile.h"
 #include "support/RecordingReporter.h"
+#include "support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -203,6 +206,28 @@ TEST_P(SaveSafety, AClearDocumentIsReportedAsSuch)
     TCurFile file;
     file.LocalFileName = clear;
     EXPECT_TRUE(OpenDatabase(file, QStringLiteral("any typo"), nullptr)->OpenedUnencrypted);
+}
+
+TEST_P(SaveSafety, AWriteTheDiskRefusesIsReportedWithItsReason)
+{
+    create(path());
+    Session session(path());
+    TInfo2Item* big = session.database->Passwords.Add();
+    big->ID = QStringLiteral("big");
+    big->SetComment(QString::fromLatin1(NewFingerPrint().toLatin1().repeated(20000)));
+    const QByteArray before = fileBytes(path());
+    {
+        const testsupport::FileSizeLimit limit(before.size() + 4096);
+        try {
+            session.save();
+            ADD_FAILURE() << "the write must fail";
+        } catch (const ELWException& e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Cannot save file \"%1\". Error: %2").arg(path(), TSafeFile::reasonText(EFBIG)));
+        }
+    }
+    EXPECT_EQ(fileBytes(path()), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(path()).fileName()});
 }
 
 INSTANTIATE_TEST_SUITE_P(NativeAndContainer, SaveSafety, ::testing::Values(ftLWKD, ftLWKE));
