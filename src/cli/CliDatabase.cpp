@@ -1,8 +1,10 @@
 #include "cli/CliDatabase.h"
 
+#include "cli/CliSupport.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "formats/DatabaseFile.h"
+#include "formats/DatabaseKey.h"
 #include "formats/KeyFile.h"
 #include "model/Info2Item.h"
 #include <QFile>
@@ -68,6 +70,22 @@ TKey256 LoadOrCreateKeyFile(const QString& path)
     return LoadKeyFile(path);
 }
 
+QString NewMasterPassword(const QString& hint)
+{
+    QString password = TPasswordInput::requireNew(LwTr("New master password: "), LwTr("Confirm the master password: "));
+    const QString trimmed = password.trimmed();
+    QString failure;
+    if (trimmed.isEmpty())
+        failure = LwTr("Please enter a non-empty master password.");
+    else if (hint.contains(trimmed))
+        failure = LwTr("The hint cannot contain the master password in open form.");
+    if (!failure.isEmpty()) {
+        WipeString(password);
+        throw ELWException(failure);
+    }
+    return password;
+}
+
 bool UsesPassword(TAuthenticationType type)
 {
     return type != atExtKeyOnly;
@@ -122,20 +140,23 @@ TCliDatabase::TCliDatabase(const QString& path, const QString& keyFile) : FStora
     if (FFile.FileType != ftLWKD && FFile.FileType != ftLWKE)
         throw EInvalidFileFormat(LwTr("Invalid file format."));
 
-    std::unique_ptr<TKey256> externalKey;
     if (UsesKeyFile(FFile.AuthType)) {
         if (keyFile.isEmpty())
             throw ELWException(LwTr("This database is protected by a key file: give it with --key-file."));
-        externalKey = std::make_unique<TKey256>(LoadKeyFile(keyFile));
+        FExternalKey = std::make_unique<TKey256>(LoadKeyFile(keyFile));
     }
     QString password;
     if (UsesPassword(FFile.AuthType))
         password = TPasswordInput::require(LwTr("Master password: "));
     {
         TWipeOnExit wipe(password);
-        FDatabase = OpenDatabase(FFile, password, externalKey.get());
+        FDatabase = OpenDatabase(FFile, password, FExternalKey.get());
     }
     FDatabase->ApplyAccessRights();
+    if (FDatabase->OpenedUnencrypted)
+        PrintError(LwTr("The file \"%1\" is not encrypted: it opens with any password. Saving it encrypts it; "
+                        "you are asked for its new master password first.")
+                       .arg(path));
 }
 
 void TCliDatabase::check(TGuardedOperation operation, TInfo2Item* folder, TInfo2Item* entry)
@@ -164,6 +185,15 @@ void TCliDatabase::checkTopLevel(const TInfo2Items& list, quint32 rights)
 void TCliDatabase::save()
 {
     check(TGuardedOperation::SaveList, nullptr, nullptr);
+    if (FDatabase->OpenedUnencrypted) {
+        // The password typed to open it was never checked: a typo would lock the user out for good.
+        QString password = UsesPassword(FFile.AuthType) ? NewMasterPassword(FDatabase->Hint) : QString();
+        TWipeOnExit wipe(password);
+        if (!password.isEmpty())
+            FDatabase->MPHistoryItems.AddNew(password, MasterPasswordHistoryLength);
+        FFile.Key = MakeKey(password, FExternalKey.get(), FFile);
+    }
     SaveDatabase(*FDatabase, FFile);
+    FDatabase->OpenedUnencrypted = false;
     FDatabase->Modified = false;
 }

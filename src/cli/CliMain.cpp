@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -86,6 +87,8 @@ int run(const QStringList& arguments)
             PrintError(LwTr("The entry is protected by a second password, and none was given."));
         } catch (const ELWException& error) {
             PrintError(error.message());
+        } catch (const std::bad_alloc&) {
+            PrintError(LwTr("Not enough memory to finish the command."));
         } catch (const std::exception& error) {
             PrintError(QString::fromLocal8Bit(error.what()));
         }

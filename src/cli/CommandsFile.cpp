@@ -15,29 +15,8 @@
 #include "model/Fingerprint.h"
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace {
-
-// How many master passwords the database remembers, as the new-database dialog keeps them.
-constexpr int MasterPasswordHistoryLength = 24;
-
-// Asks for a new master password: it may not be blank, nor stand in the hint in open form.
-QString newMasterPassword(const QString& hint)
-{
-    QString password = TPasswordInput::requireNew(LwTr("New master password: "), LwTr("Confirm the master password: "));
-    const QString trimmed = password.trimmed();
-    QString failure;
-    if (trimmed.isEmpty())
-        failure = LwTr("Please enter a non-empty master password.");
-    else if (hint.contains(trimmed))
-        failure = LwTr("The hint cannot contain the master password in open form.");
-    if (!failure.isEmpty()) {
-        WipeString(password);
-        throw ELWException(failure);
-    }
-    return password;
-}
 
 // The hint stands in the clear header; a long one would push the header's later values past what readers look at.
 void checkHint(const QString& hint)
@@ -98,7 +77,7 @@ int CmdCreate(const QStringList& argv)
     file.KDFIterations = iterations;
     file.Hint = args.value(QStringLiteral("hint"));
 
-    QString password = noPassword ? QString() : newMasterPassword(file.Hint);
+    QString password = noPassword ? QString() : NewMasterPassword(file.Hint);
     TWipeOnExit wipe(password);
     std::unique_ptr<TKey256> externalKey;
     if (!keyFile.isEmpty())
@@ -160,7 +139,7 @@ int CmdPasswd(const QStringList& argv)
 
     if (args.isSet(QStringLiteral("hint")))
         db.Hint = args.value(QStringLiteral("hint"));
-    QString password = noPassword ? QString() : newMasterPassword(db.Hint);
+    QString password = noPassword ? QString() : NewMasterPassword(db.Hint);
     TWipeOnExit wipe(password);
     if (!password.isEmpty())
         db.MPHistoryItems.AddNew(password, MasterPasswordHistoryLength);
@@ -170,25 +149,7 @@ int CmdPasswd(const QStringList& argv)
     TakeHeaderValues(db, newFile);
     newFile.Key = MakeKey(password, externalKey.get(), newFile);
 
-    if (oldFile.FileType != ftLWKE) {
-        SaveDatabase(db, newFile);
-        return ExitOk;
-    }
-    // A container is rebuilt beside the old one and only then put in its place: with its documents re-encrypted
-    // first, then the database document.
-    const QString temporary = oldFile.LocalFileName + QStringLiteral(".passwd-new");
-    QFile::remove(temporary);
-    newFile.LocalFileName = temporary;
-    try {
-        RecodeDocuments(oldFile, newFile);
-        SaveDatabase(db, newFile);
-        if (std::rename(QFile::encodeName(temporary).constData(),
-                        QFile::encodeName(oldFile.LocalFileName).constData()) != 0)
-            throw ELWException(LwTr("Cannot save file \"%1\".").arg(oldFile.LocalFileName));
-    } catch (...) {
-        QFile::remove(temporary);
-        throw;
-    }
+    SaveDatabaseWithNewKey(db, oldFile, newFile);
     return ExitOk;
 }
 

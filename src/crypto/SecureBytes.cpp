@@ -69,7 +69,12 @@ void SecureBytes::clear()
 
 bool SecureBytes::operator==(const SecureBytes& other) const
 {
-    if (FSize != other.FSize)
+    return ConstantTimeEqual(view(), other.view());
+}
+
+bool ConstantTimeEqual(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
         return false;
-    return FSize == 0 || CRYPTO_memcmp(FData.get(), other.FData.get(), std::size_t(FSize)) == 0;
+    return a.isEmpty() || CRYPTO_memcmp(a.data(), b.data(), std::size_t(a.size())) == 0;
 }

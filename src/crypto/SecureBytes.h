@@ -43,3 +43,7 @@ private:
     std::unique_ptr<quint8[]> FData;
     qsizetype FSize = 0;
 };
+
+// Whether two byte strings are equal, in time that depends on their lengths only (for secrets and values derived
+// from them, where an early exit would tell how much of a guess was right).
+bool ConstantTimeEqual(QByteArrayView a, QByteArrayView b);

@@ -1,13 +1,12 @@
 #include "formats/Container.h"
 
 #include "crypto/LWException.h"
+#include "formats/FileRecord.h"
+#include "model/SafeFile.h"
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 #include <zip.h>
 
@@ -31,9 +30,13 @@ ArchivePtr openForReading(const QString& path)
     return ArchivePtr(archive);
 }
 
+// A failure of the system (a full disk above all) in the same words as every other save; libzip's own otherwise.
 QString archiveError(zip_t* archive)
 {
-    return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
+    zip_error_t* error = zip_get_error(archive);
+    if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0)
+        return TSafeFile::reasonText(zip_error_code_system(error));
+    return QString::fromUtf8(zip_error_strerror(error));
 }
 
 // Reads a member by index, trusting neither the size the directory claims nor the data: the read stops at the
@@ -66,21 +69,39 @@ QByteArray readIndex(zip_t* archive, zip_uint64_t index)
     return bytes;
 }
 
-[[noreturn]] void throwSaveError(const QString& target, const QString& reason)
+// Writes the members into a new archive at `path` (libzip writes its own temporary there and renames it into place).
+// Throws ELWException with libzip's reason.
+void writeArchive(const QString& path, const std::vector<std::pair<QString, QByteArray>>& members)
 {
-    throw ELWException(LwTr("Cannot save file \"%1\". Error: %2").arg(target, reason));
-}
-
-void syncFile(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw ELWException(QString::fromLocal8Bit(strerror(errno)));
-    const int rc = ::fsync(fd);
-    const int savedErrno = errno;
-    ::close(fd);
-    if (rc != 0)
-        throw ELWException(QString::fromLocal8Bit(strerror(savedErrno)));
+    int error = 0;
+    zip_t* raw = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!raw) {
+        zip_error_t zerr;
+        zip_error_init_with_code(&zerr, error);
+        const QString reason = QString::fromUtf8(zip_error_strerror(&zerr));
+        zip_error_fini(&zerr);
+        throw ELWException(reason);
+    }
+    ArchivePtr archive(raw);
+    for (const auto& [name, bytes] : members) {
+        zip_source_t* source = zip_source_buffer(archive.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        if (!source)
+            throw ELWException(archiveError(archive.get()));
+        const zip_int64_t index =
+            zip_file_add(archive.get(), name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            throw ELWException(archiveError(archive.get()));
+        }
+        if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)
+            throw ELWException(archiveError(archive.get()));
+    }
+    zip_t* closing = archive.release();
+    if (zip_close(closing) != 0) {
+        const QString reason = archiveError(closing);
+        zip_discard(closing);
+        throw ELWException(reason);
+    }
 }
 
 } // namespace
@@ -107,6 +128,24 @@ std::optional<QByteArray> TContainer::readMember(const QString& path, const QStr
     return readIndex(archive.get(), zip_uint64_t(index));
 }
 
+QByteArray TContainer::directoryDigest(const QString& path)
+{
+    ArchivePtr archive = openForReading(path);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) != 0)
+            throw EInvalidFileFormat(LwTr("Invalid file format."));
+        const QByteArray name = stat.valid & ZIP_STAT_NAME ? QByteArray(stat.name) : QByteArray();
+        const quint64 values[] = {quint64(name.size()), quint64(stat.size), quint64(stat.comp_size), quint64(stat.crc)};
+        digest.addData(name);
+        digest.addData(QByteArrayView(reinterpret_cast<const char*>(values), sizeof values));
+    }
+    return digest.result();
+}
+
 void TContainer::readMembers(const QString& path, const std::function<void(const QString&, const QByteArray&)>& visit)
 {
     ArchivePtr archive = openForReading(path);
@@ -118,7 +157,10 @@ void TContainer::readMembers(const QString& path, const std::function<void(const
     }
 }
 
-TContainer::Update::Update(QString source, QString target) : FSource(std::move(source)), FTarget(std::move(target)) {}
+TContainer::Update::Update(QString source, QString target, TFileRecord* record)
+    : FSource(std::move(source)), FTarget(std::move(target)), FRecord(record)
+{
+}
 
 TContainer::Update::~Update() = default;
 
@@ -153,62 +195,19 @@ void TContainer::Update::commit()
         if (bytes)
             members.emplace_back(name, *bytes);
 
-    const QString temporary = FTarget + QStringLiteral(".tmp-") + QString::number(::getpid());
-    QFile::remove(temporary);
-    int error = 0;
-    zip_t* raw = zip_open(QFile::encodeName(temporary).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!raw) {
-        zip_error_t zerr;
-        zip_error_init_with_code(&zerr, error);
-        const QString reason = QString::fromUtf8(zip_error_strerror(&zerr));
-        zip_error_fini(&zerr);
-        throwSaveError(FTarget, reason);
-    }
-    ArchivePtr archive(raw);
-    auto fail = [&](const QString& reason) {
-        archive.reset();
-        QFile::remove(temporary);
-        throwSaveError(FTarget, reason);
-    };
-    for (const auto& [name, bytes] : members) {
-        zip_source_t* source = zip_source_buffer(archive.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        if (!source)
-            fail(archiveError(archive.get()));
-        const zip_int64_t index =
-            zip_file_add(archive.get(), name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            fail(archiveError(archive.get()));
+    TSafeFile out(FTarget);
+    out.write([&](QIODevice& device) {
+        if (!members.empty()) {
+            writeArchive(out.temporaryPath(), members);
+            return;
         }
-        if (zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)
-            fail(archiveError(archive.get()));
-    }
-    if (members.empty()) {
         // libzip writes no file for an empty archive; an empty container is still a valid (if useless) file.
-        archive.reset();
-        QFile empty(temporary);
         static const char endOfDirectory[22] = {'P', 'K', 5, 6};
-        if (!empty.open(QIODevice::WriteOnly) || empty.write(endOfDirectory, sizeof endOfDirectory) != 22)
-            fail(empty.errorString());
-        empty.close();
-    } else {
-        zip_t* closing = archive.release();
-        if (zip_close(closing) != 0) {
-            const QString reason = archiveError(closing);
-            zip_discard(closing);
-            QFile::remove(temporary);
-            throwSaveError(FTarget, reason);
-        }
-    }
-    try {
-        syncFile(temporary);
-    } catch (const ELWException& e) {
-        QFile::remove(temporary);
-        throwSaveError(FTarget, e.message());
-    }
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(FTarget).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(strerror(errno));
-        QFile::remove(temporary);
-        throwSaveError(FTarget, reason);
-    }
+        if (device.write(endOfDirectory, sizeof endOfDirectory) != qint64(sizeof endOfDirectory))
+            throw ELWException(device.errorString());
+    });
+    if (FRecord)
+        FRecord->Commit(out);
+    else
+        out.commit();
 }

@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 
+class TFileRecord;
+
 // A database container: a ZIP archive whose members are stored uncompressed. Members are only ever read into memory;
 // their names never become paths on disk.
 class TContainer
@@ -24,17 +26,22 @@ public:
     // A member's bytes, or nothing when the archive has no such member; throws when the archive cannot be read.
     static std::optional<QByteArray> readMember(const QString& path, const QString& name);
 
+    // A digest of the archive's directory: every member's name, size and checksum, in order. Throws when the archive
+    // cannot be read.
+    static QByteArray directoryDigest(const QString& path);
+
     // Calls `visit(name, bytes)` for every member in archive order; throws when the archive cannot be read.
     static void readMembers(const QString& path, const std::function<void(const QString&, const QByteArray&)>& visit);
 
-    // Collects changes to an archive and writes them in one go: the new archive is written beside the old one and
-    // replaces it only when it is complete, so a failure leaves the previous file as it was.
+    // Collects changes to an archive and writes them in one go through TSafeFile: the new archive replaces the old
+    // one only when it is complete, so a failure leaves the previous file as it was.
     class Update
     {
     public:
         // `source` is the archive whose members are kept unless replaced or removed (may be empty or missing: a
-        // new archive), `target` the file to write (the same path to change an archive in place).
-        Update(QString source, QString target);
+        // new archive), `target` the file to write (the same path to change an archive in place). With a record,
+        // the target is replaced only while it is as the record says, and the record follows the new archive.
+        Update(QString source, QString target, TFileRecord* record = nullptr);
         Update(const Update&) = delete;
         Update& operator=(const Update&) = delete;
         ~Update();
@@ -52,6 +59,7 @@ public:
     private:
         QString FSource;
         QString FTarget;
+        TFileRecord* FRecord;
         std::map<QString, std::optional<QByteArray>> FChanges; // nullopt marks a removal
         std::function<bool(const QString&)> FFilter;
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crypto/Keys.h"
+#include "formats/FileRecord.h"
 #include "formats/FileTypes.h"
 #include "model/DateTimeUtils.h"
 #include "settings/FileLocation.h"
@@ -31,6 +32,9 @@ struct TCurFile
     QString ServerUser;
     qint32 ServerPort = 0;
     TDateTime ServerTime = 0;
+    // The file at LocalFileName as this process last read or wrote it, shared by copies of the description; set
+    // when the database is opened, checked and moved on by every save to that path.
+    std::shared_ptr<TFileRecord> AsRead = std::make_shared<TFileRecord>();
 };
 
 // How much of a document the clear header must lie within.

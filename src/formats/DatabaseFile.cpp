@@ -6,10 +6,13 @@
 #include "formats/DatabaseKey.h"
 #include "formats/PortableReader.h"
 #include "formats/PortableWriter.h"
+#include "formats/StoredDocuments.h"
 #include "model/Compression.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "model/SafeFile.h"
 #include <QBuffer>
+#include <QFileInfo>
 
 namespace {
 
@@ -26,11 +29,41 @@ void loadWithKey(TPassFile& database, QIODevice& stream, const TKey256& key)
     }
 }
 
+// A PBKDF2 key is salted with the header's fingerprint. A document without one gets a new fingerprint on reading,
+// which the next save writes into the header: the key is made again with it, so that the saved file opens.
+void followNewSalt(const TPassFile& database, TCurFile& file, const QString& password, const TKey256* externalKey)
+{
+    if (file.KDFType != kdfPBKDF2 || !file.KDFSalt.isEmpty())
+        return;
+    file.KDFSalt = database.FingerPrint;
+    file.Key = MakeKey(password, externalKey, file);
+}
+
+// An expired database was emptied in memory; writing it would destroy the user's stored entries.
+void refuseExpired(const TPassFile& database)
+{
+    if (database.AccessExpired())
+        throw EPolicyException(LwTr("Saving the file is disabled by the Lockwell Server."));
+}
+
+// The database document of a container, encrypted under the description's key.
+QByteArray containerDocument(const TPassFile& database, const TCurFile& file)
+{
+    QByteArray document;
+    QBuffer stream(&document);
+    stream.open(QIODevice::WriteOnly);
+    database.SaveToStream(stream, true, file.Key);
+    return document;
+}
+
 } // namespace
 
 std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password, const TKey256* externalKey)
 {
     file.FileType = FileTypeOfFile(file.LocalFileName);
+    // Taken before reading: a change made by another process from here on counts as theirs.
+    file.AsRead = std::make_shared<TFileRecord>();
+    file.AsRead->Read(file.LocalFileName);
     if (file.FileType == ftLWKX) {
         // A portable document is keyed by the master password alone (LMD); its root becomes the database's.
         ReadPortableHeader(file.LocalFileName, file.Hint, file.Comments);
@@ -53,31 +86,43 @@ std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
 
     auto database = std::make_unique<TPassFile>();
     loadWithKey(*database, *stream, file.Key);
+    followNewSalt(*database, file, password, externalKey);
     return database;
 }
 
 void SaveDatabase(const TPassFile& database, const TCurFile& file)
 {
-    // An expired database was emptied in memory; writing it would destroy the user's stored entries.
-    if (database.AccessExpired())
-        throw EPolicyException(LwTr("Saving the file is disabled by the Lockwell Server."));
-    if (file.FileType == ftLWKX) {
-        WritePortableFile(database, database.Passwords, file.LocalFileName, file.Key, true);
-        return;
-    }
+    refuseExpired(database);
     if (file.FileType != ftLWKE) {
-        database.SaveToFile(file.LocalFileName, true, file.Key);
+        TSafeFile out(file.LocalFileName);
+        out.write([&](QIODevice& stream) {
+            if (file.FileType == ftLWKX)
+                WritePortableDevice(stream, database, database.Passwords,
+                                    QFileInfo(file.LocalFileName).completeBaseName(), file.Key, true);
+            else
+                database.SaveToStream(stream, true, file.Key);
+        });
+        file.AsRead->Commit(out);
         return;
-    }
-    QByteArray document;
-    {
-        QBuffer stream(&document);
-        stream.open(QIODevice::WriteOnly);
-        database.SaveToStream(stream, true, file.Key);
     }
     const bool exists = FileTypeOfFile(file.LocalFileName) == ftLWKE;
-    TContainer::Update update(exists ? file.LocalFileName : QString(), file.LocalFileName);
-    update.put(QString::fromLatin1(TContainer::DatabaseMember), document);
+    TContainer::Update update(exists ? file.LocalFileName : QString(), file.LocalFileName, file.AsRead.get());
+    update.put(QString::fromLatin1(TContainer::DatabaseMember), containerDocument(database, file));
+    update.commit();
+}
+
+void SaveDatabaseWithNewKey(const TPassFile& database, const TCurFile& oldFile, const TCurFile& newFile)
+{
+    if (newFile.FileType != ftLWKE || oldFile.FileType != ftLWKE) {
+        SaveDatabase(database, newFile);
+        return;
+    }
+    refuseExpired(database);
+    // Before the documents are read under the old key: another key may have come meanwhile.
+    oldFile.AsRead->Check(oldFile.LocalFileName);
+    TContainer::Update update(oldFile.LocalFileName, newFile.LocalFileName, newFile.AsRead.get());
+    RecodeDocumentsInto(update, oldFile, newFile);
+    update.put(QString::fromLatin1(TContainer::DatabaseMember), containerDocument(database, newFile));
     update.commit();
 }
 

@@ -1,9 +1,9 @@
 #include "formats/KeyFile.h"
 
 #include "crypto/LWException.h"
+#include "model/SafeFile.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <openssl/rand.h>
 
 namespace {
@@ -58,27 +58,31 @@ bool WriteKeyFile(const QString& path, IReporter& reporter)
 {
     TKey256 key;
     char digits[KeyFileSize];
-    bool ok = false;
-    QString error;
     if (RAND_bytes(key.data(), int(key.size())) != 1) {
-        error = LwTr("The secure random source failed.");
-    } else {
-        static const char hex[] = "0123456789ABCDEF";
-        for (int i = 0; i < 32; ++i) {
-            digits[2 * i] = hex[key.bytes[i] >> 4];
-            digits[2 * i + 1] = hex[key.bytes[i] & 15];
-        }
-        // A new key replaces the old file only once it is complete: a half-written key file would lock the user
-        // out of every database that uses it.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(digits, KeyFileSize) != KeyFileSize || !file.commit())
-            error = file.errorString();
-        else
-            ok = true;
-        OPENSSL_cleanse(digits, sizeof digits);
+        reporter.warning(
+            failureMessage("Cannot save file \"%1\". Error: %2", path, LwTr("The secure random source failed.")));
+        return false;
     }
-    if (!ok)
-        reporter.warning(failureMessage("Cannot save file \"%1\". Error: %2", path, error));
+    static const char hex[] = "0123456789ABCDEF";
+    for (int i = 0; i < 32; ++i) {
+        digits[2 * i] = hex[key.bytes[i] >> 4];
+        digits[2 * i + 1] = hex[key.bytes[i] & 15];
+    }
+    // A new key replaces the old file only once it is complete: a half-written key file would lock the user out of
+    // every database that uses it. A new key file is readable by its owner only.
+    bool ok = false;
+    try {
+        TSafeFile file(path);
+        file.write([&](QIODevice& device) {
+            if (device.write(digits, KeyFileSize) != KeyFileSize)
+                throw ELWException(device.errorString());
+        });
+        file.commit();
+        ok = true;
+    } catch (const ELWException& e) {
+        reporter.warning(e.message()); // "Cannot save file ..." with the reason
+    }
+    OPENSSL_cleanse(digits, sizeof digits);
     return ok;
 }
 

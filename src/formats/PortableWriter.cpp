@@ -12,9 +12,9 @@
 #include "model/DocumentNumbers.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "model/SafeFile.h"
 #include "model/XmlText.h"
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <algorithm>
 #include <utility>
@@ -93,7 +93,9 @@ private:
     void groupSection(const char16_t* open, const TInfo2Items& source, const char16_t* close,
                       const QString& targetName);
 
-    void writeGroup(QString& out, const TInfo2Items& list, const QString& rootName);
+    // `folder` is the group's own entry, null for the document's top group (named `rootName`). It is passed rather
+    // than asked of the list: the children of a folder without any are a shared empty list that knows no owner.
+    void writeGroup(QString& out, const TInfo2Item* folder, const TInfo2Items& list, const QString& rootName);
     void writeChildren(QString& out, const TInfo2Items& list);
     void writeItem(QString& out, const TInfo2Item& item);
     // Appends a section's lines, or in encrypted form the single line that replaces them.
@@ -145,7 +147,7 @@ void TPortableTextWriter::groupSection(const char16_t* open, const TInfo2Items& 
     lit(FText, open);
     FText += u'\n';
     if (!FEncrypted) {
-        writeGroup(FText, source, targetName);
+        writeGroup(FText, source.GetOwner(), source, targetName);
     } else {
         flush();
         TBase64Encoder base64([this](const char* data, qsizetype size) { appendBytes(data, size); });
@@ -153,7 +155,7 @@ void TPortableTextWriter::groupSection(const char16_t* open, const TInfo2Items& 
                               [&base64](const char* data, qsizetype size) { base64.Write(data, size); });
         const TByteSink document =
             std::exchange(FSink, [&cipher](const char* data, qsizetype size) { cipher.Write(data, size); });
-        writeGroup(FText, source, targetName);
+        writeGroup(FText, source.GetOwner(), source, targetName);
         flush();
         FSink = document;
         cipher.Finish();
@@ -189,9 +191,9 @@ void TPortableTextWriter::section(QString& out, const char16_t* open, const QStr
     out += u'\n';
 }
 
-void TPortableTextWriter::writeGroup(QString& out, const TInfo2Items& list, const QString& rootName)
+void TPortableTextWriter::writeGroup(QString& out, const TInfo2Item* owner, const TInfo2Items& list,
+                                     const QString& rootName)
 {
-    const TInfo2Item* owner = list.GetOwner();
     if (owner == nullptr) {
         lit(out, u"<group name=\"");
         appendXmlEscaped(out, rootName);
@@ -227,7 +229,7 @@ void TPortableTextWriter::writeChildren(QString& out, const TInfo2Items& list)
             continue;
         if (item->IsGroup) {
             if (FWithSubfolders)
-                writeGroup(out, item->SubItems(), {});
+                writeGroup(out, item, item->SubItems(), {});
         } else if (item->CanRead()) {
             writeItem(out, *item);
             flushIfLarge();
@@ -360,15 +362,25 @@ QString BuildPortableText(const TPassFile& ADatabase, const TInfo2Items& AList, 
     return QString::fromUtf8(bytes);
 }
 
+void WritePortableDevice(QIODevice& ADevice, const TPassFile& ADatabase, const TInfo2Items& AList,
+                         const QString& ATargetName, const TKey256& AKey, bool AWithSubfolders,
+                         const TPortableFilter& AFilter)
+{
+    QByteArray bytes = BuildPortableBytes(ADatabase, AList, ATargetName, AKey, AWithSubfolders, AFilter);
+    ScopedWipe wipeBytes(bytes);
+    if (ADevice.write(bytes) != bytes.size())
+        throw ELWException(ADevice.errorString());
+}
+
 void WritePortableFile(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& APath, const TKey256& AKey,
                        bool AWithSubfolders, const TPortableFilter& AFilter)
 {
-    QByteArray bytes =
-        BuildPortableBytes(ADatabase, AList, QFileInfo(APath).completeBaseName(), AKey, AWithSubfolders, AFilter);
-    ScopedWipe wipeBytes(bytes);
-    QSaveFile file(APath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ELWException(LwTr("Cannot create file \"%1\". %2").arg(APath, file.errorString()));
+    TSafeFile file(APath);
+    file.write([&](QIODevice& device) {
+        WritePortableDevice(device, ADatabase, AList, QFileInfo(APath).completeBaseName(), AKey, AWithSubfolders,
+                            AFilter);
+    });
+    file.commit();
 }
 
 void WritePortableFileWithPassword(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& APath,

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QIODevice;
 class TPassFile;
 class TInfo2Item;
 class TInfo2Items;
@@ -29,9 +30,14 @@ QByteArray BuildPortableBytes(const TPassFile& ADatabase, const TInfo2Items& ALi
 QString BuildPortableText(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& ATargetName,
                           const TKey256& AKey, bool AWithSubfolders, const TPortableFilter& AFilter = {});
 
-// Writes the document to APath (created or replaced only once complete). Throws ELWException when the file cannot
-// be written. The export right is not checked here: the policy layer sits above the formats, so callers check
-// TdmStorage::CheckPolicy(database, arExport) first.
+// Writes the document to a device; throws ELWException when the device takes less than the whole document.
+void WritePortableDevice(QIODevice& ADevice, const TPassFile& ADatabase, const TInfo2Items& AList,
+                         const QString& ATargetName, const TKey256& AKey, bool AWithSubfolders,
+                         const TPortableFilter& AFilter = {});
+// Writes the document to APath through TSafeFile (replaced only once complete; a new file is for its owner only,
+// an existing one keeps its mode). Throws ELWException when the file cannot be written. The export right is not
+// checked here: the policy layer sits above the formats, so callers check TdmStorage::CheckPolicy(database,
+// arExport) first.
 void WritePortableFile(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& APath, const TKey256& AKey,
                        bool AWithSubfolders, const TPortableFilter& AFilter = {});
 void WritePortableFileWithPassword(const TPassFile& ADatabase, const TInfo2Items& AList, const QString& APath,

@@ -52,10 +52,14 @@ void collectDocumentNames(const TInfo2Items& list, QSet<QString>& names)
 
 void SaveDocument(const TCurFile& file, const TInfo2Item& entry, QIODevice& source)
 {
+    // A file that is there but no container is someone's data: it is never replaced by a new archive.
+    const bool exists = QFileInfo::exists(file.LocalFileName);
+    if (exists && !isContainer(file.LocalFileName))
+        throw EInvalidFileFormat(LwTr("Cannot save file \"%1\". Error: %2")
+                                     .arg(file.LocalFileName, LwTr("The file is not a database container.")));
     QByteArray plain = source.readAll();
     ScopedWipe wipePlain(plain);
-    const QString existing = isContainer(file.LocalFileName) ? file.LocalFileName : QString();
-    TContainer::Update update(existing, file.LocalFileName);
+    TContainer::Update update(exists ? file.LocalFileName : QString(), file.LocalFileName, file.AsRead.get());
     update.put(entry.GetDocumentNameInDB(), encodeDocument(file, plain));
     update.commit();
 }
@@ -75,14 +79,13 @@ void DeleteDocument(const TCurFile& file, const TInfo2Item& entry)
 {
     if (!QFileInfo(file.LocalFileName).isFile())
         return;
-    TContainer::Update update(file.LocalFileName, file.LocalFileName);
+    TContainer::Update update(file.LocalFileName, file.LocalFileName, file.AsRead.get());
     update.remove(entry.GetDocumentNameInDB());
     update.commit();
 }
 
-void RecodeDocuments(const TCurFile& oldFile, const TCurFile& newFile)
+void RecodeDocumentsInto(TContainer::Update& update, const TCurFile& oldFile, const TCurFile& newFile)
 {
-    TContainer::Update update(QString(), newFile.LocalFileName);
     TContainer::readMembers(oldFile.LocalFileName, [&](const QString& name, const QByteArray& stored) {
         if (name == QLatin1String(TContainer::DatabaseMember))
             return;
@@ -95,11 +98,21 @@ void RecodeDocuments(const TCurFile& oldFile, const TCurFile& newFile)
         ScopedWipe wipePlain(plain);
         update.put(name, encodeDocument(newFile, plain));
     });
+}
+
+void RecodeDocuments(const TCurFile& oldFile, const TCurFile& newFile)
+{
+    TContainer::Update update(QString(), newFile.LocalFileName);
+    RecodeDocumentsInto(update, oldFile, newFile);
     update.commit();
 }
 
-void ValidateDatabase(const TPassFile& database, const QString& fileName)
+void ValidateDatabase(const TPassFile& database, const TCurFile& file)
 {
+    // An expired database was emptied in memory: every stored document would look orphaned.
+    if (database.AccessExpired())
+        return;
+    const QString& fileName = file.LocalFileName;
     if (!isContainer(fileName))
         return;
     QSet<QString> keep{QString::fromLatin1(TContainer::DatabaseMember), QString::fromLatin1(TContainer::OfflineMember)};
@@ -110,7 +123,7 @@ void ValidateDatabase(const TPassFile& database, const QString& fileName)
         std::any_of(members.begin(), members.end(), [&](const QString& n) { return !keep.contains(n); });
     if (!orphans)
         return;
-    TContainer::Update update(fileName, fileName);
+    TContainer::Update update(fileName, fileName, file.AsRead.get());
     update.filterSource([&](const QString& name) { return keep.contains(name); });
     update.commit();
 }

@@ -1,6 +1,7 @@
 #include "model/IconItem.h"
 
 #include "crypto/Base64.h"
+#include "crypto/LWException.h"
 #include "model/Compression.h"
 #include <QIODevice>
 #include <zlib.h>
@@ -8,6 +9,13 @@
 namespace {
 // A picture of 32 by 32 pixels in any common format is far below this; larger output means damaged data.
 constexpr qsizetype MaxIconPictureSize = qsizetype(16) << 20;
+
+// A short write (a full disk, a closed device) must not pass for a written icon.
+void writeAll(QIODevice& stream, const QByteArray& bytes)
+{
+    if (stream.write(bytes) != bytes.size())
+        throw ELWException(stream.errorString());
+}
 } // namespace
 
 void TIconItem::LoadFromStream(QIODevice& AStream, bool ASmall)
@@ -35,14 +43,14 @@ void TIconItem::SaveToStream(QIODevice& AStream, bool ASmall) const
 {
     const QByteArray picture = Picture(ASmall);
     if (!picture.isEmpty())
-        AStream.write(picture);
+        writeAll(AStream, picture);
 }
 
 void TIconItem::EncodeToStream(QIODevice& AStream, bool ASmall) const
 {
     const QByteArray& source = stream(ASmall);
     if (!source.isEmpty())
-        AStream.write(Base64Encode(source));
+        writeAll(AStream, Base64Encode(source));
 }
 
 void TIconItem::UpdateCRC()

@@ -19,7 +19,8 @@ public:
     // Empties the small (or large) stream and compresses everything from the source's position to its end into it.
     void LoadFromStream(QIODevice& AStream, bool ASmall);
     void LoadFromBytes(const QByteArray& picture, bool ASmall);
-    // Writes the decompressed picture; a stream shorter than 9 bytes counts as empty and writes nothing.
+    // Writes the decompressed picture; a stream shorter than 9 bytes counts as empty and writes nothing. This and
+    // EncodeToStream throw ELWException with the device's reason when it takes less than the whole picture.
     void SaveToStream(QIODevice& AStream, bool ASmall) const;
     QByteArray Picture(bool ASmall) const;
     // Base64 of the compressed stream (no line breaks), nothing when it is empty.

@@ -2,6 +2,7 @@
 
 #include "crypto/LWException.h"
 #include "crypto/Lmd.h"
+#include "crypto/SecureBytes.h"
 #include "crypto/ValueProtection.h"
 #include "crypto/Wiping.h"
 #include "model/Clock.h"
@@ -65,7 +66,7 @@ bool isProtectedUnder(const QByteArray& sample, const TKey128& key)
 {
     try {
         const TPlainText plain(UnprotectValue(sample, &key));
-        return ProtectValue(plain.text(), &key) == sample;
+        return ConstantTimeEqual(ProtectValue(plain.text(), &key), sample);
     } catch (const ELWException&) {
         return false;
     }

@@ -100,7 +100,8 @@ public:
 
     // ---- owned lists
     // Most entries use few of their lists, so a list is made when it is first asked for to change; reading one that
-    // was never made gives a shared empty list.
+    // was never made gives a shared empty list. That list belongs to no entry and no database: its GetOwner(),
+    // Holder(), ID() and PassFile() say nothing about this entry, so code that needs the folder takes the entry.
     TLwkFields& Fields() { return FFields ? *FFields : makeFields(); }
     const TLwkFields& Fields() const;
     TInfo2Items& SubItems() { return FSubItems ? *FSubItems : makeSubItems(); }

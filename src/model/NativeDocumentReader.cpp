@@ -551,6 +551,7 @@ void TNativeDocumentReader::Read(QIODevice& AStream, const TKey256& AKey)
 void TNativeDocumentReader::readHeader(const TDocumentPart& h)
 {
     F.Compressed = readBool(h.rawChild("compressed"), false);
+    F.OpenedUnencrypted = !readBool(h.rawChild("encrypted"), true);
     F.LWServer = h.childString("lwserver");
     F.ServerTime = readDate(h.rawChild("servertime"), 0);
     F.ServerPort = readInt(h.rawChild("serverport"), 0);

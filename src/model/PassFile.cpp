@@ -5,9 +5,9 @@
 #include "model/Info2Item.h"
 #include "model/NativeDocumentReader.h"
 #include "model/NativeDocumentWriter.h"
+#include "model/SafeFile.h"
 #include "model/TextUtils.h"
 #include <QHash>
-#include <QSaveFile>
 #include <utility>
 
 namespace {
@@ -67,12 +67,9 @@ void TPassFile::LoadFromStream(QIODevice& AStream, const TKey256& AKey)
 
 void TPassFile::SaveToFile(const QString& AFileName, bool AEncrypt, const TKey256& AKey) const
 {
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ELWException(file.errorString());
-    SaveToStream(file, AEncrypt, AKey);
-    if (!file.commit())
-        throw ELWException(file.errorString());
+    TSafeFile file(AFileName);
+    file.write([&](QIODevice& stream) { SaveToStream(stream, AEncrypt, AKey); });
+    file.commit();
 }
 
 TInfo2Item* TPassFile::FindItem(const QString& AFingerPrint) const

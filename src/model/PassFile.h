@@ -107,6 +107,10 @@ public:
     bool CanDelete = true;
     bool CanInsert = true;
     TExportItemEvent OnExportItemEvent;
+    // The document this database was read from kept its data section in the clear, so it opened whatever password
+    // was typed. Before a save encrypts it for the first time, callers have the new master password confirmed (typed
+    // twice), make the key from that, and clear this flag once the save succeeded.
+    bool OpenedUnencrypted = false;
 
     // The document's `offline` header value, kept from the last document read and written back unchanged.
     bool Offline() const { return FOffline; }
@@ -117,8 +121,8 @@ public:
     // Reads the whole remaining stream and replaces the content. On failure the object keeps what was read before
     // the failure; callers discard it.
     void LoadFromStream(QIODevice& AStream, const TKey256& AKey);
-    // Writes the document to a temporary sibling and moves it over AFileName only once it is complete, so a failed
-    // save leaves the previous file as it was. Failures raise ELWException with the system's message.
+    // Writes the document through TSafeFile: a failed save leaves the previous file as it was, a link stays a link,
+    // the mode is kept. Failures raise ELWException "Cannot save file ...".
     void SaveToFile(const QString& AFileName, bool AEncrypt, const TKey256& AKey) const;
 
     // The entry or folder with that fingerprint anywhere in Passwords (not the trash), as the recursive search finds

@@ -29,6 +29,6 @@ std::unique_ptr<TPassFile> TDatabaseFileOpener::OpenDatabase(TCurFile& file, con
     std::unique_ptr<TPassFile> database = ::OpenDatabase(file, password, externalKey);
     database->ApplyAccessRights();
     if (file.FileType == ftLWKE)
-        ValidateDatabase(*database, file.LocalFileName);
+        ValidateDatabase(*database, file);
     return database;
 }

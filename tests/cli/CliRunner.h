@@ -6,8 +6,10 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Runs the built lockwell-cli as a whole process, standard input fed from `input` (one secret a line).
+// `inChild` runs in the child before the program starts (to set resource limits).
 struct TCliResult
 {
     int Status = -1;
@@ -20,9 +22,12 @@ inline QString CliProgram()
     return QStringLiteral(LOCKWELL_BINARY_DIR "/src/lockwell-cli");
 }
 
-inline TCliResult RunProgram(const QString& program, const QStringList& args, const QByteArray& input)
+inline TCliResult RunProgram(const QString& program, const QStringList& args, const QByteArray& input,
+                             const std::function<void()>& inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(program, args);
     TCliResult result;
     if (!process.waitForStarted(10000))
@@ -36,9 +41,10 @@ inline TCliResult RunProgram(const QString& program, const QStringList& args, co
     return result;
 }
 
-inline TCliResult RunCli(const QStringList& args, const QByteArray& input = QByteArray())
+inline TCliResult RunCli(const QStringList& args, const QByteArray& input = QByteArray(),
+                         const std::function<void()>& inChild = {})
 {
-    return RunProgram(CliProgram(), args, input);
+    return RunProgram(CliProgram(), args, input, inChild);
 }
 
 inline QByteArray FileHash(const QString& path)

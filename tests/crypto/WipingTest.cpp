@@ -120,3 +120,25 @@ TEST(CryptoSelfTest, PassesOnAWorkingBuild)
 }
 
 } // namespace
+
+TEST(SecureBytes, ConstantTimeEqualComparesWholeStrings)
+{
+    struct Case
+    {
+        QByteArray a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"", "", true},
+        {"abc", "abc", true},
+        {"abc", "abd", false},
+        {"abc", "ab", false},
+        {"", "a", false},
+        {QByteArray(64, 'x'), QByteArray(64, 'x'), true},
+        {QByteArray("\0a", 2), QByteArray("\0b", 2), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ConstantTimeEqual(c.a, c.b), c.equal) << c.a.toHex().constData() << " " << c.b.toHex().constData();
+        EXPECT_EQ(ConstantTimeEqual(c.b, c.a), c.equal);
+    }
+}

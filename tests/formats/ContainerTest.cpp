@@ -1,10 +1,14 @@
 #include "formats/Container.h"
 
 #include "crypto/LWException.h"
+#include "model/SafeFile.h"
+#include "support/TestSupport.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -78,13 +82,20 @@ TEST(Container, FailedWriteLeavesThePreviousArchive)
         update.commit();
     }
     const QByteArray before = fileBytes(path);
-    // A folder where the temporary sibling would go makes the write fail part-way, even for root.
-    const QString temporary = path + ".tmp-" + QString::number(QCoreApplication::applicationPid());
-    ASSERT_TRUE(QDir().mkpath(temporary + "/blocked"));
+    // A file size limit makes the write fail part-way, even for root.
+    const testsupport::FileSizeLimit limit(4096);
     TContainer::Update update(path, path);
-    update.put(TContainer::DatabaseMember, "new");
-    EXPECT_THROW(update.commit(), ELWException);
+    update.put(TContainer::DatabaseMember, QByteArray(64 * 1024, 'n'));
+    try {
+        update.commit();
+        ADD_FAILURE() << "the write must fail";
+    } catch (const ELWException& e) {
+        // The system's reason, in the words every save uses (a full disk reads "The disk is full.").
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Cannot save file \"%1\". Error: %2").arg(path, TSafeFile::reasonText(EFBIG)));
+    }
     EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"db.lwke"}) << "no temporary is left";
 }
 
 TEST(Container, RefusesWhatIsNoArchive)

@@ -301,3 +301,33 @@ TEST(PortableWriterRuns, EncryptedSectionIsTheProtectedClearSection)
 }
 
 } // namespace
+
+// A folder without children (its child list never made) is written with its own name and fingerprint, not as a
+// second top-level group carrying the database's.
+TEST(PortableFile, EmptyFolderKeepsItsOwnValues)
+{
+    TPassFile source;
+    source.FingerPrint = NewFingerPrint();
+    TInfo2Item* empty = source.Passwords.Add();
+    empty->IsGroup = true;
+    empty->ID = QStringLiteral("Empty folder");
+    empty->Category = QStringLiteral("Home");
+    for (const bool encrypted : {false, true}) {
+        const TKey256 key = PortableKey(encrypted ? QStringLiteral("pw") : QString());
+        const QString text = BuildPortableText(source, source.Passwords, QStringLiteral("top"), key, true);
+        if (!encrypted) {
+            EXPECT_TRUE(
+                text.contains(QStringLiteral("<group name=\"Empty folder\" fingerprint=\"") + empty->FingerPrint()));
+            EXPECT_EQ(text.count(source.FingerPrint), 3) << "the header and the top groups of entries and trash only";
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(encrypted ? "e.lwkx" : "e.xml");
+        WritePortableFile(source, source.Passwords, path, key, true);
+        TPassFile back;
+        ReadPortableFile(&back, back.Passwords, path, key);
+        ASSERT_EQ(back.Passwords.Count(), 1);
+        EXPECT_EQ(back.Passwords[0]->ID, empty->ID);
+        EXPECT_EQ(back.Passwords[0]->FingerPrint(), empty->FingerPrint());
+        EXPECT_TRUE(back.Passwords[0]->IsGroup);
+    }
+}

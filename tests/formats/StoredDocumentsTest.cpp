@@ -1,4 +1,5 @@
 #include "formats/StoredDocuments.h"
+#include "DocumentBytes.h"
 #include "crypto/LWException.h"
 #include "formats/Container.h"
 #include "formats/DatabaseFile.h"
@@ -23,22 +24,6 @@ TCurFile containerFile(const QString& path, const QString& password, TEncryption
     file.KDFType = kdfLMD;
     file.Key = MakeKey(password, nullptr, file);
     return file;
-}
-
-void save(const TCurFile& file, const TInfo2Item& entry, QByteArray bytes)
-{
-    QBuffer source(&bytes);
-    source.open(QIODevice::ReadOnly);
-    SaveDocument(file, entry, source);
-}
-
-QByteArray load(const TCurFile& file, const TInfo2Item& entry)
-{
-    QByteArray bytes;
-    QBuffer target(&bytes);
-    target.open(QIODevice::WriteOnly);
-    LoadDocument(file, entry, target);
-    return bytes;
 }
 
 QStringList sortedMembers(const QString& path)
@@ -68,30 +53,30 @@ protected:
 TEST_F(StoredDocuments, SaveLoadReplaceDelete)
 {
     const TCurFile file = containerFile(dir.filePath("db.lwke"), "pw", etAES_CBC);
-    save(file, *entries[0], "first");
-    save(file, *entries[1], QByteArray(1 << 20, 'z'));
-    EXPECT_EQ(load(file, *entries[0]), "first");
-    EXPECT_EQ(load(file, *entries[1]), QByteArray(1 << 20, 'z'));
+    SaveDocumentBytes(file, *entries[0], "first");
+    SaveDocumentBytes(file, *entries[1], QByteArray(1 << 20, 'z'));
+    EXPECT_EQ(LoadDocumentBytes(file, *entries[0]), "first");
+    EXPECT_EQ(LoadDocumentBytes(file, *entries[1]), QByteArray(1 << 20, 'z'));
     EXPECT_NE(TContainer::readMember(file.LocalFileName, entries[0]->GetDocumentNameInDB())->indexOf("first"), 0)
         << "stored encrypted";
 
-    save(file, *entries[0], "second version");
-    EXPECT_EQ(load(file, *entries[0]), "second version");
+    SaveDocumentBytes(file, *entries[0], "second version");
+    EXPECT_EQ(LoadDocumentBytes(file, *entries[0]), "second version");
     EXPECT_EQ(TContainer::memberNames(file.LocalFileName).size(), 2);
 
     DeleteDocument(file, *entries[0]);
-    EXPECT_THROW(load(file, *entries[0]), EInvalidFileFormat);
-    EXPECT_EQ(load(file, *entries[1]), QByteArray(1 << 20, 'z'));
+    EXPECT_THROW(LoadDocumentBytes(file, *entries[0]), EInvalidFileFormat);
+    EXPECT_EQ(LoadDocumentBytes(file, *entries[1]), QByteArray(1 << 20, 'z'));
 
     const TCurFile wrongKey = containerFile(file.LocalFileName, "other", etAES_CBC);
-    EXPECT_THROW(load(wrongKey, *entries[1]), ELWException);
+    EXPECT_THROW(LoadDocumentBytes(wrongKey, *entries[1]), ELWException);
 }
 
 TEST_F(StoredDocuments, RecodeMovesEveryDocumentToTheNewKeyAndMode)
 {
     const TCurFile oldFile = containerFile(dir.filePath("old.lwke"), "old", etAES_ECB);
-    save(oldFile, *entries[0], "alpha");
-    save(oldFile, *entries[1], QByteArray());
+    SaveDocumentBytes(oldFile, *entries[0], "alpha");
+    SaveDocumentBytes(oldFile, *entries[1], QByteArray());
     SaveDatabase(database, oldFile);
 
     {
@@ -106,21 +91,21 @@ TEST_F(StoredDocuments, RecodeMovesEveryDocumentToTheNewKeyAndMode)
                          QString::fromLatin1(TContainer::OfflineMember)};
     expected.sort();
     EXPECT_EQ(sortedMembers(newFile.LocalFileName), expected) << "the caller writes the new database document";
-    EXPECT_EQ(load(newFile, *entries[0]), "alpha");
-    EXPECT_EQ(load(newFile, *entries[1]), QByteArray());
+    EXPECT_EQ(LoadDocumentBytes(newFile, *entries[0]), "alpha");
+    EXPECT_EQ(LoadDocumentBytes(newFile, *entries[1]), QByteArray());
     const TCurFile oldKeyOnNewFile = containerFile(newFile.LocalFileName, "old", etAES_ECB);
-    EXPECT_THROW(load(oldKeyOnNewFile, *entries[0]), ELWException);
-    EXPECT_EQ(load(oldFile, *entries[0]), "alpha") << "the old container stays as it was";
+    EXPECT_THROW(LoadDocumentBytes(oldKeyOnNewFile, *entries[0]), ELWException);
+    EXPECT_EQ(LoadDocumentBytes(oldFile, *entries[0]), "alpha") << "the old container stays as it was";
 }
 
 TEST_F(StoredDocuments, ValidateDropsOrphansAndKeepsOfflineAndTheDatabase)
 {
     const TCurFile file = containerFile(dir.filePath("db.lwke"), "pw", etAES_ECB);
     for (TInfo2Item* entry : entries)
-        save(file, *entry, entry->FingerPrint().toUtf8());
+        SaveDocumentBytes(file, *entry, entry->FingerPrint().toUtf8());
     SaveDatabase(database, file);
     {
-        TContainer::Update update(file.LocalFileName, file.LocalFileName);
+        TContainer::Update update(file.LocalFileName, file.LocalFileName, file.AsRead.get());
         update.put(TContainer::OfflineMember, "");
         update.commit();
     }
@@ -129,14 +114,14 @@ TEST_F(StoredDocuments, ValidateDropsOrphansAndKeepsOfflineAndTheDatabase)
     database.Passwords.Delete(database.Passwords.IndexOf(entries[0]));
     entries[1]->MoveTo(database.TrashCan);
 
-    ValidateDatabase(database, file.LocalFileName);
+    ValidateDatabase(database, file);
     const QStringList members = TContainer::memberNames(file.LocalFileName);
     EXPECT_FALSE(members.contains(orphan));
     EXPECT_TRUE(members.contains(entries[1]->GetDocumentNameInDB()));
     EXPECT_TRUE(members.contains(entries[2]->GetDocumentNameInDB()));
     EXPECT_TRUE(members.contains(TContainer::OfflineMember));
     EXPECT_TRUE(members.contains(TContainer::DatabaseMember));
-    EXPECT_EQ(load(file, *entries[2]), entries[2]->FingerPrint().toUtf8());
+    EXPECT_EQ(LoadDocumentBytes(file, *entries[2]), entries[2]->FingerPrint().toUtf8());
 }
 
 TEST(ContainerDatabase, AnyZipArchiveIsAContainerAndFailsWithoutTheDatabaseMember)

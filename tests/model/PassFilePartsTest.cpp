@@ -1,4 +1,5 @@
 // The small classes a database holds: generator templates, icons, and the zlib helper.
+#include "crypto/LWException.h"
 #include "model/Compression.h"
 #include "model/GenTemplate.h"
 #include "model/IconItem.h"
@@ -128,3 +129,15 @@ TEST(IconItems, FindIconAndDeepCopy)
 }
 
 } // namespace
+
+TEST(IconItem, FailedWritesAreReported)
+{
+    TIconItem icon;
+    icon.LoadFromBytes(QByteArray(500, 'p'), true);
+    using Writer = void (TIconItem::*)(QIODevice&, bool) const;
+    for (Writer writer : {Writer(&TIconItem::SaveToStream), Writer(&TIconItem::EncodeToStream)}) {
+        QBuffer readOnly; // a device that refuses every write
+        readOnly.open(QIODevice::ReadOnly);
+        EXPECT_THROW((icon.*writer)(readOnly, true), ELWException);
+    }
+}
