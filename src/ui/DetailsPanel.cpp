@@ -11,9 +11,52 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The narrowest the panel gets beside the list: the label column, a readable stretch of value and the buttons.
+constexpr int MinimumPanelWidth = 340;
+constexpr int LabelWidth = 100;
+
+// A value on one line that takes only the width it is given: what does not fit is cut with an ellipsis, and an open
+// value keeps its whole text in the tool tip. A secret's tool tip stays empty.
+class TValueLabel : public QLabel
+{
+public:
+    TValueLabel(const QString& text, bool secret, QWidget* parent) : QLabel(parent), FSecret(secret)
+    {
+        setObjectName(QStringLiteral("lblValue"));
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setFullText(text);
+    }
+
+    void setFullText(const QString& text)
+    {
+        FFull = text;
+        setToolTip(FSecret ? QString() : text);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit() { setText(fontMetrics().elidedText(FFull, Qt::ElideRight, contentsRect().width())); }
+
+    QString FFull;
+    bool FSecret;
+};
+
+} // namespace
+
 TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlDetails"));
+    setMinimumWidth(MinimumPanelWidth);
     auto* layout = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
@@ -28,6 +71,8 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     lblTitle->setFont(bold);
+    // A long name must not widen the panel: it is cut to the width the panel has.
+    lblTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblType = new QLabel(this);
     lblType->setObjectName(QStringLiteral("lblType"));
     lblType->setTextFormat(Qt::PlainText);
@@ -37,6 +82,7 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
     btnFavorite = new QToolButton(this);
     btnFavorite->setObjectName(QStringLiteral("btnFavorite"));
     btnFavorite->setText(LwTr("Favorite"));
+    btnFavorite->setCheckable(true);
     connect(btnFavorite, &QToolButton::clicked, this, &TDetailsPanel::favoriteClicked);
     header->addWidget(btnFavorite, 0, Qt::AlignTop);
     layout->addLayout(header);
@@ -69,7 +115,7 @@ QWidget* TDetailsPanel::makeRow(int index)
     host->setMinimumHeight(44);
     auto* label = new QLabel(row.Label, host);
     label->setTextFormat(Qt::PlainText);
-    label->setFixedWidth(100);
+    label->setFixedWidth(LabelWidth);
     label->setAlignment(Qt::AlignLeft | (row.Kind == 7 ? Qt::AlignTop : Qt::AlignVCenter));
     line->addWidget(label);
     if (row.Kind == 7) {
@@ -80,13 +126,7 @@ QWidget* TDetailsPanel::makeRow(int index)
         line->addWidget(memo, 1);
         return host;
     }
-    auto* value = new QLabel(row.Value, host);
-    value->setObjectName(QStringLiteral("lblValue"));
-    value->setTextFormat(Qt::PlainText);
-    value->setTextInteractionFlags(row.Kind == 2 ? Qt::NoTextInteraction : Qt::TextSelectableByMouse);
-    // Long values wrap instead of widening the panel past its share of the window.
-    value->setWordWrap(true);
-    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* value = new TValueLabel(row.Value, row.Kind == 2, host);
     line->addWidget(value, 1);
     if (row.Kind == 0)
         return host;
@@ -110,13 +150,13 @@ QWidget* TDetailsPanel::makeRow(int index)
         connect(reveal, &QToolButton::pressed, this, [this, index, value] {
             if (index < FContent.Rows.size()) {
                 QString real = FContent.Rows[index].realValue();
-                value->setText(real);
+                value->setFullText(real);
                 WipeString(real);
             }
         });
         connect(reveal, &QToolButton::released, this, [this, index, value] {
             if (index < FContent.Rows.size())
-                value->setText(FContent.Rows[index].Value);
+                value->setFullText(FContent.Rows[index].Value);
             if (OnRevealed)
                 OnRevealed();
         });
@@ -149,6 +189,7 @@ void TDetailsPanel::ShowContent(TDetailsContent content)
     if (FImages)
         imgHeader->setPixmap(FImages->Icon(FContent.Image).pixmap(imgHeader->size()));
     btnFavorite->setVisible(FContent.ShowFavorite);
+    btnFavorite->setChecked(FContent.Favorite);
     if (FContent.ShowMemo) {
         memComments->setPlainText(FContent.MemoText);
         memComments->show();
