@@ -152,9 +152,8 @@ int main(int argc, char** argv)
     if (!settingsRead)
         QTimer::singleShot(0, &form, [&] { dialogs.showError(settingsError); });
     // Files named on the command line (as a file manager passes them) open after the first showing has run.
-    if (!picture)
-        for (const QString& file : parser.positionalArguments())
-            QTimer::singleShot(0, &form, [&form, file] { form.OpenLocalFile(file); });
+    for (const QString& file : parser.positionalArguments())
+        QTimer::singleShot(0, &form, [&form, file] { form.OpenLocalFile(file); });
 
     if (picture) {
         // After the first showing has run: the scene is set up, then the window is given time to draw.

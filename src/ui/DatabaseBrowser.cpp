@@ -66,9 +66,9 @@ protected:
 };
 
 // The action tool bar: Modify, Delete, New, Save, Preferences, Lock, Close, Copy, Cut, Paste, Properties, Synchronize.
-constexpr const char* ActionBar[] = {"acEdit",     "acDeleteEntry", "acNewEntry", "acSaveList",
-                                     "acPreferences", "acLock",     "acClose",    "acCopyEntry",
-                                     "acCutEntry", "acPasteEntry",  "acProperties", "acSynchronize"};
+constexpr const char* ActionBar[] = {"acEdit",        "acDeleteEntry", "acNewEntry",   "acSaveList",
+                                     "acPreferences", "acLock",        "acClose",      "acCopyEntry",
+                                     "acCutEntry",    "acPasteEntry",  "acProperties", "acSynchronize"};
 
 } // namespace
 

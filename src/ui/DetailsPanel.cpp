@@ -83,6 +83,7 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
     btnFavorite->setObjectName(QStringLiteral("btnFavorite"));
     btnFavorite->setText(LwTr("Favorite"));
     btnFavorite->setCheckable(true);
+    btnFavorite->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(btnFavorite, &QToolButton::clicked, this, &TDetailsPanel::favoriteClicked);
     header->addWidget(btnFavorite, 0, Qt::AlignTop);
     layout->addLayout(header);
@@ -178,7 +179,11 @@ void TDetailsPanel::ShowContent(TDetailsContent content)
 {
     while (FRowsLayout->count() > 1) {
         QLayoutItem* item = FRowsLayout->takeAt(0);
-        delete item->widget();
+        // A row's own button may be what asked for new content: its row goes once the click has been handled.
+        QWidget* row = item->widget();
+        row->hide();
+        row->setObjectName(QString());
+        row->deleteLater();
         delete item;
     }
     memComments->clear();
@@ -190,6 +195,8 @@ void TDetailsPanel::ShowContent(TDetailsContent content)
         imgHeader->setPixmap(FImages->Icon(FContent.Image).pixmap(imgHeader->size()));
     btnFavorite->setVisible(FContent.ShowFavorite);
     btnFavorite->setChecked(FContent.Favorite);
+    // A pressed button alone is hard to tell from a raised one: a favourite also shows the favourites' star.
+    btnFavorite->setIcon(FContent.Favorite && FImages ? FImages->Icon(ImageFavorites) : QIcon());
     if (FContent.ShowMemo) {
         memComments->setPlainText(FContent.MemoText);
         memComments->show();

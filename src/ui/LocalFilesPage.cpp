@@ -23,9 +23,10 @@ QVector<TLocalFileRow> ListLocalDatabases(const QString& folder)
                                    QDir::Files, QDir::Name | QDir::IgnoreCase);
     const QLocale locale;
     for (const QFileInfo& info : files) {
-        const QString detail = LwTr("Modified: %s; Size: %f KB")
-                                   .replace(QStringLiteral("%s"), locale.toString(info.lastModified(), QLocale::ShortFormat))
-                                   .replace(QStringLiteral("%f"), locale.toString(double(info.size()) / 1024.0, 'f', 2));
+        const QString detail =
+            LwTr("Modified: %s; Size: %f KB")
+                .replace(QStringLiteral("%s"), locale.toString(info.lastModified(), QLocale::ShortFormat))
+                .replace(QStringLiteral("%f"), locale.toString(double(info.size()) / 1024.0, 'f', 2));
         rows.append({info.fileName(), info.absoluteFilePath(), detail, ImageDatabaseFile});
     }
     return rows;

@@ -92,11 +92,16 @@ const struct
     const char* name;
     QStyle::StandardPixmap picture;
 } ActionPictures[] = {
-    {"acBack", QStyle::SP_ArrowBack},       {"acForward", QStyle::SP_ArrowForward},
-    {"acUp", QStyle::SP_ArrowUp},           {"acRefresh", QStyle::SP_BrowserReload},
-    {"acSaveList", QStyle::SP_DialogSaveButton}, {"acClose", QStyle::SP_DialogCloseButton},
-    {"acDeleteEntry", QStyle::SP_TrashIcon}, {"acNewEntry", QStyle::SP_FileIcon},
-    {"acEdit", QStyle::SP_FileDialogDetailedView}, {"acProperties", QStyle::SP_FileDialogInfoView},
+    {"acBack", QStyle::SP_ArrowBack},
+    {"acForward", QStyle::SP_ArrowForward},
+    {"acUp", QStyle::SP_ArrowUp},
+    {"acRefresh", QStyle::SP_BrowserReload},
+    {"acSaveList", QStyle::SP_DialogSaveButton},
+    {"acClose", QStyle::SP_DialogCloseButton},
+    {"acDeleteEntry", QStyle::SP_TrashIcon},
+    {"acNewEntry", QStyle::SP_FileIcon},
+    {"acEdit", QStyle::SP_FileDialogDetailedView},
+    {"acProperties", QStyle::SP_FileDialogInfoView},
 };
 
 // The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
@@ -138,7 +143,8 @@ void TMainView::connectDetailsPanel()
     };
     panel->OnOpenURL = [this](const QString& url) { FMainForm.guarded([this, &url] { OpenDetailURL(url); }); };
     panel->OnRevealed = [this] { UseItem(Browser->ActiveItem()); };
-    connect(panel, &TDetailsPanel::favoriteClicked, this, [this] { FMainForm.guarded([this] { btnFavoriteClick(); }); });
+    connect(panel, &TDetailsPanel::favoriteClicked, this,
+            [this] { FMainForm.guarded([this] { btnFavoriteClick(); }); });
 }
 
 void TMainView::UseItem(TInfo2Item* item)

@@ -321,8 +321,6 @@ void TfrmMain::InitializeUI()
     setWindowTitle(QStringLiteral("Lockwell"));
     action(QStringLiteral("acViewStatusBar"))->setChecked(settings().ViewStatusBar);
     statusBar()->setVisible(settings().ViewStatusBar);
-    // Hiding other programs is not something this desktop offers the window.
-    action(QStringLiteral("acHideOthers"))->setVisible(false);
     TabControl1Change();
 }
 
@@ -589,8 +587,8 @@ void TfrmMain::followViewMenus()
     // "Add" opens only where an entry class can be made: a submenu of disabled items is no way forward.
     QMenu* add = FMenus.value(QStringLiteral("miAdd"));
     const QList<QAction*> classes = add->actions();
-    add->menuAction()->setEnabled(view->NewItemMenuEnabled() &&
-                                  std::any_of(classes.begin(), classes.end(), [](QAction* a) { return a->isEnabled(); }));
+    add->menuAction()->setEnabled(view->NewItemMenuEnabled() && std::any_of(classes.begin(), classes.end(),
+                                                                            [](QAction* a) { return a->isEnabled(); }));
 }
 
 void TfrmMain::AddToMRUList(const QString& name)

@@ -25,11 +25,11 @@ TEST(CliInformationText, NotesOfAnInformationEntryGoToItsFirstFieldOthersToTheCo
         const char* infoClass;
     } cases[] = {{"Door", "information"}, {"Mail", "password"}};
     for (const auto& c : cases) {
-        const TCliResult added = RunCli({QStringLiteral("add"), file, QString::fromLatin1(c.name),
-                                         QStringLiteral("--class"), QString::fromLatin1(c.infoClass),
-                                         QStringLiteral("--notes"), QStringLiteral("Code 1234"),
-                                         QStringLiteral("--generate")},
-                                        master);
+        const TCliResult added =
+            RunCli({QStringLiteral("add"), file, QString::fromLatin1(c.name), QStringLiteral("--class"),
+                    QString::fromLatin1(c.infoClass), QStringLiteral("--notes"), QStringLiteral("Code 1234"),
+                    QStringLiteral("--generate")},
+                   master);
         ASSERT_EQ(added.Status, 0) << added.Err.constData();
     }
 

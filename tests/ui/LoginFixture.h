@@ -121,4 +121,3 @@ protected:
     QString keyFile;
     QString databasePath;
 };
-

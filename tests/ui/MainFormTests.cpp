@@ -2,11 +2,14 @@
 #include "UiTestHelpers.h"
 #include "crypto/LWException.h"
 #include "model/Clock.h"
+#include "ui/InputIdleWatch.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -341,4 +344,65 @@ TEST_F(MainFormTest, HelpPagesOpenInTheBrowser)
     ASSERT_EQ(platform.urlOpener.opened.size(), 2);
     for (const QString& address : platform.urlOpener.opened)
         EXPECT_TRUE(address.startsWith(QStringLiteral("https://"))) << address.toStdString();
+}
+
+// Input to this program postpones the lock; time without it (whatever other programs get) runs towards it.
+TEST_F(MainFormTest, OnlyInputToThisProgramPostponesTheInactivityLock)
+{
+    settings->LockInactiveInterval = 1;
+    const TDateTime start = 46000.5;
+    TClockOverride clock(start);
+    TfrmMain& f = makeForm();
+    f.InitializeTab(localFile(home.filePath(QStringLiteral("a.lwkd"))));
+    TMainView* view = f.viewAt(2);
+    ASSERT_TRUE(view);
+    f.enableAutoLock();
+    auto after = [&](double seconds) { clock.Set(start + seconds / 86400.0); };
+
+    after(50);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(&f, &press);
+    after(100);
+    f.TimerAutoLockTimer();
+    EXPECT_FALSE(view->IsLocked); // 50 seconds since the key
+
+    // Other events are no input: a repaint does not count.
+    QEvent paint(QEvent::UpdateRequest);
+    QApplication::sendEvent(&f, &paint);
+    after(111);
+    f.TimerAutoLockTimer();
+    EXPECT_TRUE(view->IsLocked); // 61 seconds without input to this program
+    EXPECT_FALSE(f.TimerAutoLock->isActive());
+}
+
+TEST(InputIdleWatch, CountsFromTheLastKeyOrMouseEventInWholeMilliseconds)
+{
+    const TDateTime start = 46000.75;
+    TClockOverride clock(start);
+    auto at = [&](double seconds) { clock.Set(start + seconds / 86400.0); };
+    QWidget target;
+    const struct
+    {
+        QEvent::Type type;
+        bool input;
+    } cases[] = {{QEvent::MouseMove, true}, {QEvent::Wheel, true}, {QEvent::Paint, false}, {QEvent::Enter, false}};
+    for (const auto& c : cases) {
+        at(0);
+        TInputIdleWatch watch;
+        at(1.5);
+        EXPECT_EQ(watch.idleMilliseconds(), 1500.0);
+        if (c.type == QEvent::MouseMove) {
+            QMouseEvent e(c.type, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&target, &e);
+        } else if (c.type == QEvent::Wheel) {
+            QWheelEvent e(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&target, &e);
+        } else {
+            QEvent e(c.type);
+            QApplication::sendEvent(&target, &e);
+        }
+        at(5);
+        EXPECT_EQ(watch.idleMilliseconds(), c.input ? 3500.0 : 5000.0) << int(c.type);
+    }
 }

@@ -248,8 +248,8 @@ TEST(MainViewList, AnEntryWithoutAnImageOfItsOwnShowsItsClassImageInTheListAndTh
         TInfoClass infoClass;
         int image;
     } cases[] = {
-        {icPassword, ImageDefaultEntry}, {icCreditCard, ImageCreditCard}, {icLicense, ImageLicense},
-        {icIdentity, ImageIdentity},     {icInformation, ImageInformation}, {icECCard, ImageInformation},
+        {icPassword, ImageDefaultEntry},     {icCreditCard, ImageCreditCard},   {icLicense, ImageLicense},
+        {icIdentity, ImageIdentity},         {icInformation, ImageInformation}, {icECCard, ImageInformation},
         {icEncryptedFile, ImageInformation}, {icRDP, ImageDefaultEntry},
     };
     for (const auto& c : cases) {

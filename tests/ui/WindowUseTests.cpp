@@ -2,16 +2,13 @@
 // the details panel's buttons, closing with unsaved changes, opening in place and the menus that offer commands.
 
 #include "LoginFixture.h"
-#include "model/Clock.h"
 #include "ui/DatabaseBrowser.h"
 #include "ui/DetailsPanel.h"
 #include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
-#include "ui/InputIdleWatch.h"
 #include "ui/LocalFilesPage.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -222,11 +219,13 @@ TEST_F(WindowUseTest, DetailsButtonsCopyWithTheCountdownOpenTheAddressAndToggleT
     panel.btnFavorite->click();
     EXPECT_EQ(view.WorkingFile->Favorites, QStringList{mail->FingerPrint()});
     EXPECT_TRUE(panel.btnFavorite->isChecked());
+    EXPECT_FALSE(panel.btnFavorite->icon().isNull());
     EXPECT_TRUE(view.FModified);
     EXPECT_TRUE(view.action(QStringLiteral("acSaveList"))->isEnabled());
     panel.btnFavorite->click();
     EXPECT_TRUE(view.WorkingFile->Favorites.isEmpty());
     EXPECT_FALSE(panel.btnFavorite->isChecked());
+    EXPECT_TRUE(panel.btnFavorite->icon().isNull());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
 }
 
@@ -271,7 +270,8 @@ TEST_F(WindowUseTest, DetailsAtTheMinimumWindowSizeShowLongValuesCutWithTheWhole
     EXPECT_TRUE(LongUrl.startsWith(shown.chopped(1)));
     EXPECT_GE(shown.size(), 10);
     // A secret's mask never carries the secret in a tool tip.
-    auto* mask = panel.findChild<QWidget*>(QStringLiteral("rowDetail1"))->findChild<QLabel*>(QStringLiteral("lblValue"));
+    auto* mask =
+        panel.findChild<QWidget*>(QStringLiteral("rowDetail1"))->findChild<QLabel*>(QStringLiteral("lblValue"));
     EXPECT_TRUE(mask->toolTip().isEmpty());
 }
 
@@ -429,66 +429,5 @@ TEST_F(WindowUseTest, NoMenuOffersAnEmptyNewAndAddFollowsTheList)
         browser.PreparePopup(browser.pmList);
         EXPECT_FALSE(listNew->isVisible()) << node.data().toString().toStdString();
         EXPECT_FALSE(add->menuAction()->isEnabled()) << node.data().toString().toStdString();
-    }
-}
-
-// Input to this program postpones the lock; time without it (whatever other programs get) runs towards it.
-TEST_F(MainFormTest, OnlyInputToThisProgramPostponesTheInactivityLock)
-{
-    settings->LockInactiveInterval = 1;
-    const TDateTime start = 46000.5;
-    TClockOverride clock(start);
-    TfrmMain& f = makeForm();
-    f.InitializeTab(localFile(home.filePath(QStringLiteral("a.lwkd"))));
-    TMainView* view = f.viewAt(2);
-    ASSERT_TRUE(view);
-    f.enableAutoLock();
-    auto after = [&](double seconds) { clock.Set(start + seconds / 86400.0); };
-
-    after(50);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::sendEvent(&f, &press);
-    after(100);
-    f.TimerAutoLockTimer();
-    EXPECT_FALSE(view->IsLocked); // 50 seconds since the key
-
-    // Other events are no input: a repaint does not count.
-    QEvent paint(QEvent::UpdateRequest);
-    QApplication::sendEvent(&f, &paint);
-    after(111);
-    f.TimerAutoLockTimer();
-    EXPECT_TRUE(view->IsLocked); // 61 seconds without input to this program
-    EXPECT_FALSE(f.TimerAutoLock->isActive());
-}
-
-TEST(InputIdleWatch, CountsFromTheLastKeyOrMouseEventInWholeMilliseconds)
-{
-    const TDateTime start = 46000.75;
-    TClockOverride clock(start);
-    auto at = [&](double seconds) { clock.Set(start + seconds / 86400.0); };
-    QWidget target;
-    const struct
-    {
-        QEvent::Type type;
-        bool input;
-    } cases[] = {{QEvent::MouseMove, true}, {QEvent::Wheel, true}, {QEvent::Paint, false}, {QEvent::Enter, false}};
-    for (const auto& c : cases) {
-        at(0);
-        TInputIdleWatch watch;
-        at(1.5);
-        EXPECT_EQ(watch.idleMilliseconds(), 1500.0);
-        if (c.type == QEvent::MouseMove) {
-            QMouseEvent e(c.type, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(&target, &e);
-        } else if (c.type == QEvent::Wheel) {
-            QWheelEvent e(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-            QApplication::sendEvent(&target, &e);
-        } else {
-            QEvent e(c.type);
-            QApplication::sendEvent(&target, &e);
-        }
-        at(5);
-        EXPECT_EQ(watch.idleMilliseconds(), c.input ? 3500.0 : 5000.0) << int(c.type);
     }
 }
