@@ -4,10 +4,12 @@
 #include "crypto/Wiping.h"
 #include "ui/ViewImages.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,8 +19,49 @@ namespace {
 constexpr int MinimumPanelWidth = 340;
 constexpr int LabelWidth = 100;
 
-// A value on one line that takes only the width it is given: what does not fit is cut with an ellipsis, and an open
-// value keeps its whole text in the tool tip. A secret's tool tip stays empty.
+// The most lines an open value takes before the rest is cut.
+constexpr int MaxValueLines = 3;
+
+// `text` laid out in lines of at most `width` pixels, at most `maxLines` of them: a line ends after its last space
+// when there is one in its second half, else where the width ends (an address or a key has no spaces to wait for);
+// the last line is cut with an ellipsis when text remains.
+QString fitLines(const QString& text, const QFontMetrics& metrics, int width, int maxLines)
+{
+    if (width <= 0)
+        return QString();
+    QStringList lines;
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        if (lines.size() == maxLines - 1 || metrics.horizontalAdvance(rest) <= width) {
+            lines << metrics.elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        // The longest start of the rest that fits, found by halving.
+        qsizetype low = 1;
+        qsizetype high = rest.size();
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (metrics.horizontalAdvance(rest.left(middle)) <= width)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        qsizetype cut = low;
+        for (qsizetype i = low; i > low / 2; --i) {
+            if (rest.at(i - 1).isSpace()) {
+                cut = i;
+                break;
+            }
+        }
+        lines << rest.left(cut);
+        rest = rest.mid(cut);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A value that takes only the width it is given. An open value runs over up to MaxValueLines lines, what still
+// does not fit is cut with an ellipsis, and the whole value stays in the tool tip. A secret (its mask, or the value
+// while revealed) keeps to one line and never goes into a tool tip.
 class TValueLabel : public QLabel
 {
 public:
@@ -45,7 +88,7 @@ protected:
     }
 
 private:
-    void fit() { setText(fontMetrics().elidedText(FFull, Qt::ElideRight, contentsRect().width())); }
+    void fit() { setText(fitLines(FFull, fontMetrics(), contentsRect().width(), FSecret ? 1 : MaxValueLines)); }
 
     QString FFull;
     bool FSecret;

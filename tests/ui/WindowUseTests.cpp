@@ -265,14 +265,24 @@ TEST_F(WindowUseTest, DetailsAtTheMinimumWindowSizeShowLongValuesCutWithTheWhole
     EXPECT_GE(panel.width(), 300);
     EXPECT_GE(value->width(), 70);
     EXPECT_EQ(value->toolTip(), LongUrl);
-    const QString shown = value->text();
-    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-    EXPECT_TRUE(LongUrl.startsWith(shown.chopped(1)));
-    EXPECT_GE(shown.size(), 10);
-    // A secret's mask never carries the secret in a tool tip.
-    auto* mask =
-        panel.findChild<QWidget*>(QStringLiteral("rowDetail1"))->findChild<QLabel*>(QStringLiteral("lblValue"));
-    EXPECT_TRUE(mask->toolTip().isEmpty());
+    // The address runs over three lines, each as full as the width allows, and the rest is cut.
+    const QStringList lines = value->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << value->text().toStdString();
+    ASSERT_TRUE(lines.last().endsWith(QChar(0x2026))) << value->text().toStdString();
+    const QString shown = lines.join(QString()).chopped(1);
+    EXPECT_TRUE(LongUrl.startsWith(shown)) << shown.toStdString();
+    EXPECT_GE(shown.size(), 30);
+    for (const QString& line : lines)
+        EXPECT_LE(value->fontMetrics().horizontalAdvance(line), value->contentsRect().width()) << line.toStdString();
+    auto valueOfRow = [&](int row) {
+        return panel.findChild<QWidget*>(QStringLiteral("rowDetail%1").arg(row))
+            ->findChild<QLabel*>(QStringLiteral("lblValue"));
+    };
+    // A secret's mask keeps to one line and never carries the secret in a tool tip.
+    EXPECT_TRUE(valueOfRow(1)->toolTip().isEmpty());
+    EXPECT_FALSE(valueOfRow(1)->text().contains(QLatin1Char('\n')));
+    // A short value stands whole on one line.
+    EXPECT_EQ(valueOfRow(0)->text(), QStringLiteral("alice"));
 }
 
 TEST_F(WindowUseTest, ClosingWithUnsavedChangesDoesWhatTheAnswerSays)
