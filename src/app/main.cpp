@@ -94,6 +94,8 @@ int main(int argc, char** argv)
         QStringLiteral("With --password-stdin: show the entry FOLDER/NAME as a favourite (in memory only)."),
         QStringLiteral("entry"));
     parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Local databases to open, each in its tab."),
+                                 QStringLiteral("[file...]"));
     parser.process(app);
 
     const bool picture = parser.isSet(screenshot);
@@ -151,6 +153,9 @@ int main(int argc, char** argv)
     form.show();
     if (!settingsRead)
         QTimer::singleShot(0, &form, [&] { dialogs.showError(settingsError); });
+    // Files named on the command line (as a file manager passes them) open after the first showing has run.
+    for (const QString& file : parser.positionalArguments())
+        QTimer::singleShot(0, &form, [&form, file] { form.OpenLocalFile(file); });
 
     if (picture) {
         // After the first showing has run: the scene is set up, then the window is given time to draw.

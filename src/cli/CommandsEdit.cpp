@@ -68,8 +68,13 @@ void applyEntryOptions(const TCommandArgs& args, TInfo2Item& item)
         item.SetLogin(args.value(QStringLiteral("username")));
     if (args.isSet(QStringLiteral("url")))
         item.SetURL(args.value(QStringLiteral("url")));
-    if (args.isSet(QStringLiteral("notes")))
-        item.SetComment(args.value(QStringLiteral("notes")));
+    if (args.isSet(QStringLiteral("notes"))) {
+        // An Information entry keeps its text in its first field, where the window and the editor show it.
+        if (item.InfoClass() == icInformation && item.Fields().Count() > 0)
+            item.Fields()[0]->SetValue(args.value(QStringLiteral("notes")));
+        else
+            item.SetComment(args.value(QStringLiteral("notes")));
+    }
 }
 
 // Notes from standard input come after every secret, which are read line by line before them.

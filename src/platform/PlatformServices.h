@@ -50,8 +50,6 @@ class ISystemState
 {
 public:
     virtual ~ISystemState() = default;
-    // Seconds since the last keyboard or mouse input anywhere on the desktop.
-    virtual double secondsSinceLastInput() const = 0;
     // The usable area of the main screen (without panels and docks).
     virtual QRect screenWorkArea() const = 0;
 };

@@ -50,6 +50,7 @@ void TActionProxy::sync()
     if (!FSource)
         return;
     FItem->setText(FSource->text());
+    FItem->setIcon(FSource->icon());
     FItem->setToolTip(FSource->toolTip());
     FItem->setShortcut(FSuppressShortcut ? QKeySequence() : FSource->shortcut());
     FItem->setCheckable(FSource->isCheckable());

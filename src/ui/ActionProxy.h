@@ -8,9 +8,9 @@
 
 class QAction;
 
-// A main-menu item that stands for an action of the active database view: while bound it shows the view action's
-// caption, shortcut, enabled, visible and check state and triggers it; unbound it shows its own design text and is
-// disabled.
+// An item that stands for an action of a database view (in the main menu, on a tool bar): while bound it shows the
+// view action's caption, icon, shortcut, enabled, visible and check state and triggers it; unbound it shows its own
+// design text and is disabled.
 class TActionProxy : public QObject
 {
 public:

@@ -26,6 +26,21 @@ void copyReplacing(const QString& source, const QString& target)
     }
 }
 
+// Whether both files exist and hold the same bytes.
+bool sameContent(const QString& a, const QString& b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+        return false;
+    constexpr qint64 Chunk = 1 << 16;
+    while (!first.atEnd()) {
+        if (first.read(Chunk) != second.read(Chunk))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString BackupFileName(const QString& backupFolder, const TCurFile& file, int number)
@@ -52,9 +67,12 @@ void WriteBackup(const QString& backupFolder, int backupNumber, const TCurFile& 
 {
     if (!QDir().mkpath(backupFolder))
         throw ELWException(couldNotWrite(backupFolder));
-    RotateBackups(backupFolder, file, backupNumber);
     const QString target = BackupFileName(backupFolder, file, 1);
     const bool localExists = QFileInfo(file.LocalFileName).isFile();
+    // A copy of what the newest backup already holds would only push an older, different version out.
+    if (localExists && !modified && sameContent(file.LocalFileName, target))
+        return;
+    RotateBackups(backupFolder, file, backupNumber);
     if (localExists && !modified) {
         copyReplacing(file.LocalFileName, target);
         return;

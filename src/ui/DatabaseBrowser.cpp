@@ -4,6 +4,7 @@
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "settings/Settings.h"
+#include "ui/ActionProxy.h"
 #include "ui/DetailsPanel.h"
 #include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
@@ -25,6 +26,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -63,18 +65,10 @@ protected:
     }
 };
 
-struct ToolAction
-{
-    const char* name;
-    const char* caption;
-};
-
 // The action tool bar: Modify, Delete, New, Save, Preferences, Lock, Close, Copy, Cut, Paste, Properties, Synchronize.
-constexpr ToolAction ActionBar[] = {
-    {"acEdit", nullptr},        {"acDeleteEntry", nullptr}, {"acNewEntry", nullptr},   {"acSaveList", nullptr},
-    {"acPreferences", nullptr}, {"acLock", nullptr},        {"acClose", nullptr},      {"acCopyEntry", nullptr},
-    {"acCutEntry", nullptr},    {"acPasteEntry", nullptr},  {"acProperties", nullptr}, {"acSynchronize", nullptr},
-};
+constexpr const char* ActionBar[] = {"acEdit",        "acDeleteEntry", "acNewEntry",   "acSaveList",
+                                     "acPreferences", "acLock",        "acClose",      "acCopyEntry",
+                                     "acCutEntry",    "acPasteEntry",  "acProperties", "acSynchronize"};
 
 } // namespace
 
@@ -93,6 +87,7 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
 
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
     edtSearch = new QLineEdit(tbMain);
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
     edtSearch->setPlaceholderText(LwTr("Search"));
@@ -106,10 +101,10 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     btnSearchClear->setObjectName(QStringLiteral("btnSearchClear"));
     btnSearchClear->setText(QStringLiteral("\u2715"));
     tbMain->addWidget(btnSearchClear)->setVisible(false);
-    tbMain->addAction(actionFor(QStringLiteral("acBack"), "Back", true));
-    tbMain->addAction(actionFor(QStringLiteral("acForward"), "Forward", true));
-    tbMain->addAction(actionFor(QStringLiteral("acUp"), "Level Up", true));
-    if (QAction* refresh = actionFor(QStringLiteral("acRefresh"), "Refresh", false))
+    tbMain->addAction(toolItem(QStringLiteral("acBack"), "Back", true));
+    tbMain->addAction(toolItem(QStringLiteral("acForward"), "Forward", true));
+    tbMain->addAction(toolItem(QStringLiteral("acUp"), "Level Up", true));
+    if (QAction* refresh = toolItem(QStringLiteral("acRefresh"), "Refresh", false))
         tbMain->addAction(refresh);
     cbPath = new QComboBox(tbMain);
     cbPath->setObjectName(QStringLiteral("cbPath"));
@@ -119,8 +114,9 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
 
     tbActions = new QToolBar(this);
     tbActions->setObjectName(QStringLiteral("tbActions"));
-    for (const ToolAction& a : ActionBar)
-        if (QAction* action = actionFor(QString::fromLatin1(a.name), a.caption, false))
+    tbActions->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (const char* name : ActionBar)
+        if (QAction* action = toolItem(QString::fromLatin1(name), nullptr, false))
             tbActions->addAction(action);
     layout->addWidget(tbActions);
 
@@ -184,7 +180,7 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     if (QAction* newEntry = actionFor(QStringLiteral("acNewEntry"), nullptr, false))
         connect(newEntry, &QAction::triggered, this, [this, newEntry] {
             // Just below the tool bar's New button when it shows, else at the pointer.
-            QWidget* button = tbActions->widgetForAction(newEntry);
+            QWidget* button = tbActions->widgetForAction(FToolItems.value(newEntry->objectName()));
             showPopup(pmNew, button && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height()))
                                                            : QCursor::pos());
         });
@@ -211,6 +207,22 @@ QAction* TDatabaseBrowser::actionFor(const QString& name, const char* caption, b
     action->setObjectName(name);
     FOwnActions.insert(name, action);
     return action;
+}
+
+QAction* TDatabaseBrowser::toolItem(const QString& name, const char* caption, bool own)
+{
+    QAction* source = actionFor(name, caption, own);
+    if (!source || FOwnActions.contains(name))
+        return source;
+    // The view's action keeps its shortcut for the one place that owns it (the main menu or the view): a tool bar
+    // that showed the action itself would register the same key a second time, and Qt runs neither of two.
+    auto* item = new QAction(this);
+    item->setObjectName(name);
+    auto* proxy = new TActionProxy(item, name, this);
+    proxy->setSuppressShortcut(true);
+    proxy->bind(source);
+    FToolItems.insert(name, item);
+    return item;
 }
 
 QAction* TDatabaseBrowser::navigationAction(const QString& name) const
@@ -593,7 +605,13 @@ bool TDatabaseBrowser::PreparePopup(QMenu* menu)
     for (QAction* item : items) {
         bool on = false;
         if (item->menu() == pmListNew) {
-            on = rules.value(QString::fromLatin1(ListNewItem));
+            // "New" opens only where an entry class can be made: an empty submenu is no way forward.
+            const QList<QAction*> classes = pmListNew->actions();
+            on = rules.value(QString::fromLatin1(ListNewItem)) &&
+                 std::any_of(classes.begin(), classes.end(), [this](QAction* a) {
+                     const QPointer<QAction> source = FPopupSources.value(a);
+                     return source && source->isEnabled();
+                 });
         } else if (const QPointer<QAction> source = FPopupSources.value(item)) {
             item->setText(source->text());
             on = source->isEnabled();

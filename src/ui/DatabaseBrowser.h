@@ -128,6 +128,9 @@ protected:
 
 private:
     QAction* actionFor(const QString& name, const char* caption, bool own);
+    // What a tool bar shows for an action: the browser's own action itself, or an item of its own that stands for
+    // the view's action without taking its shortcut.
+    QAction* toolItem(const QString& name, const char* caption, bool own);
     void selectNode(const QModelIndex& index);
     void selectRow(int row);
     void setPath(const QString& text, int image);
@@ -143,6 +146,7 @@ private:
     TSettings& FSettings;
     ActionLookup FLookup;
     QHash<QString, QAction*> FOwnActions;
+    QHash<QString, QAction*> FToolItems; // tool-bar stand-ins for the view's actions, by action name
     TPassFile* FDatabase = nullptr;
     QString FRootCaption;
     TViewImages FImages;

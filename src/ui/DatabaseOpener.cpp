@@ -2,6 +2,7 @@
 
 #include "crypto/LWException.h"
 #include "formats/DatabaseFile.h"
+#include "formats/FileTypes.h"
 #include "formats/PortableReader.h"
 #include "formats/StoredDocuments.h"
 #include "model/Info2Item.h"
@@ -31,4 +32,14 @@ std::unique_ptr<TPassFile> TDatabaseFileOpener::OpenDatabase(TCurFile& file, con
     if (file.FileType == ftLWKE)
         ValidateDatabase(*database, file);
     return database;
+}
+
+void RecogniseDatabaseFile(IDatabaseOpener* opener, TCurFile& file)
+{
+    if (opener)
+        opener->ReadFileHeader(file);
+    else
+        file.FileType = FileTypeOfFile(file.LocalFileName);
+    if (file.FileType != ftLWKD && file.FileType != ftLWKE && file.FileType != ftLWKX)
+        throw ELWException(LwTr("Unknown or not supported data format."));
 }

@@ -30,6 +30,11 @@ public:
                                                     const TKey256* externalKey) = 0;
 };
 
+// Reads `file`'s type and header through `opener` (null: the type from the content alone) and raises ELWException
+// "Unknown or not supported data format." unless it is a kind of database this program opens. The login and the
+// import ask the same question through here.
+void RecogniseDatabaseFile(IDatabaseOpener* opener, TCurFile& file);
+
 // Native documents, containers and portable documents on the local disk.
 class TDatabaseFileOpener : public IDatabaseOpener
 {

@@ -232,6 +232,7 @@ TDetailsContent MakeDetailsContent(TInfo2Item* item, const TPassFile* database, 
     }
     c.TypeLine = InfoClassName(item->InfoClass());
     c.ShowFavorite = true;
+    c.Favorite = database && database->Favorites.contains(item->FingerPrint());
     if (item->InfoClass() == icInformation) {
         c.ShowMemo = true;
         if (item->Fields().Count() > 0)

@@ -26,6 +26,7 @@ struct TDetailsContent
     int Image = 0;
     QString TypeLine;
     bool ShowFavorite = false;
+    bool Favorite = false; // the entry is in the database's favourites
     bool ShowMemo = false; // the Information class: the memo fills the panel
     QString MemoText;
     QVector<TDetailRow> Rows;

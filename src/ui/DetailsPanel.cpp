@@ -4,16 +4,102 @@
 #include "crypto/Wiping.h"
 #include "ui/ViewImages.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The narrowest the panel gets beside the list: the label column, a readable stretch of value and the buttons.
+constexpr int MinimumPanelWidth = 340;
+constexpr int LabelWidth = 100;
+
+// The most lines an open value takes before the rest is cut.
+constexpr int MaxValueLines = 3;
+
+// `text` laid out in lines of at most `width` pixels, at most `maxLines` of them: a line ends after its last space
+// when there is one in its second half, else where the width ends (an address or a key has no spaces to wait for);
+// the last line is cut with an ellipsis when text remains.
+QString fitLines(const QString& text, const QFontMetrics& metrics, int width, int maxLines)
+{
+    if (width <= 0)
+        return QString();
+    QStringList lines;
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        if (lines.size() == maxLines - 1 || metrics.horizontalAdvance(rest) <= width) {
+            lines << metrics.elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        // The longest start of the rest that fits, found by halving.
+        qsizetype low = 1;
+        qsizetype high = rest.size();
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (metrics.horizontalAdvance(rest.left(middle)) <= width)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        qsizetype cut = low;
+        for (qsizetype i = low; i > low / 2; --i) {
+            if (rest.at(i - 1).isSpace()) {
+                cut = i;
+                break;
+            }
+        }
+        lines << rest.left(cut);
+        rest = rest.mid(cut);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A value that takes only the width it is given. An open value runs over up to MaxValueLines lines, what still
+// does not fit is cut with an ellipsis, and the whole value stays in the tool tip. A secret (its mask, or the value
+// while revealed) keeps to one line and never goes into a tool tip.
+class TValueLabel : public QLabel
+{
+public:
+    TValueLabel(const QString& text, bool secret, QWidget* parent) : QLabel(parent), FSecret(secret)
+    {
+        setObjectName(QStringLiteral("lblValue"));
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setFullText(text);
+    }
+
+    void setFullText(const QString& text)
+    {
+        FFull = text;
+        setToolTip(FSecret ? QString() : text);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit() { setText(fitLines(FFull, fontMetrics(), contentsRect().width(), FSecret ? 1 : MaxValueLines)); }
+
+    QString FFull;
+    bool FSecret;
+};
+
+} // namespace
 
 TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlDetails"));
+    setMinimumWidth(MinimumPanelWidth);
     auto* layout = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
@@ -28,6 +114,8 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     lblTitle->setFont(bold);
+    // A long name must not widen the panel: it is cut to the width the panel has.
+    lblTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblType = new QLabel(this);
     lblType->setObjectName(QStringLiteral("lblType"));
     lblType->setTextFormat(Qt::PlainText);
@@ -37,6 +125,8 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
     btnFavorite = new QToolButton(this);
     btnFavorite->setObjectName(QStringLiteral("btnFavorite"));
     btnFavorite->setText(LwTr("Favorite"));
+    btnFavorite->setCheckable(true);
+    btnFavorite->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(btnFavorite, &QToolButton::clicked, this, &TDetailsPanel::favoriteClicked);
     header->addWidget(btnFavorite, 0, Qt::AlignTop);
     layout->addLayout(header);
@@ -69,7 +159,7 @@ QWidget* TDetailsPanel::makeRow(int index)
     host->setMinimumHeight(44);
     auto* label = new QLabel(row.Label, host);
     label->setTextFormat(Qt::PlainText);
-    label->setFixedWidth(100);
+    label->setFixedWidth(LabelWidth);
     label->setAlignment(Qt::AlignLeft | (row.Kind == 7 ? Qt::AlignTop : Qt::AlignVCenter));
     line->addWidget(label);
     if (row.Kind == 7) {
@@ -80,13 +170,7 @@ QWidget* TDetailsPanel::makeRow(int index)
         line->addWidget(memo, 1);
         return host;
     }
-    auto* value = new QLabel(row.Value, host);
-    value->setObjectName(QStringLiteral("lblValue"));
-    value->setTextFormat(Qt::PlainText);
-    value->setTextInteractionFlags(row.Kind == 2 ? Qt::NoTextInteraction : Qt::TextSelectableByMouse);
-    // Long values wrap instead of widening the panel past its share of the window.
-    value->setWordWrap(true);
-    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* value = new TValueLabel(row.Value, row.Kind == 2, host);
     line->addWidget(value, 1);
     if (row.Kind == 0)
         return host;
@@ -110,13 +194,13 @@ QWidget* TDetailsPanel::makeRow(int index)
         connect(reveal, &QToolButton::pressed, this, [this, index, value] {
             if (index < FContent.Rows.size()) {
                 QString real = FContent.Rows[index].realValue();
-                value->setText(real);
+                value->setFullText(real);
                 WipeString(real);
             }
         });
         connect(reveal, &QToolButton::released, this, [this, index, value] {
             if (index < FContent.Rows.size())
-                value->setText(FContent.Rows[index].Value);
+                value->setFullText(FContent.Rows[index].Value);
             if (OnRevealed)
                 OnRevealed();
         });
@@ -138,7 +222,11 @@ void TDetailsPanel::ShowContent(TDetailsContent content)
 {
     while (FRowsLayout->count() > 1) {
         QLayoutItem* item = FRowsLayout->takeAt(0);
-        delete item->widget();
+        // A row's own button may be what asked for new content: its row goes once the click has been handled.
+        QWidget* row = item->widget();
+        row->hide();
+        row->setObjectName(QString());
+        row->deleteLater();
         delete item;
     }
     memComments->clear();
@@ -149,6 +237,9 @@ void TDetailsPanel::ShowContent(TDetailsContent content)
     if (FImages)
         imgHeader->setPixmap(FImages->Icon(FContent.Image).pixmap(imgHeader->size()));
     btnFavorite->setVisible(FContent.ShowFavorite);
+    btnFavorite->setChecked(FContent.Favorite);
+    // A pressed button alone is hard to tell from a raised one: a favourite also shows the favourites' star.
+    btnFavorite->setIcon(FContent.Favorite && FImages ? FImages->Icon(ImageFavorites) : QIcon());
     if (FContent.ShowMemo) {
         memComments->setPlainText(FContent.MemoText);
         memComments->show();

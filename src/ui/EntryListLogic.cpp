@@ -319,9 +319,27 @@ QString RowDetail(const TInfo2Item& item)
     return ShortenedURL(item.GetURL());
 }
 
+int ClassImageIndex(int infoClass)
+{
+    switch (infoClass) {
+    case icCreditCard:
+        return ImageCreditCard;
+    case icLicense:
+        return ImageLicense;
+    case icIdentity:
+        return ImageIdentity;
+    case icInformation:
+    case icECCard:
+    case icEncryptedFile:
+        return ImageInformation;
+    default:
+        return ImageDefaultEntry;
+    }
+}
+
 int GetImageIndex(const TInfo2Item& item, const TPassFile* database)
 {
-    const int fallback = item.IsGroup ? ImageDefaultFolder : ImageDefaultEntry;
+    const int fallback = item.IsGroup ? ImageDefaultFolder : ClassImageIndex(item.InfoClass());
     const int index = item.ImageIndex;
     if (index == -1 || index > CustomImageOffset || !database)
         return fallback;

@@ -26,7 +26,18 @@ inline constexpr int ImageDatabaseRoot = 4;
 inline constexpr int ImageFavorites = 26;
 inline constexpr int ImageDefaultFolder = 46;
 inline constexpr int ImageRecycleBin = 47;
+inline constexpr int ImageCreditCard = 49;
+inline constexpr int ImageLicense = 51;
+inline constexpr int ImageIdentity = 52;
+inline constexpr int ImageInformation = 53; // also EC cards and encrypted files
+inline constexpr int ImageCardTypes = 54;   // 54 to 60: the card types in their list order
+inline constexpr int CardTypeImages = 7;
+inline constexpr int ImageDatabaseFile = 61;
 inline constexpr int CustomImageOffset = 63;
+
+// The image of an entry class: what a new entry of the class is given, and what an entry shows when it has no
+// usable image of its own.
+int ClassImageIndex(int infoClass);
 
 // Fills the %s and %d places of a translated text in order, without rescanning what was put in.
 QString FormatPlaces(const QString& format, std::initializer_list<QString> values);
@@ -84,5 +95,6 @@ QString RowTitle(const TInfo2Item& item, bool searchMode);
 QString RowDetail(const TInfo2Item& item);
 // The URL cut before the first '#', '&', ';' or '?' and shortened to 300 characters plus "...".
 QString ShortenedURL(const QString& url);
-// Image position of an entry or folder; `database` null when none is open.
+// Image position of an entry or folder; `database` null when none is open. An entry without a usable image shows
+// its class's image.
 int GetImageIndex(const TInfo2Item& item, const TPassFile* database);

@@ -144,38 +144,20 @@ QString TLoginFrame::hintText() const
 
 void TLoginFrame::LoadFileObject(TCurFile& file)
 {
-    QString hint;
-    if (FOpener)
-        FOpener->ReadFileHeader(file);
-    else
-        file.FileType = FileTypeOfFile(file.LocalFileName);
-    switch (file.FileType) {
-    case ftLWKD:
-    case ftLWKE:
-        cbAuthenticationType->setEnabled(true);
-        {
-            const QSignalBlocker block(cbAuthenticationType);
-            const int stored = static_cast<int>(file.AuthType);
-            cbAuthenticationType->setCurrentIndex(stored >= 0 && stored < cbAuthenticationType->count() ? stored : 0);
-        }
-        cbAuthenticationTypeChange();
-        hint = file.Hint;
-        break;
-    case ftLWKX:
-        hint = file.Hint;
-        {
-            const QSignalBlocker block(cbAuthenticationType);
-            cbAuthenticationType->setCurrentIndex(0);
-        }
-        cbAuthenticationType->setEnabled(false);
-        cbAuthenticationTypeChange();
-        break;
-    default:
-        throw ELWException(LwTr("Unknown or not supported data format."));
+    RecogniseDatabaseFile(FOpener, file);
+    // A portable document is keyed by the master password alone; the native kinds offer their stored type.
+    const bool portable = file.FileType == ftLWKX;
+    {
+        const QSignalBlocker block(cbAuthenticationType);
+        const int stored = static_cast<int>(file.AuthType);
+        cbAuthenticationType->setCurrentIndex(
+            !portable && stored >= 0 && stored < cbAuthenticationType->count() ? stored : 0);
     }
+    cbAuthenticationType->setEnabled(!portable);
+    cbAuthenticationTypeChange();
     edtPassword->clear();
     cbExtKeyFile->clear();
-    setHintText(hint);
+    setHintText(file.Hint);
 }
 
 void TLoginFrame::cbAuthenticationTypeChange()

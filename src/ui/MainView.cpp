@@ -3,14 +3,18 @@
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "formats/KeyFile.h"
+#include "model/Clock.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "model/TextUtils.h"
 #include "model/XmlText.h"
+#include "policy/dmStorage.h"
+#include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
 #include "ui/Backups.h"
 #include "ui/DatabaseBrowser.h"
 #include "ui/DatabaseOpener.h"
+#include "ui/DetailsPanel.h"
 #include "ui/DialogSeam.h"
 #include "ui/LoginFrame.h"
 #include "ui/ViewActionRules.h"
@@ -23,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,6 +86,24 @@ constexpr ActionDef ViewActions[] = {
     {"acExport", "Export", "Shift+Ctrl+E"},
 };
 
+// Pictures of the desktop style for the actions that have a common one; the others show their caption alone.
+const struct
+{
+    const char* name;
+    QStyle::StandardPixmap picture;
+} ActionPictures[] = {
+    {"acBack", QStyle::SP_ArrowBack},
+    {"acForward", QStyle::SP_ArrowForward},
+    {"acUp", QStyle::SP_ArrowUp},
+    {"acRefresh", QStyle::SP_BrowserReload},
+    {"acSaveList", QStyle::SP_DialogSaveButton},
+    {"acClose", QStyle::SP_DialogCloseButton},
+    {"acDeleteEntry", QStyle::SP_TrashIcon},
+    {"acNewEntry", QStyle::SP_FileIcon},
+    {"acEdit", QStyle::SP_FileDialogDetailedView},
+    {"acProperties", QStyle::SP_FileDialogInfoView},
+};
+
 // The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
 // pop-up menus, until its command exists; the navigation and check-mode actions are the browser's.
 constexpr const char* CarriedOut[] = {"acLock", "acClose", "acSaveList", "acBackup"};
@@ -108,6 +131,72 @@ TMainView::TMainView(TfrmMain& mainForm, QWidget* owner) : QWidget(owner), FMain
         mainForm.settings(), [this](const QString& name) { return action(name); }, layMain);
     mainLayout->addWidget(Browser);
     connect(Browser, &TDatabaseBrowser::stateChanged, this, &TMainView::UpdateActions);
+    connectDetailsPanel();
+    UpdateActions();
+}
+
+void TMainView::connectDetailsPanel()
+{
+    TDetailsPanel* panel = Browser->pnlDetails;
+    panel->OnCopy = [this](const QString& value, bool secret) {
+        FMainForm.guarded([this, &value, secret] { CopyDetailValue(value, secret); });
+    };
+    panel->OnOpenURL = [this](const QString& url) { FMainForm.guarded([this, &url] { OpenDetailURL(url); }); };
+    panel->OnRevealed = [this] { UseItem(Browser->ActiveItem()); };
+    connect(panel, &TDetailsPanel::favoriteClicked, this,
+            [this] { FMainForm.guarded([this] { btnFavoriteClick(); }); });
+}
+
+void TMainView::UseItem(TInfo2Item* item)
+{
+    if (!WorkingFile || !item)
+        return;
+    ++item->UsageCount;
+    item->LastAccessed = TClock::Now();
+}
+
+void TMainView::CopyDetailValue(const QString& value, bool secret)
+{
+    TInfo2Item* item = Browser->ActiveItem();
+    if (!WorkingFile || !item)
+        return;
+    // Handing a value out is guarded like the copy commands: the database must allow the clipboard, the entry its
+    // use, and a secret its reading.
+    TdmStorage policy;
+    policy.CheckPolicy(WorkingFile.get(), arClipboard);
+    policy.CheckItemPolicy(WorkingFile.get(), item, secret ? arUse | arRead : arUse, 0);
+    UseItem(item);
+    if (xmlTrimmed(value).isEmpty())
+        return;
+    FMainForm.ClipboardCopy(value, LwTr("Value"), secret);
+}
+
+void TMainView::OpenDetailURL(const QString& url)
+{
+    TInfo2Item* item = Browser->ActiveItem();
+    if (!WorkingFile || !item)
+        return;
+    TdmStorage().CheckOperation(TGuardedOperation::OpenURL, WorkingFile.get(), nullptr, item);
+    if (IUrlOpener* opener = FMainForm.platform().urlOpener; opener && !url.isEmpty())
+        OpenURL(*opener, url);
+    Browser->MainListChange();
+}
+
+void TMainView::btnFavoriteClick()
+{
+    TInfo2Item* item = Browser->ActiveItem();
+    if (!WorkingFile || !item || item->IsGroup)
+        return;
+    QStringList& favorites = WorkingFile->Favorites;
+    if (!favorites.removeAll(item->FingerPrint()))
+        favorites.append(item->FingerPrint());
+    Browser->MainListChange();
+    SetModified(true);
+}
+
+void TMainView::SetModified(bool value)
+{
+    FModified = value;
     UpdateActions();
 }
 
@@ -129,6 +218,13 @@ void TMainView::createActions()
         FActions.append(a);
         FActionByName.insert(a->objectName(), a);
     }
+    // Each key has one owner, or Qt runs neither of two: the main menu's item where it has one, else this view,
+    // whose keys count while the view is shown.
+    for (QAction* a : std::as_const(FActions))
+        if (!a->shortcut().isEmpty() && !FMainForm.menuOwnsShortcut(a->shortcut()))
+            addAction(a);
+    for (const auto& p : ActionPictures)
+        action(QString::fromLatin1(p.name))->setIcon(style()->standardIcon(p.picture));
     action(QStringLiteral("acEdit"))->setToolTip(LwTr("Edit entry"));
     action(QStringLiteral("acEditMode"))->setCheckable(true);
     int tag = 0;
@@ -254,9 +350,11 @@ bool TMainView::OpenPasswordFile(TCurFile& file, std::unique_ptr<TPassFile> data
 
     UpdateActions();
     FMainForm.enableAutoLock();
+    // The database is open from here on: a backup or settings that cannot be written are reported, but do not
+    // leave it decrypted behind the login frame.
     if (settings.BackuponOpen)
-        ProcessBackup();
-    FMainForm.saveSettings();
+        FMainForm.guarded([this] { ProcessBackup(); });
+    FMainForm.guarded([this] { FMainForm.saveSettings(); });
     return true;
 }
 
@@ -317,15 +415,8 @@ void TMainView::acLockExecute()
 
 void TMainView::acCloseExecute()
 {
-    if (FModified) {
-        // Saving is not part of this view yet: a modified database is never closed without it.
-        const TModalResult answer =
-            FMainForm.dialogs().messageDlg(LwTr("The current file was modified. Do you want to save changes?"),
-                                           mtConfirmation, MsgButtons::YesNoCancel);
-        if (answer != mrNo)
-            return;
-    }
-    FMainForm.startCloseTabTimer();
+    if (CanContinueOnSave())
+        FMainForm.startCloseTabTimer();
 }
 
 bool TMainView::CanContinueOnSave()
@@ -365,6 +456,7 @@ void TMainView::UpdateActions()
     for (QAction* a : std::as_const(FActions))
         a->setEnabled(carriedOut(a->objectName()) && rules.value(a->objectName(), WorkingFile != nullptr));
     Browser->UpdateNavigationActions();
+    emit actionsUpdated();
 }
 
 bool TMainView::NewItemMenuEnabled() const

@@ -10,6 +10,7 @@ class QAction;
 class TfrmMain;
 class TDatabaseBrowser;
 class TLoginFrame;
+class TInfo2Item;
 class TPassFile;
 
 // The frame of one database tab. While its database is closed or locked it shows the login frame; once the database
@@ -43,11 +44,20 @@ public:
     void ProcessBackup();
     // Recomputes the enabled state of the actions.
     void UpdateActions();
-    // Whether the main menu's "Add" submenu (the entry classes) is enabled: a database is open and the list shows a
-    // folder.
+    // Whether the main menu's "Add" submenu (the entry classes) is enabled: a database is open, the list shows a
+    // folder and at least one entry class can be made here.
     bool NewItemMenuEnabled() const;
 
+    // The details panel's buttons: copy a row's value (as the plain value it shows, checked against the access
+    // policy, with the status message and the clipboard countdown), open a row's address, and toggle the shown
+    // entry's place in the favourites.
+    void CopyDetailValue(const QString& value, bool secret);
+    void OpenDetailURL(const QString& url);
+    void btnFavoriteClick();
+
     bool isLoginShowing() const;
+    // Marks the open database changed (or saved) and recomputes the actions.
+    void SetModified(bool value);
     // The view's action with the given name (acLock, acSaveList, ...), or null.
     QAction* action(const QString& name) const;
     const QList<QAction*>& actionList() const { return FActions; }
@@ -63,8 +73,15 @@ public:
     // Tree, list and details of the open database, inside layMain.
     TDatabaseBrowser* Browser = nullptr;
 
+signals:
+    // The enabled state of the actions was recomputed.
+    void actionsUpdated();
+
 private:
     void createActions();
+    void connectDetailsPanel();
+    // Counts the entry as used: one more use, accessed now.
+    void UseItem(TInfo2Item* item);
     bool carriedOut(const QString& name) const;
     void showLogin(const QString& okCaption);
 

@@ -92,6 +92,68 @@ void drawBin(QPainter& p, const QColor& colour)
         p.drawLine(QPointF(x, 13), QPointF(x, 25));
 }
 
+void drawCard(QPainter& p, const QColor& colour)
+{
+    p.setPen(QPen(colour.darker(170), 1.5));
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(2, 7, 28, 19), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 40));
+    p.drawRect(QRectF(2.8, 11, 26.4, 4));
+    p.setBrush(QColor(235, 205, 110));
+    p.drawRoundedRect(QRectF(6, 18, 6, 5), 1, 1);
+}
+
+// A sheet of paper with a folded corner; `lines` rules on it.
+void drawSheet(QPainter& p, const QColor& colour, int lines)
+{
+    p.setPen(QPen(colour.darker(170), 1.5));
+    p.setBrush(Qt::white);
+    QPolygonF sheet;
+    sheet << QPointF(7, 3) << QPointF(20, 3) << QPointF(26, 9) << QPointF(26, 29) << QPointF(7, 29);
+    p.drawPolygon(sheet);
+    p.setBrush(colour.lighter(150));
+    QPolygonF corner;
+    corner << QPointF(20, 3) << QPointF(20, 9) << QPointF(26, 9);
+    p.drawPolygon(corner);
+    p.setPen(QPen(colour, 1.5));
+    for (int i = 0; i < lines; ++i)
+        p.drawLine(QPointF(10, 13 + 3.5 * i), QPointF(23, 13 + 3.5 * i));
+}
+
+void drawNote(QPainter& p, const QColor& colour)
+{
+    drawSheet(p, colour, 4);
+}
+
+void drawLicense(QPainter& p, const QColor& colour)
+{
+    drawSheet(p, colour, 2);
+    p.setPen(QPen(colour.darker(150), 1.2));
+    p.setBrush(QColor(220, 60, 60));
+    p.drawEllipse(QRectF(14, 19, 8, 8));
+}
+
+void drawIdentity(QPainter& p, const QColor& colour)
+{
+    p.setPen(QPen(colour.darker(160), 1.5));
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(10, 3, 12, 12));
+    QPainterPath body;
+    body.moveTo(4, 29);
+    body.cubicTo(4, 17, 28, 17, 28, 29);
+    body.closeSubpath();
+    p.drawPath(body);
+}
+
+void drawDatabaseFile(QPainter& p, const QColor& colour)
+{
+    drawSheet(p, colour, 0);
+    p.scale(0.55, 0.55);
+    p.translate(13, 18);
+    drawDatabase(p, colour);
+}
+
 QIcon paint(Drawing drawing, const QColor& colour)
 {
     QIcon icon;
@@ -137,6 +199,14 @@ TViewImages::TViewImages()
     FBuiltIn[ImageFavorites] = paint(drawStar, QColor(250, 200, 30));
     FBuiltIn[ImageDefaultFolder] = paint(drawFolder, QColor(240, 190, 80));
     FBuiltIn[ImageRecycleBin] = paint(drawBin, QColor(150, 160, 170));
+    FBuiltIn[ImageCreditCard] = paint(drawCard, QColor(70, 120, 200));
+    FBuiltIn[ImageLicense] = paint(drawLicense, QColor(90, 110, 140));
+    FBuiltIn[ImageIdentity] = paint(drawIdentity, QColor(110, 170, 110));
+    FBuiltIn[ImageInformation] = paint(drawNote, QColor(200, 160, 60));
+    // The card types in their own colours, so that cards of different kinds stay apart in a list.
+    for (int type = 0; type < CardTypeImages; ++type)
+        FBuiltIn[ImageCardTypes + type] = paint(drawCard, QColor::fromHsv((200 + type * 51) % 360, 160, 200));
+    FBuiltIn[ImageDatabaseFile] = paint(drawDatabaseFile, QColor(70, 130, 200));
 }
 
 void TViewImages::SetDatabase(const TPassFile* database)

@@ -6,7 +6,10 @@
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
 #include "ui/ActionProxy.h"
+#include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
+#include "ui/InputIdleWatch.h"
+#include "ui/LocalFilesPage.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainMenu.h"
 #include "ui/MainView.h"
@@ -30,6 +33,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -42,6 +47,8 @@ constexpr const char* LicenceText = "Copyright (C) the Lockwell developers. All 
 constexpr int HomeTabIndex = 0;
 constexpr int ToolsTabIndex = 1;
 constexpr int FirstDatabaseTab = 2;
+// The page number of the file browser's local page.
+constexpr int LocalSystemPage = 0;
 
 // Letters A-Z and a-z compared without case, every other character exactly.
 bool sameTextAscii(const QString& a, const QString& b)
@@ -124,12 +131,13 @@ void TfrmMain::FormCreate()
     TimerCloseTab = new QTimer(this);
     TimerCloseTab->setObjectName(QStringLiteral("TimerCloseTab"));
     TimerCloseTab->setInterval(10);
+    FIdleWatch = new TInputIdleWatch(this);
     connect(TimerCloseTab, &QTimer::timeout, this, [this] { guarded([this] { TimerCloseTabTimer(); }); });
 
     InitializeUI();
     settings().CreateWorkingFolders();
     applyWindowGeometry();
-    lbLocalClick(navigationItem(0));
+    lbLocalClick(navigationItem(LocalSystemPage));
 
     QCoreApplication::setApplicationName(QStringLiteral("Lockwell"));
     setWindowTitle(QStringLiteral("Lockwell"));
@@ -148,8 +156,24 @@ void TfrmMain::createHomeTab()
     row->addWidget(lbNavigation);
     FilesFrameHost = new QWidget(tsHome);
     FilesFrameHost->setObjectName(QStringLiteral("FilesFrameHost"));
-    new QVBoxLayout(FilesFrameHost);
+    auto* pages = new QVBoxLayout(FilesFrameHost);
+    pages->setContentsMargins(0, 0, 0, 0);
+    LocalPage = new TLocalFilesPage(FilesFrameHost);
+    pages->addWidget(LocalPage);
     row->addWidget(FilesFrameHost, 1);
+    connect(LocalPage, &TLocalFilesPage::newRequested, this, [this] { guarded([this] { acNewFileExecute(); }); });
+    connect(LocalPage, &TLocalFilesPage::openRequested, this, [this](const QString& path) {
+        guarded([this, &path] {
+            if (path.isEmpty())
+                acOpenFileExecute();
+            else
+                OpenLocalFile(path);
+        });
+    });
+    connect(this, &TfrmMain::filesPageRequested, this, [this](int page) {
+        if (page == LocalSystemPage)
+            LocalPage->SetFolder(settings().DocumentsFolder);
+    });
 
     const struct
     {
@@ -163,6 +187,8 @@ void TfrmMain::createHomeTab()
     };
     for (const auto& entry : entries) {
         auto* item = new QListWidgetItem(LwTr(entry.text), lbNavigation);
+        // Only the local page exists so far; an entry that would lead nowhere is not offered.
+        item->setHidden(entry.page != LocalSystemPage && std::string_view(entry.text) != "Storage");
         if (entry.page < 0) {
             item->setFlags(Qt::ItemIsEnabled);
             QFont font = item->font();
@@ -225,6 +251,17 @@ QAction* TfrmMain::action(const QString& name) const
     return nullptr;
 }
 
+bool TfrmMain::menuOwnsShortcut(const QKeySequence& key) const
+{
+    for (const QAction* own : FActions)
+        if (own->shortcut() == key)
+            return true;
+    for (const TActionProxy* proxy : FViewItems)
+        if (proxy->designShortcut() == key)
+            return true;
+    return false;
+}
+
 void TfrmMain::createActions()
 {
     addAction("acAbout", "About Lockwell", {});
@@ -284,8 +321,6 @@ void TfrmMain::InitializeUI()
     setWindowTitle(QStringLiteral("Lockwell"));
     action(QStringLiteral("acViewStatusBar"))->setChecked(settings().ViewStatusBar);
     statusBar()->setVisible(settings().ViewStatusBar);
-    action(QStringLiteral("acOpenFile"))->setVisible(false);
-    action(QStringLiteral("acOpenFile"))->setEnabled(false);
     TabControl1Change();
 }
 
@@ -403,6 +438,11 @@ QWidget* TfrmMain::InitializeTab(const TCurFile& file)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* view = new TMainView(*this, page);
     layout->addWidget(view);
+    // The Edit menu's submenus follow the view as its list changes, not only when the tab changes.
+    connect(view, &TMainView::actionsUpdated, this, [this, view] {
+        if (view == CurrentView)
+            followViewMenus();
+    });
     view->CurFile = file;
     view->ParentTab = page;
     const bool localFile = file.Location == TFileLocation::flLocal || file.Location == TFileLocation::flUSB;
@@ -450,8 +490,14 @@ void TfrmMain::OpenFileObject(TCurFile& file)
             TabControl1->setCurrentWidget(page);
         }
         TabControl1Change();
-        if (CurrentView)
-            CurrentView->PasswordPrompt(file);
+        try {
+            if (CurrentView)
+                CurrentView->PasswordPrompt(file);
+        } catch (...) {
+            // A file this program cannot read leaves no tab behind: the error is shown and nothing stays open.
+            CloseCurrentTab();
+            throw;
+        }
     } catch (const ELWException& e) {
         dialogs().showError(e.message());
     } catch (const EAbort&) {
@@ -510,7 +556,6 @@ void TfrmMain::TabControl1Change()
         lockAll->setEnabled(databaseTabCount() > 0);
     QMenu* password = FMenus.value(QStringLiteral("miPassword"));
     QMenu* edit = FMenus.value(QStringLiteral("miEdit"));
-    QMenu* folder = FMenus.value(QStringLiteral("miFolder"));
     QMenu* add = FMenus.value(QStringLiteral("miAdd"));
     QMenu* customFields = FMenus.value(QStringLiteral("miCustomFields"));
     if (TMainView* view = CurrentView) {
@@ -519,11 +564,9 @@ void TfrmMain::TabControl1Change()
             view->LoginFrame->cbAuthenticationTypeChange();
         password->menuAction()->setEnabled(true);
         edit->menuAction()->setEnabled(true);
-        add->menuAction()->setEnabled(view->NewItemMenuEnabled());
-        QAction* newFolder = view->action(QStringLiteral("acNewFolder"));
-        folder->menuAction()->setEnabled(newFolder && newFolder->isEnabled());
         for (TActionProxy* proxy : std::as_const(FViewItems))
             proxy->bind(view->action(proxy->viewActionName()));
+        followViewMenus();
         customFields->menuAction()->setEnabled(!customFields->actions().isEmpty());
     } else {
         for (TActionProxy* proxy : std::as_const(FViewItems))
@@ -532,6 +575,20 @@ void TfrmMain::TabControl1Change()
         password->menuAction()->setEnabled(false);
         edit->menuAction()->setEnabled(false);
     }
+}
+
+void TfrmMain::followViewMenus()
+{
+    TMainView* view = CurrentView;
+    if (!view)
+        return;
+    QAction* newFolder = view->action(QStringLiteral("acNewFolder"));
+    FMenus.value(QStringLiteral("miFolder"))->menuAction()->setEnabled(newFolder && newFolder->isEnabled());
+    // "Add" opens only where an entry class can be made: a submenu of disabled items is no way forward.
+    QMenu* add = FMenus.value(QStringLiteral("miAdd"));
+    const QList<QAction*> classes = add->actions();
+    add->menuAction()->setEnabled(view->NewItemMenuEnabled() && std::any_of(classes.begin(), classes.end(),
+                                                                            [](QAction* a) { return a->isEnabled(); }));
 }
 
 void TfrmMain::AddToMRUList(const QString& name)
@@ -573,11 +630,10 @@ void TfrmMain::TimerClipboardTimer()
 void TfrmMain::TimerAutoLockTimer()
 {
     const TSettings& s = settings();
-    if (!s.LockInactiveProgram || !FServices.platform.system)
+    if (!s.LockInactiveProgram)
         return;
-    // The idle time comes straight from the platform as a duration, so it cannot jump at midnight.
-    const double idleMs = FServices.platform.system->secondsSinceLastInput() * 1000.0;
-    if (idleMs > double(s.LockInactiveInterval) * 60000.0) {
+    // Whole day numbers and their fractions together, so the idle time does not jump at midnight.
+    if (FIdleWatch->idleMilliseconds() > double(s.LockInactiveInterval) * 60000.0) {
         TimerAutoLock->stop();
         acLockAllExecute();
     }
@@ -648,11 +704,15 @@ void TfrmMain::acOpenFileExecute()
 {
     TDialogDepthGuard depth(DialogDepth());
     const QString chosen = dialogs().openFileName(LwTr("Open File"), settings().DocumentsFolder, openFileFilters());
-    if (chosen.isEmpty())
-        return;
+    if (!chosen.isEmpty())
+        OpenLocalFile(chosen);
+}
+
+void TfrmMain::OpenLocalFile(const QString& path)
+{
     ScratchFile = TCurFile();
-    ScratchFile.DisplayFileName = chosen;
-    ScratchFile.LocalFileName = chosen;
+    ScratchFile.DisplayFileName = QFileInfo(path).absoluteFilePath();
+    ScratchFile.LocalFileName = ScratchFile.DisplayFileName;
     ScratchFile.Location = TFileLocation::flLocal;
     OpenFileObject(ScratchFile);
 }
@@ -664,6 +724,12 @@ void TfrmMain::acImportFileExecute()
         dialogs().openFileName(LwTr("Import password file"), settings().DocumentsFolder, openFileFilters());
     if (chosen.isEmpty())
         return;
+    // Only a database this program reads is copied in; anything else is refused before the documents folder is
+    // touched.
+    TCurFile probe;
+    probe.DisplayFileName = chosen;
+    probe.LocalFileName = chosen;
+    RecogniseDatabaseFile(opener(), probe);
     const QString target = QDir(settings().DocumentsFolder).filePath(QFileInfo(chosen).fileName());
     if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
         if (QFileInfo::exists(target)) {
@@ -682,12 +748,8 @@ void TfrmMain::acImportFileExecute()
             throw ELWException(formatText("Could not access file \"%s\"", target));
         }
     }
-    ScratchFile = TCurFile();
-    ScratchFile.DisplayFileName = target;
-    ScratchFile.LocalFileName = target;
-    ScratchFile.Location = TFileLocation::flLocal;
-    lbLocalClick(navigationItem(0));
-    OpenFileObject(ScratchFile);
+    lbLocalClick(navigationItem(LocalSystemPage));
+    OpenLocalFile(target);
 }
 
 void TfrmMain::acOnlineSupportExecute()
@@ -725,6 +787,7 @@ void TfrmMain::acNewFileExecute()
     // Written first, through the same road as every save, so that a tab only ever shows a database on disk.
     if (!SaveFileObject(file, *database))
         return;
+    LocalPage->Refresh();
     QWidget* page = InitializeTab(file);
     {
         const QSignalBlocker block(TabControl1);

@@ -20,6 +20,8 @@ class QMenu;
 class QTabWidget;
 class QTimer;
 class TActionProxy;
+class TInputIdleWatch;
+class TLocalFilesPage;
 class TMainView;
 class TSettings;
 class TPassFile;
@@ -29,7 +31,7 @@ struct TMainFormServices
 {
     TSettings* settings = nullptr;     // required
     IDialogSeam* dialogs = nullptr;    // required; its dialog depth is the window's DialogDepth
-    PlatformServices platform;         // clipboard and system state are used; either may be null
+    PlatformServices platform;         // clipboard and URL opener are used; either may be null
     IDatabaseOpener* opener = nullptr; // null: databases cannot be opened in this build
 };
 
@@ -47,6 +49,7 @@ public:
     TSettings& settings() const { return *FServices.settings; }
     IDialogSeam& dialogs() const { return *FServices.dialogs; }
     IDatabaseOpener* opener() const { return FServices.opener; }
+    const PlatformServices& platform() const { return FServices.platform; }
     TDialogDepth& DialogDepth() const;
     TClipboardKeeper& clipboard() { return FClipboard; }
 
@@ -63,8 +66,11 @@ public:
     QWidget* InitializeTab(const TCurFile& file);
     // The tab whose view has `name` as its open or locked display name (ASCII letters compared without case).
     QWidget* FindTabByDisplayName(const QString& name) const;
-    // Activates the tab of an already open file; otherwise checks the file, opens a tab and shows the login.
+    // Activates the tab of an already open file; otherwise checks the file, opens a tab and shows the login. A
+    // file that cannot be read is reported and leaves no tab.
     void OpenFileObject(TCurFile& file);
+    // Opens the local database at `path` where it lies (a relative path is taken from the current folder).
+    void OpenLocalFile(const QString& path);
     void CloseCurrentTab();
     // Writes `database` to its local file and returns it to its location; true on success. A failure is shown by
     // the top-level handler and leaves the previous file in place.
@@ -104,12 +110,17 @@ public:
 
     // The main form's own actions and the menu items bound to view actions, by object name.
     QAction* action(const QString& name) const;
+    // Whether the main menu carries `key` (for one of its own actions or an item that stands for a view action): a
+    // view leaves such keys to the menu, so that each key has one owner.
+    bool menuOwnsShortcut(const QKeySequence& key) const;
     QLabel* statusLabel() const { return FStatusLabel; }
     QTimer* TimerClipboard;
     QTimer* TimerAutoLock;
     QTimer* TimerCloseTab;
     QListWidget* lbNavigation;
     QWidget* FilesFrameHost;
+    // The file browser's local page: the databases of the documents folder.
+    TLocalFilesPage* LocalPage;
 
 signals:
     // A page of the Home tab's file browser was chosen (page numbers of the navigation list).
@@ -129,6 +140,8 @@ private:
     void createMenus();
     void createHomeTab();
     void applyWindowGeometry();
+    // The enabled state of the Edit menu's "Folder" and "Add" submenus from the current view.
+    void followViewMenus();
     void storeWindowGeometry();
     void OpenLastFile();
     void acViewStatusBarExecute();
@@ -143,6 +156,7 @@ private:
 
     TMainFormServices FServices;
     TClipboardKeeper FClipboard;
+    TInputIdleWatch* FIdleWatch;
     bool FStarting = true;
     QListWidgetItem* FSelectedItem = nullptr;
     QLabel* FStatusLabel;

@@ -78,6 +78,10 @@ TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& fol
         if (input.Hint.contains(password))
             return {TNewFileProblem::Hint, LwTr("The hint cannot contain the master password in open form.")};
     }
+    // The hint travels in the file's clear header: it is kept short enough to be read back.
+    if (input.Hint.size() > NewFileTextLimit)
+        return {TNewFileProblem::Hint, LwTr("The hint may hold at most %d characters.")
+                                           .replace(QStringLiteral("%d"), QString::number(NewFileTextLimit))};
     if (usesKeyFile(input.AuthenticationType)) {
         TKey256 key;
         // The reader stays quiet: the dialog says once what is wrong.

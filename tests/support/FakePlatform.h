@@ -83,10 +83,8 @@ public:
 class FakeSystemState : public ISystemState
 {
 public:
-    double secondsSinceLastInput() const override { return idleSeconds; }
     QRect screenWorkArea() const override { return workArea; }
 
-    double idleSeconds = 0;
     QRect workArea{0, 0, 1920, 1080};
 };
 

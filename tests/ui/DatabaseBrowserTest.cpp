@@ -367,7 +367,13 @@ TEST_F(DatabaseBrowserTest, ListPopupShowsEnabledItemsAndTheirSeparators)
 
     enableOnly({"acEdit", "acCopyEntry"});
     EXPECT_TRUE(browser->PreparePopup(list));
-    EXPECT_EQ(shownItems(list), (QStringList{"acEdit", "-", "acCopyEntry", "-", "miListNew", "-"}));
+    // "New" shows only when an entry class can be made: an empty submenu would be no way forward.
+    EXPECT_EQ(shownItems(list), (QStringList{"acEdit", "-", "acCopyEntry"}));
+    enableOnly({"acEdit", "acNewPassword"});
+    EXPECT_TRUE(browser->PreparePopup(list));
+    EXPECT_EQ(shownItems(list), (QStringList{"acEdit", "-", "miListNew", "-"}));
+    enableOnly({"acEdit", "acCopyEntry"});
+    EXPECT_TRUE(browser->PreparePopup(list));
     // Hiding an item in the pop-up leaves the view's action itself shown.
     EXPECT_TRUE(actions.value(QStringLiteral("acRestoreAll"))->isVisible());
 
@@ -380,9 +386,11 @@ TEST_F(DatabaseBrowserTest, ListPopupShowsEnabledItemsAndTheirSeparators)
     enableOnly({"acOpenURL", "acRemoveFromFavorites"});
     browser->PreparePopup(list);
     EXPECT_EQ(shownItems(list), (QStringList{"acOpenURL", "-", "acRemoveFromFavorites"}));
-    for (const QAction* a : list->actions())
-        if (a->isVisible() && !a->isSeparator())
+    for (const QAction* a : list->actions()) {
+        if (a->isVisible() && !a->isSeparator()) {
             EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString(); // shown means usable
+        }
+    }
 
     enableOnly({});
     EXPECT_FALSE(browser->PreparePopup(list)); // nothing to show: the pop-up does not open

@@ -1,11 +1,15 @@
 #include "MainFormFixture.h"
 #include "UiTestHelpers.h"
 #include "crypto/LWException.h"
+#include "model/Clock.h"
+#include "ui/InputIdleWatch.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -26,7 +30,9 @@ TEST_F(MainFormTest, StartsWithoutSettingsOnTheHomeTab)
     EXPECT_EQ(f.TabControl1->currentIndex(), 0);
     EXPECT_EQ(f.CurrentView, nullptr);
     EXPECT_FALSE(f.action(QStringLiteral("acLockAll"))->isEnabled());
-    EXPECT_FALSE(f.action(QStringLiteral("acOpenFile"))->isVisible());
+    // Until the file browser opens files from anywhere, File > Open does it.
+    EXPECT_TRUE(f.action(QStringLiteral("acOpenFile"))->isVisible());
+    EXPECT_TRUE(f.action(QStringLiteral("acOpenFile"))->isEnabled());
     EXPECT_FALSE(f.action(QStringLiteral("miSaveList"))->isEnabled());
     EXPECT_FALSE(f.findChild<QMenu*>(QStringLiteral("miPassword"))->menuAction()->isEnabled());
     EXPECT_FALSE(f.findChild<QMenu*>(QStringLiteral("miTools"))->menuAction()->isVisible());
@@ -154,6 +160,8 @@ TEST_F(MainFormTest, CopyWithClearingOffStopsARunningCountdown)
 TEST_F(MainFormTest, InactivityLocksEveryUnlockedViewOnceTheIntervalIsExceeded)
 {
     settings->LockInactiveInterval = 5;
+    const TDateTime start = 46000.25;
+    TClockOverride clock(start);
     TfrmMain& f = makeForm();
     f.InitializeTab(localFile(home.filePath(QStringLiteral("a.lwkd"))));
     f.InitializeTab(localFile(home.filePath(QStringLiteral("b.lwkd"))));
@@ -176,7 +184,7 @@ TEST_F(MainFormTest, InactivityLocksEveryUnlockedViewOnceTheIntervalIsExceeded)
     } cases[] = {{true, 299.9, false}, {true, 300.0, false}, {false, 10000, false}, {true, 300.5, true}};
     for (const auto& c : cases) {
         settings->LockInactiveProgram = c.lockInactive;
-        platform.system.idleSeconds = c.idleSeconds;
+        clock.Set(start + c.idleSeconds / 86400.0);
         f.TimerAutoLockTimer();
         EXPECT_EQ(b->IsLocked, c.locks) << c.idleSeconds;
         EXPECT_EQ(f.TimerAutoLock->isActive(), !c.locks) << c.idleSeconds;
@@ -262,13 +270,13 @@ TEST_F(MainFormTest, OpeningAMissingLocalFileShowsWhyAndMakesNoTab)
 TEST_F(MainFormTest, OpeningAFileThatIsOpenActivatesItsTab)
 {
     TfrmMain& f = makeForm();
-    const QString unknown = makeFile(QStringLiteral("notes.lwkd"), "just some text, no database");
-    TCurFile file = localFile(unknown);
+    const QString portable = makeFile(QStringLiteral("notes.lwkx"), "<?xml version=\"1.0\"?><PASSWORDFILE>");
+    TCurFile file = localFile(portable);
     f.OpenFileObject(file);
-    // The tab is made before the content is looked at: it stays with an empty login frame.
     ASSERT_EQ(f.databaseTabCount(), 1);
-    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Unknown or not supported data format.")});
-    EXPECT_EQ(f.TabControl1->tabText(2), QStringLiteral("notes.lwkd"));
+    EXPECT_TRUE(f.CurrentView->isLoginShowing());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(f.TabControl1->tabText(2), QStringLiteral("notes.lwkx"));
     EXPECT_EQ(f.CurrentView, f.viewAt(2));
     EXPECT_TRUE(f.action(QStringLiteral("acLockAll"))->isEnabled());
     EXPECT_TRUE(f.findChild<QMenu*>(QStringLiteral("miPassword"))->menuAction()->isEnabled());
@@ -276,11 +284,11 @@ TEST_F(MainFormTest, OpeningAFileThatIsOpenActivatesItsTab)
     f.TabControl1->setCurrentIndex(0);
     EXPECT_EQ(f.CurrentView, nullptr);
     // The same name with other letter case: the open tab is found without looking at the disk.
-    TCurFile again = localFile(home.path() + QStringLiteral("/NOTES.lwkd"));
+    TCurFile again = localFile(home.path() + QStringLiteral("/NOTES.lwkx"));
     f.OpenFileObject(again);
     EXPECT_EQ(f.databaseTabCount(), 1);
     EXPECT_EQ(f.TabControl1->currentIndex(), 2);
-    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(MainFormTest, ClosingTabsReturnsToTheFirstDatabaseTabThenHome)
@@ -336,4 +344,65 @@ TEST_F(MainFormTest, HelpPagesOpenInTheBrowser)
     ASSERT_EQ(platform.urlOpener.opened.size(), 2);
     for (const QString& address : platform.urlOpener.opened)
         EXPECT_TRUE(address.startsWith(QStringLiteral("https://"))) << address.toStdString();
+}
+
+// Input to this program postpones the lock; time without it (whatever other programs get) runs towards it.
+TEST_F(MainFormTest, OnlyInputToThisProgramPostponesTheInactivityLock)
+{
+    settings->LockInactiveInterval = 1;
+    const TDateTime start = 46000.5;
+    TClockOverride clock(start);
+    TfrmMain& f = makeForm();
+    f.InitializeTab(localFile(home.filePath(QStringLiteral("a.lwkd"))));
+    TMainView* view = f.viewAt(2);
+    ASSERT_TRUE(view);
+    f.enableAutoLock();
+    auto after = [&](double seconds) { clock.Set(start + seconds / 86400.0); };
+
+    after(50);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(&f, &press);
+    after(100);
+    f.TimerAutoLockTimer();
+    EXPECT_FALSE(view->IsLocked); // 50 seconds since the key
+
+    // Other events are no input: a repaint does not count.
+    QEvent paint(QEvent::UpdateRequest);
+    QApplication::sendEvent(&f, &paint);
+    after(111);
+    f.TimerAutoLockTimer();
+    EXPECT_TRUE(view->IsLocked); // 61 seconds without input to this program
+    EXPECT_FALSE(f.TimerAutoLock->isActive());
+}
+
+TEST(InputIdleWatch, CountsFromTheLastKeyOrMouseEventInWholeMilliseconds)
+{
+    const TDateTime start = 46000.75;
+    TClockOverride clock(start);
+    auto at = [&](double seconds) { clock.Set(start + seconds / 86400.0); };
+    QWidget target;
+    const struct
+    {
+        QEvent::Type type;
+        bool input;
+    } cases[] = {{QEvent::MouseMove, true}, {QEvent::Wheel, true}, {QEvent::Paint, false}, {QEvent::Enter, false}};
+    for (const auto& c : cases) {
+        at(0);
+        TInputIdleWatch watch;
+        at(1.5);
+        EXPECT_EQ(watch.idleMilliseconds(), 1500.0);
+        if (c.type == QEvent::MouseMove) {
+            QMouseEvent e(c.type, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&target, &e);
+        } else if (c.type == QEvent::Wheel) {
+            QWheelEvent e(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&target, &e);
+        } else {
+            QEvent e(c.type);
+            QApplication::sendEvent(&target, &e);
+        }
+        at(5);
+        EXPECT_EQ(watch.idleMilliseconds(), c.input ? 3500.0 : 5000.0) << int(c.type);
+    }
 }

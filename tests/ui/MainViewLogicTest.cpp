@@ -240,6 +240,29 @@ TEST(MainViewList, ImageIndexOfEntriesAndFolders)
     }
 }
 
+TEST(MainViewList, AnEntryWithoutAnImageOfItsOwnShowsItsClassImageInTheListAndTheDetails)
+{
+    BrowserFixture fx;
+    const struct
+    {
+        TInfoClass infoClass;
+        int image;
+    } cases[] = {
+        {icPassword, ImageDefaultEntry},     {icCreditCard, ImageCreditCard},   {icLicense, ImageLicense},
+        {icIdentity, ImageIdentity},         {icInformation, ImageInformation}, {icECCard, ImageInformation},
+        {icEncryptedFile, ImageInformation}, {icRDP, ImageDefaultEntry},
+    };
+    for (const auto& c : cases) {
+        TInfo2Item* item = BrowserFixture::add(fx.db.Passwords, QStringLiteral("class"), c.infoClass);
+        ASSERT_EQ(item->ImageIndex, -1);
+        EXPECT_EQ(GetImageIndex(*item, &fx.db), c.image) << c.infoClass;
+        EXPECT_EQ(MakeDetailsContent(item, &fx.db, QString(), 1).Image, c.image) << c.infoClass;
+        // An image of its own (here the folder picture) wins over the class image.
+        item->ImageIndex = ImageDefaultFolder;
+        EXPECT_EQ(GetImageIndex(*item, &fx.db), ImageDefaultFolder) << c.infoClass;
+    }
+}
+
 TEST(MainViewList, DefaultSelectionIsTheFirstRowBelowTheHeader)
 {
     BrowserFixture fx;
@@ -424,7 +447,7 @@ TEST(MainViewList, SearchInPiecesFindsWhatOneGoFinds)
         BrowserFixture::add(folder->SubItems(), QStringLiteral("other %1").arg(i))
             ->SetComment(QStringLiteral("the Bank"));
     }
-    for (const QString text : {QStringLiteral("bank"), QStringLiteral("a"), QStringLiteral("nothing")}) {
+    for (const QString& text : {QStringLiteral("bank"), QStringLiteral("a"), QStringLiteral("nothing")}) {
         const QStringList oneGo = rowNames(SearchRows(fx.db, text)).mid(1);
         ASSERT_FALSE(text != QStringLiteral("nothing") && oneGo.isEmpty());
         for (int piece : {1, 2, 3, 7, 64, 10000}) {
@@ -438,8 +461,9 @@ TEST(MainViewList, SearchInPiecesFindsWhatOneGoFinds)
             EXPECT_EQ(rowNames(rows), oneGo) << text.toStdString() << " in pieces of " << piece;
             EXPECT_TRUE(run.Finished());
             EXPECT_TRUE(run.TakeHits().isEmpty());
-            if (piece == 1)
+            if (piece == 1) {
                 EXPECT_GT(steps, 60); // one entry at a time really is many pieces
+            }
 
             // The same in batches matched apart from the entries, as the view runs it on its worker.
             TSearchRun batched(fx.db, text);

@@ -84,6 +84,15 @@ TEST_F(NewFileTest, InputIsCheckedInReadingOrder)
          TNewFileProblem::KeyFile, QStringLiteral("Cannot open the external key file.")},
         {input(QStringLiteral("a"), 2, {}, {}), badKey, TNewFileProblem::KeyFile,
          QStringLiteral("Cannot open the external key file.")},
+        // The hint is bounded; exactly at the limit it is taken.
+        {input(QStringLiteral("a"), 0, Password, Password, QString(NewFileTextLimit + 1, QLatin1Char('h'))),
+         {},
+         TNewFileProblem::Hint,
+         QStringLiteral("The hint may hold at most %1 characters.").arg(NewFileTextLimit)},
+        {input(QStringLiteral("a"), 0, Password, Password, QString(NewFileTextLimit, QLatin1Char('h'))),
+         {},
+         TNewFileProblem::None,
+         {}},
         // Surrounding blanks are compared trimmed; another letter case in the hint is no disclosure.
         {input(QStringLiteral("a"), 0, QStringLiteral(" pw "), QStringLiteral("pw")), {}, TNewFileProblem::None, {}},
         {input(QStringLiteral("a"), 0, Password, Password, QStringLiteral("Correct Horse")),

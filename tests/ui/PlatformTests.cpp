@@ -2,12 +2,12 @@
 #include "platform/SystemState.h"
 #include "platform/UrlOpener.h"
 
-#include "UiTestHelpers.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
@@ -71,39 +71,6 @@ TEST(UrlOpener, HandsValidAddressesOverAndRefusesTextsWithoutScheme)
     EXPECT_EQ(sink.urls[0], QUrl(QStringLiteral("https://example.org/a?b=c")));
     EXPECT_EQ(sink.urls[1].scheme(), QStringLiteral("lwtest"));
     EXPECT_EQ(sink.urls[2], QUrl::fromLocalFile(document));
-}
-
-TEST(SystemState, WithoutX11TheIdleTimeRestartsOnApplicationInput)
-{
-    SystemState state;
-    if (x11IdleMilliseconds())
-        GTEST_SKIP() << "running on an X display: the server's count is used";
-    uitest::wait(30);
-    const double before = state.secondsSinceLastInput();
-    EXPECT_GE(before, 0.03);
-
-    QWidget target;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::sendEvent(&target, &press);
-    EXPECT_LT(state.secondsSinceLastInput(), before);
-
-    // Events that are not user input leave the count running.
-    uitest::wait(30);
-    const double afterWait = state.secondsSinceLastInput();
-    QEvent paint(QEvent::UpdateRequest);
-    QApplication::sendEvent(&target, &paint);
-    EXPECT_GE(state.secondsSinceLastInput(), afterWait);
-}
-
-TEST(SystemState, OnAnXDisplayTheServersCountIsUsed)
-{
-    if (!x11IdleMilliseconds())
-        GTEST_SKIP() << "no X display (the suite normally runs offscreen)";
-    SystemState state;
-    const double server = static_cast<double>(*x11IdleMilliseconds()) / 1000.0;
-    const double reported = state.secondsSinceLastInput();
-    EXPECT_GE(reported, server);
-    EXPECT_LT(reported - server, 5.0);
 }
 
 TEST(SystemState, WorkAreaIsThePrimaryScreensAvailableArea)

@@ -56,10 +56,13 @@ TEST(ViewImages, BuiltInIconsAreDrawnAndTheNamedOnesDiffer)
         EXPECT_FALSE(imageOf(images.Icon(position)).isNull()) << position;
     const int named[] = {ImageDefaultEntry, ImageSearchResults, ImageDatabaseRoot,
                          ImageFavorites,    ImageDefaultFolder, ImageRecycleBin};
-    for (int a : named)
-        for (int b : named)
-            if (a < b)
+    for (int a : named) {
+        for (int b : named) {
+            if (a < b) {
                 EXPECT_NE(imageOf(images.Icon(a)), imageOf(images.Icon(b))) << a << " and " << b;
+            }
+        }
+    }
     // Drawn, not blank: the default entry image has opaque pixels.
     const QImage key = imageOf(images.Icon(ImageDefaultEntry));
     int opaque = 0;
@@ -67,6 +70,34 @@ TEST(ViewImages, BuiltInIconsAreDrawnAndTheNamedOnesDiffer)
         for (int x = 0; x < key.width(); ++x)
             opaque += qAlpha(key.pixel(x, y)) == 255;
     EXPECT_GT(opaque, 50);
+}
+
+// The shape of a picture, whatever its colours.
+QImage shapeOf(const QIcon& icon)
+{
+    return imageOf(icon).convertToFormat(QImage::Format_Alpha8);
+}
+
+TEST(ViewImages, EntryClassesAndDatabaseFilesHaveShapesOfTheirOwn)
+{
+    TViewImages images;
+    const QImage key = shapeOf(images.Icon(ImageDefaultEntry));
+    QVector<int> own = {ImageCreditCard, ImageLicense, ImageIdentity, ImageInformation, ImageDatabaseFile};
+    for (int type = 0; type < CardTypeImages; ++type)
+        own << ImageCardTypes + type;
+    for (int position : own)
+        EXPECT_NE(shapeOf(images.Icon(position)), key) << position;
+    const int distinct[] = {ImageCreditCard, ImageLicense, ImageIdentity, ImageInformation, ImageDatabaseFile};
+    for (int a : distinct) {
+        for (int b : distinct) {
+            if (a < b) {
+                EXPECT_NE(imageOf(images.Icon(a)), imageOf(images.Icon(b))) << a << " and " << b;
+            }
+        }
+    }
+    // The card types are told apart by colour.
+    for (int type = 1; type < CardTypeImages; ++type)
+        EXPECT_NE(imageOf(images.Icon(ImageCardTypes + type)), imageOf(images.Icon(ImageCardTypes))) << type;
 }
 
 TEST(ViewImages, CustomIconsFollowTheBuiltInOnes)
