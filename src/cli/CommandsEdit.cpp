@@ -60,6 +60,15 @@ void addEntryOptions(TCommandArgs& args)
     args.keyFileOption();
 }
 
+// An Information entry keeps its text in its first field, where the window and the editor show it.
+void setNotes(TInfo2Item& item, const QString& notes)
+{
+    if (item.InfoClass() == icInformation && item.Fields().Count() > 0)
+        item.Fields()[0]->SetValue(notes);
+    else
+        item.SetComment(notes);
+}
+
 void applyEntryOptions(const TCommandArgs& args, TInfo2Item& item)
 {
     if (args.isSet(QStringLiteral("class")))
@@ -68,13 +77,8 @@ void applyEntryOptions(const TCommandArgs& args, TInfo2Item& item)
         item.SetLogin(args.value(QStringLiteral("username")));
     if (args.isSet(QStringLiteral("url")))
         item.SetURL(args.value(QStringLiteral("url")));
-    if (args.isSet(QStringLiteral("notes"))) {
-        // An Information entry keeps its text in its first field, where the window and the editor show it.
-        if (item.InfoClass() == icInformation && item.Fields().Count() > 0)
-            item.Fields()[0]->SetValue(args.value(QStringLiteral("notes")));
-        else
-            item.SetComment(args.value(QStringLiteral("notes")));
-    }
+    if (args.isSet(QStringLiteral("notes")))
+        setNotes(item, args.value(QStringLiteral("notes")));
 }
 
 // Notes from standard input come after every secret, which are read line by line before them.
@@ -83,7 +87,7 @@ void applyNotesFromInput(const TCommandArgs& args, TInfo2Item& item)
     if (!args.isSet(QStringLiteral("notes-stdin")))
         return;
     QString notes = TPasswordInput::readRest(LwTr("Notes (end with Ctrl-D on a line of its own):"));
-    item.SetComment(notes);
+    setNotes(item, notes);
     WipeString(notes);
 }
 

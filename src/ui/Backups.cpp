@@ -2,7 +2,8 @@
 
 #include "crypto/LWException.h"
 #include "formats/DatabaseFile.h"
-#include "ui/SafeFile.h"
+#include "model/PassFile.h"
+#include "model/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,9 @@ void RotateBackups(const QString& backupFolder, const TCurFile& file, int backup
 void WriteBackup(const QString& backupFolder, int backupNumber, const TCurFile& file, const TPassFile& database,
                  bool modified)
 {
+    // An expired database is emptied in memory: no copy of it may push a real version out of the rotation.
+    if (database.AccessExpired())
+        return;
     if (!QDir().mkpath(backupFolder))
         throw ELWException(couldNotWrite(backupFolder));
     const QString target = BackupFileName(backupFolder, file, 1);

@@ -18,7 +18,8 @@ void RotateBackups(const QString& backupFolder, const TCurFile& file, int backup
 
 // Rotates and writes copy number 1: a byte copy of the local file when it exists and there are no unsaved changes,
 // otherwise the database written from memory in the file's own format. Nothing is done when there are no unsaved
-// changes and copy number 1 already holds the local file's bytes, so the copies keep distinct versions. Raises
+// changes and copy number 1 already holds the local file's bytes, so the copies keep distinct versions, and nothing
+// for a database whose access has expired. Raises
 // ELWException when the copy cannot be written; kinds of file this program cannot write get no copy.
 void WriteBackup(const QString& backupFolder, int backupNumber, const TCurFile& file, const TPassFile& database,
                  bool modified);

@@ -14,7 +14,7 @@
 #include "ui/MainMenu.h"
 #include "ui/MainView.h"
 #include "ui/RecentFiles.h"
-#include "ui/SafeFile.h"
+#include "model/SafeFile.h"
 #include "ui/frmNewFile.h"
 
 #include <QAction>

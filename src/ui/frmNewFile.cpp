@@ -79,9 +79,9 @@ TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& fol
             return {TNewFileProblem::Hint, LwTr("The hint cannot contain the master password in open form.")};
     }
     // The hint travels in the file's clear header: it is kept short enough to be read back.
-    if (input.Hint.size() > NewFileTextLimit)
+    if (input.Hint.size() > MaxHintLength)
         return {TNewFileProblem::Hint, LwTr("The hint may hold at most %d characters.")
-                                           .replace(QStringLiteral("%d"), QString::number(NewFileTextLimit))};
+                                           .replace(QStringLiteral("%d"), QString::number(MaxHintLength))};
     if (usesKeyFile(input.AuthenticationType)) {
         TKey256 key;
         // The reader stays quiet: the dialog says once what is wrong.

@@ -17,9 +17,6 @@ class QLabel;
 class TPassFile;
 class TSettings;
 
-// The most characters the free texts of a new database (its hint) may hold.
-inline constexpr int NewFileTextLimit = 1000;
-
 // What the user typed for a new local database.
 struct TNewFileInput
 {

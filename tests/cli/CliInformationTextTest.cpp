@@ -23,13 +23,15 @@ TEST(CliInformationText, NotesOfAnInformationEntryGoToItsFirstFieldOthersToTheCo
     {
         const char* name;
         const char* infoClass;
-    } cases[] = {{"Door", "information"}, {"Mail", "password"}};
+        bool fromInput;
+    } cases[] = {{"Door", "information", false}, {"Mail", "password", false}, {"Safe", "information", true},
+                 {"Bank", "password", true}};
     for (const auto& c : cases) {
-        const TCliResult added =
-            RunCli({QStringLiteral("add"), file, QString::fromLatin1(c.name), QStringLiteral("--class"),
-                    QString::fromLatin1(c.infoClass), QStringLiteral("--notes"), QStringLiteral("Code 1234"),
-                    QStringLiteral("--generate")},
-                   master);
+        QStringList args{QStringLiteral("add"), file, QString::fromLatin1(c.name), QStringLiteral("--class"),
+                         QString::fromLatin1(c.infoClass), QStringLiteral("--generate")};
+        args << (c.fromInput ? QStringList{QStringLiteral("--notes-stdin")}
+                             : QStringList{QStringLiteral("--notes"), QStringLiteral("Code 1234")});
+        const TCliResult added = RunCli(args, c.fromInput ? master + "Code 1234\n" : master);
         ASSERT_EQ(added.Status, 0) << added.Err.constData();
     }
 
@@ -37,12 +39,12 @@ TEST(CliInformationText, NotesOfAnInformationEntryGoToItsFirstFieldOthersToTheCo
     described.LocalFileName = file;
     ReadFileHeader(described);
     const std::unique_ptr<TPassFile> db = OpenDatabase(described, QStringLiteral("master one"), nullptr);
-    ASSERT_EQ(db->Passwords.Count(), 2);
+    ASSERT_EQ(db->Passwords.Count(), 4);
     for (TInfo2Item* item : db->Passwords) {
         if (item->InfoClass() == icInformation) {
             ASSERT_GT(item->Fields().Count(), 0);
             EXPECT_EQ(item->Fields()[0]->GetValue(), QStringLiteral("Code 1234"));
-            EXPECT_TRUE(item->GetComment().isEmpty());
+            EXPECT_TRUE(item->GetComment().isEmpty()) << item->ID.toStdString();
         } else {
             EXPECT_EQ(item->GetComment(), QStringLiteral("Code 1234"));
         }

@@ -1,4 +1,5 @@
 #include "LoginFixture.h"
+#include "model/Clock.h"
 
 TEST_F(LoginTest, WrongPasswordKeepsTheFrameRightPasswordOpensAndLockKeepsNoKey)
 {
@@ -311,6 +312,15 @@ TEST_F(LoginTest, BackupsRotateUpToTheConfiguredNumber)
     std::unique_ptr<TPassFile> reread = reader.OpenDatabase(copy, Password, nullptr);
     EXPECT_EQ(reread->Passwords.Count(), 2);
     EXPECT_NE(bytesOf(backup(1)), bytesOf(databasePath));
+
+    // A database whose access has expired leaves every copy as it is.
+    const QByteArray first = bytesOf(backup(1)), second = bytesOf(backup(2));
+    view.WorkingFile->AccessPolicy = true;
+    view.WorkingFile->AccessLimitDate = TClock::Today() - 1;
+    ASSERT_TRUE(view.WorkingFile->AccessExpired());
+    view.ProcessBackup();
+    EXPECT_EQ(bytesOf(backup(1)), first);
+    EXPECT_EQ(bytesOf(backup(2)), second);
 }
 
 TEST_F(LoginTest, TheFirstShowingReopensTheLastFile)

@@ -1,4 +1,0 @@
-#pragma once
-
-// ReplaceFile moved into the core beside the writer that shares its steps.
-#include "model/SafeFile.h"
