@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QIODevice>
 #include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 
@@ -23,6 +25,11 @@ public:
     static QStringList memberNames(const QString& path);
     // A member's bytes, or nothing when the archive has no such member; throws when the archive cannot be read.
     static std::optional<QByteArray> readMember(const QString& path, const QString& name);
+
+    // A member as a stream that reads it piece by piece (nothing of it is held whole), or null when the archive has
+    // no such member; throws when the archive cannot be read. The stream fails beyond MaxMemberSize bytes, whatever
+    // size the archive claims, so that a reader that stops early (at the end of a header) never meets the limit.
+    static std::unique_ptr<QIODevice> openMember(const QString& path, const QString& name);
 
     // Calls `visit(name, bytes)` for every member in archive order; throws when the archive cannot be read.
     static void readMembers(const QString& path, const std::function<void(const QString&, const QByteArray&)>& visit);

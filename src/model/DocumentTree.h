@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DocumentNumbers.h"
 #include "model/DocumentScanner.h"
 #include <QByteArray>
 #include <QString>
@@ -143,3 +144,27 @@ template <class F> auto withDocumentValue(QByteArrayView raw, F&& f)
     const QString value = documentValue(text);
     return f(QStringView(value));
 }
+
+// Numbers, flags and dates of raw document text; the default when the value is missing or unreadable.
+namespace docraw {
+inline qint32 readInt(QByteArrayView raw, qint32 fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readInt(v, fallback); });
+}
+inline quint32 readUInt(QByteArrayView raw, quint32 fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readUInt(v, fallback); });
+}
+inline bool readBool(QByteArrayView raw, bool fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readBool(v, fallback); });
+}
+inline double readDate(QByteArrayView raw, double fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readDate(v, fallback); });
+}
+inline qint64 readCurrency(QByteArrayView raw, qint64 fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readCurrency(v, fallback); });
+}
+} // namespace docraw
