@@ -24,6 +24,12 @@ public:
     bool IsOpen() const { return !FOpen.empty(); }
     // The first top-level element of the part, or NoNode.
     TNode Root() const { return FNodes.empty() ? NoNode : 0; }
+    // The element started last, or NoNode.
+    TNode Last() const { return TNode(FNodes.size()) - 1; }
+    // A number the builder may note on an element (what it stands for), so that readers need not work it out from
+    // the name again; -1 until set.
+    void SetTag(TNode node, int tag) { FNodes[size_t(node)].tag = tag; }
+    int Tag(TNode node) const { return FNodes[size_t(node)].tag; }
 
     // ---- building
     void StartElement(QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes) override;
@@ -64,6 +70,7 @@ private:
         TNode firstChild = NoNode;
         TNode lastChild = NoNode;
         TNode next = NoNode;
+        int tag = -1;
     };
     struct TAttributeData
     {

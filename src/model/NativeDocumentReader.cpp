@@ -160,9 +160,10 @@ struct TEntryNodes
     explicit TEntryNodes(TDocumentPart entry) : T(entry.tree())
     {
         node.fill(NoNode);
+        // The collecting noted which element each child is, and kept only the first of a name.
         entry.forEachChild([this](TDocumentPart child) {
-            const int index = entryElement(T.Name(child.node()));
-            if (index >= 0 && node[size_t(index)] == NoNode)
+            const int index = T.Tag(child.node());
+            if (index >= 0)
                 node[size_t(index)] = child.node();
         });
     }
@@ -180,15 +181,17 @@ struct TEntryNodes
 class TEntryFilter
 {
 public:
-    // `depth` counts from the entry's own element (0); true when the element at that depth is to be kept.
-    bool keep(int depth, QByteArrayView name)
+    // `depth` counts from the entry's own element (0); true when the element at that depth is to be kept. `tag`
+    // becomes the entry element a kept element stands for (of the entry or of a history version), else -1.
+    bool keep(int depth, QByteArrayView name, int& tag)
     {
+        tag = -1;
         switch (depth) {
         case 0:
             FTop.reset();
             return true;
         case 1:
-            FTopKind = firstOf(FTop, entryElement(name));
+            tag = FTopKind = firstOf(FTop, entryElement(name));
             return FTopKind >= 0;
         case 2:
             FVersion.reset();
@@ -196,7 +199,7 @@ public:
             return isList(FTopKind);
         case 3:
             if (FTopKind == eeHItems) {
-                FVersionKind = firstOf(FVersion, entryElement(name));
+                tag = FVersionKind = firstOf(FVersion, entryElement(name));
                 return FVersionKind >= 0 && FVersionKind != eeHItems;
             }
             return firstOfPiece(FTopKind, name);
@@ -274,10 +277,14 @@ public:
         if (FSkipFrom)
             return;
         if (FCollecting) {
-            if (FCollecting == &FEntry && !FEntryFilter.keep(FDepth - FEntryDepth, name))
+            int tag = -1;
+            if (FCollecting == &FEntry && !FEntryFilter.keep(FDepth - FEntryDepth, name, tag)) {
                 FSkipFrom = FDepth;
-            else
-                FCollecting->StartElement(name, attributes);
+                return;
+            }
+            FCollecting->StartElement(name, attributes);
+            if (tag >= 0)
+                FCollecting->SetTag(FCollecting->Last(), tag);
             return;
         }
         if (FDepth == 1)
@@ -323,7 +330,8 @@ public:
         }
         FEntry.Clear();
         FEntryDepth = FDepth;
-        FEntryFilter.keep(0, name);
+        int tag;
+        FEntryFilter.keep(0, name, tag);
         collect(FEntry, name, attributes);
     }
 
