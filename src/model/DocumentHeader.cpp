@@ -53,6 +53,11 @@ private:
 
 } // namespace
 
+void HeaderOutOfReach()
+{
+    throw ELimitExceeded(LwTr("The header of the database does not end within %1 MiB.").arg(MaxHeaderScan >> 20));
+}
+
 bool ScanDocumentHeader(QIODevice& stream, TDocumentTree& header)
 {
     header.Clear();
@@ -62,7 +67,7 @@ bool ScanDocumentHeader(QIODevice& stream, TDocumentTree& header)
     qint64 total = 0;
     while (!collector.Done() && !scanner.Stopped()) {
         if (total >= MaxHeaderScan)
-            throw ELimitExceeded(LwTr("The header of the database does not end within %1 MiB.").arg(MaxHeaderScan >> 20));
+            HeaderOutOfReach();
         const qint64 got = stream.read(chunk.data(), chunk.size());
         if (got < 0)
             throw ELWException(stream.errorString());

@@ -15,3 +15,6 @@ inline constexpr qint64 MaxHeaderScan = qint64(64) << 20;
 // false when the document has no header. Throws ELimitExceeded when the header has not ended within MaxHeaderScan
 // bytes, and ELWException when the stream cannot be read.
 bool ScanDocumentHeader(QIODevice& stream, TDocumentTree& header);
+
+// Throws the ELimitExceeded of a header that has not ended within MaxHeaderScan bytes.
+[[noreturn]] void HeaderOutOfReach();

@@ -8,6 +8,7 @@
 #include "model/Clock.h"
 #include "model/CodingThread.h"
 #include "model/Compression.h"
+#include "model/DocumentHeader.h"
 #include "model/DocumentNumbers.h"
 #include "model/DocumentScanner.h"
 #include "model/DocumentTree.h"
@@ -448,6 +449,7 @@ public:
     void StartElement(QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes) override
     {
         ++FDepth;
+        checkHeaderReach();
         if (FCollecting) {
             FCollecting->StartElement(name, attributes);
         } else if (FDepth == 1) {
@@ -493,6 +495,7 @@ public:
 
     void Text(QByteArrayView piece, bool first, bool last) override
     {
+        checkHeaderReach();
         if (FCollecting)
             FCollecting->Text(piece, first, last);
         else if (FDataOpen && !FEncrypted)
@@ -530,6 +533,14 @@ public:
     }
 
 private:
+    // Until the header has been read, what comes before it is held; the header must end within the reach the login
+    // reads it from, so that neither a huge header nor a data section held for it costs unbounded memory.
+    void checkHeaderReach() const
+    {
+        if (!FHeaderRead && R.FInputBytes > MaxHeaderScan)
+            HeaderOutOfReach();
+    }
+
     void headerRead()
     {
         FHeaderRead = true;

@@ -19,8 +19,12 @@ class TDocumentPart;
 // decrypts and decompresses the data section in runs when it is encrypted, and builds the entry tree and the
 // database-wide values part by part, without a tree of the whole document. Failures: EInvalidFileFormat /
 // EInvalidPassword ("Invalid file format." / "Invalid password."), the Base64 and cipher errors of the crypto
-// layer, ECompressionException for damaged compressed data. On failure the header values may have been read, but
-// the entries and the other data values stay as they were.
+// layer, ECompressionException for damaged compressed data, EUnsupportedFile for keying values this program does
+// not know, and ELimitExceeded for a document beyond a ceiling no saved database reaches (a header that does not
+// end within MaxHeaderScan bytes, a data section that expands beyond the ceiling, folders nested deeper than
+// MaxFolderDepth, far more entries than the input's size allows). Elements that are never read are not kept while
+// reading. On failure the header values may have been read, but the entries and the other data values stay as
+// they were.
 class TNativeDocumentReader
 {
 public:
