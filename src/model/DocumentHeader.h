@@ -7,7 +7,7 @@ class TDocumentTree;
 
 // How far into a document its clear header is looked for. The header holds the hint and the comments, which may be
 // long, so the first read of a few kilobytes need not reach its end; beyond this, only a crafted file goes on.
-inline constexpr qint64 MaxHeaderScan = qint64(64) << 20;
+inline constexpr qint64 MaxHeaderScan = qint64(16) << 20;
 
 // Reads a database document from the stream's current position only as far as its clear header reaches (the first
 // 8192 bytes when the header ends within them) and collects the first "header" element under the root into
