@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
-#include <QIODevice>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 
 // A database container: a ZIP archive whose members are stored uncompressed. Members are only ever read into memory;

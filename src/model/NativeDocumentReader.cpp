@@ -258,8 +258,8 @@ private:
 
 // The data elements besides the trees that the reader takes, each the first of its name.
 constexpr std::array<const char*, 14> DataValueElements = {
-    "favorites",  "sitestoignore", "categories", "mphistoryitems", "globalfields", "accessallow", "accessdeny",
-    "accesspolicy", "logaccess",   "reasondelete", "policyforce",  "iconitems",    "gentemplates", "infoclasses"};
+    "favorites",    "sitestoignore", "categories",   "mphistoryitems", "globalfields", "accessallow",  "accessdeny",
+    "accesspolicy", "logaccess",     "reasondelete", "policyforce",    "iconitems",    "gentemplates", "infoclasses"};
 
 } // namespace
 

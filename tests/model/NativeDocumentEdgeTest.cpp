@@ -546,6 +546,6 @@ TEST(NativeDocument, MoreEntriesThanTheInputCanHoldAreRefused)
     const TKey256 key = keyOf(5);
     const QByteArray document = encryptedDocument(plain, key, true, true);
     EXPECT_LT(document.size(), 100000);
-    EXPECT_TRUE(refusal<ELimitExceeded>(document, key).startsWith(
-        QStringLiteral("The database holds more entries than a file of its size can")));
+    EXPECT_TRUE(refusal<ELimitExceeded>(document, key)
+                    .startsWith(QStringLiteral("The database holds more entries than a file of its size can")));
 }
