@@ -317,9 +317,12 @@ void TCipherDecoder::Finish()
         s.decipher(s.buffer.data(), s.fill / kBlock * kBlock);
         s.fill = 0;
     }
-    // The count byte of a wrong key's garbage may be anything; only 0..15 stays inside the block.
-    if (!s.hasHeld || s.held[kBlock - 1] >= kBlock)
+    if (!s.hasHeld)
         throwInvalidFormat();
+    // The count byte of a wrong key's garbage may be anything; only 0..15 stays inside the block. Told apart from
+    // other failures so that a reader can report it as the wrong key it almost always is.
+    if (s.held[kBlock - 1] >= kBlock)
+        throw EFinalBlockException(LwTr("Invalid file format."));
     s.hasHeld = false;
     s.sink(reinterpret_cast<const char*>(s.held), s.held[kBlock - 1]);
 }

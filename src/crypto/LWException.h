@@ -36,6 +36,14 @@ LW_DECLARE_EXCEPTION(EBase64Exception, ELWException)
 LW_DECLARE_EXCEPTION(EInvalidFileFormat, ELWException)
 LW_DECLARE_EXCEPTION(EInvalidPassword, ELWException)
 LW_DECLARE_EXCEPTION(EPolicyException, ELWException)
+// The final block of a cipher text does not decrypt to a valid byte count: what a wrong key gives.
+LW_DECLARE_EXCEPTION(EFinalBlockException, ECipherException)
+// A file that states a value this program cannot honour (an unknown authentication or encryption type, an
+// iteration count beyond the ceiling): refused rather than read with a guess.
+LW_DECLARE_EXCEPTION(EUnsupportedFile, EInvalidFileFormat)
+// A file beyond a fixed size, count or depth ceiling that no database this program saves reaches: a crafted or
+// damaged file, refused before it costs unbounded memory or time.
+LW_DECLARE_EXCEPTION(ELimitExceeded, EInvalidFileFormat)
 
 #undef LW_DECLARE_EXCEPTION
 

@@ -41,20 +41,28 @@ QString archiveError(zip_t* archive)
 
 // Reads a member by index, trusting neither the size the directory claims nor the data: the read stops at the
 // limit and a member that does not decompress or check out is an invalid file.
-QByteArray readIndex(zip_t* archive, zip_uint64_t index)
+// Opens a member by index; `size` is what the directory claims (0 when it says nothing), which may be anything.
+zip_file_t* openIndex(zip_t* archive, zip_uint64_t index, qint64& size)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) != 0)
         throw EInvalidFileFormat(LwTr("Invalid file format."));
-    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(TContainer::MaxMemberSize))
-        throw EInvalidFileFormat(LwTr("Invalid file format."));
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0), zip_fclose);
+    zip_file_t* file = zip_fopen_index(archive, index, 0);
     if (!file)
         throw EInvalidFileFormat(LwTr("Invalid file format."));
+    size = (stat.valid & ZIP_STAT_SIZE) ? qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(1) << 62)) : 0;
+    return file;
+}
+
+QByteArray readIndex(zip_t* archive, zip_uint64_t index)
+{
+    qint64 size = 0;
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(openIndex(archive, index, size), zip_fclose);
+    if (size > TContainer::MaxMemberSize)
+        throw EInvalidFileFormat(LwTr("Invalid file format."));
     QByteArray bytes;
-    if (stat.valid & ZIP_STAT_SIZE)
-        bytes.reserve(qsizetype(qMin<zip_uint64_t>(stat.size, 64 << 20)));
+    bytes.reserve(qsizetype(qMin<qint64>(size, 64 << 20)));
     char chunk[65536];
     for (;;) {
         const zip_int64_t n = zip_fread(file.get(), chunk, sizeof chunk);
@@ -68,6 +76,45 @@ QByteArray readIndex(zip_t* archive, zip_uint64_t index)
     }
     return bytes;
 }
+
+// A member read as it is needed. Sequential: the archive cannot go back within a stored or deflated member.
+class TMemberDevice : public QIODevice
+{
+public:
+    TMemberDevice(ArchivePtr archive, zip_file_t* file, qint64 size)
+        : FArchive(std::move(archive)), FFile(file), FLeft(size)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    ~TMemberDevice() override
+    {
+        close();
+        zip_fclose(FFile);
+    }
+    bool isSequential() const override { return true; }
+    // What the directory says is left: a hint for the reader's buffers, never trusted as the end.
+    qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + std::max<qint64>(FLeft, 0); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const zip_int64_t n = zip_fread(FFile, data, zip_uint64_t(maxSize));
+        if (n < 0 || FRead + n > TContainer::MaxMemberSize) {
+            setErrorString(LwTr("Invalid file format."));
+            return -1;
+        }
+        FRead += n;
+        FLeft -= n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    ArchivePtr FArchive;
+    zip_file_t* FFile;
+    qint64 FLeft;
+    qint64 FRead = 0;
+};
 
 // Writes the members into a new archive at `path` (libzip writes its own temporary there and renames it into place).
 // Throws ELWException with libzip's reason.
@@ -144,6 +191,17 @@ QByteArray TContainer::directoryDigest(const QString& path)
         digest.addData(QByteArrayView(reinterpret_cast<const char*>(values), sizeof values));
     }
     return digest.result();
+}
+
+std::unique_ptr<QIODevice> TContainer::openMember(const QString& path, const QString& name)
+{
+    ArchivePtr archive = openForReading(path);
+    const zip_int64_t index = zip_name_locate(archive.get(), name.toUtf8().constData(), 0);
+    if (index < 0)
+        return nullptr;
+    qint64 size = 0;
+    zip_file_t* file = openIndex(archive.get(), zip_uint64_t(index), size);
+    return std::make_unique<TMemberDevice>(std::move(archive), file, size);
 }
 
 void TContainer::readMembers(const QString& path, const std::function<void(const QString&, const QByteArray&)>& visit)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class TFileRecord;
@@ -29,6 +31,11 @@ public:
     // A digest of the archive's directory: every member's name, size and checksum, in order. Throws when the archive
     // cannot be read.
     static QByteArray directoryDigest(const QString& path);
+
+    // A member as a stream that reads it piece by piece (nothing of it is held whole), or null when the archive has
+    // no such member; throws when the archive cannot be read. The stream fails beyond MaxMemberSize bytes, whatever
+    // size the archive claims, so that a reader that stops early (at the end of a header) never meets the limit.
+    static std::unique_ptr<QIODevice> openMember(const QString& path, const QString& name);
 
     // Calls `visit(name, bytes)` for every member in archive order; throws when the archive cannot be read.
     static void readMembers(const QString& path, const std::function<void(const QString&, const QByteArray&)>& visit);

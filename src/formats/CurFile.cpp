@@ -2,67 +2,46 @@
 
 #include "crypto/LWException.h"
 #include "formats/Container.h"
-#include "model/DocumentNumbers.h"
-#include "model/XmlParser.h"
-#include <QBuffer>
+#include "model/DocumentHeader.h"
+#include "model/DocumentTree.h"
+#include "model/KeyingValues.h"
 #include <QFile>
 
-namespace {
-
-// Element values of the header; missing elements give the default.
-struct HeaderReader
+void ReadHeaderValues(const TDocumentPart& header, TCurFile& file)
 {
-    const TXmlNode& header;
-
-    QString text(const char* name) const { return header.GetChildValue(QString::fromLatin1(name)); }
-    qint32 integer(const char* name, qint32 fallback) const { return docnum::readInt(text(name), fallback); }
-    bool boolean(const char* name) const { return docnum::readBool(text(name), false); }
-    double date(const char* name) const { return docnum::readDate(text(name), 0); }
-};
-
-template <typename Enum> Enum enumValue(qint32 ordinal, Enum fallback, qint32 count)
-{
-    return ordinal >= 0 && ordinal < count ? Enum(ordinal) : fallback;
+    const qint32 authType = docraw::readInt(header.rawChild("authtype"), 0);
+    const qint32 encType = docraw::readInt(header.rawChild("enctype"), 0);
+    CheckKeyingTypes(authType, encType);
+    file.AuthType = TAuthenticationType(authType);
+    file.EncType = TEncryptionType(encType);
+    // Key making refuses an unknown derivation and too many iterations by itself: the header stays readable.
+    file.KDFType = TKDFType(docraw::readInt(header.rawChild("kdftype"), 0));
+    file.KDFSalt = header.childString("fingerprint");
+    file.KDFIterations = docraw::readInt(header.rawChild("kdfiterations"), 4096);
+    file.Offline = docraw::readBool(header.rawChild("offline"), false);
+    file.Comments = header.childString("comments");
+    file.Hint = header.childString("hint");
+    file.LWServer = header.childString("lwserver");
+    file.ServerPort = docraw::readInt(header.rawChild("serverport"), 0);
+    file.ServerTime = docraw::readDate(header.rawChild("servertime"), 0);
+    file.ServerUser = header.childString("serveruser");
 }
-
-} // namespace
 
 void ReadHeader(QIODevice& stream, TCurFile& file)
 {
-    // The header must lie within the first 8192 bytes; the tolerant parser closes what the cut leaves open.
-    TXmlParser parser;
-    parser.LoadFromStream(stream, HeaderProbeSize);
-    const TXmlNode* root = parser.Root();
-    const TXmlNode* header = root && root->HasChildNodes() ? root->GetChildNode(u"header") : nullptr;
-    if (!header)
+    TDocumentTree header;
+    if (!ScanDocumentHeader(stream, header))
         throw EInvalidFileFormat(LwTr("Invalid file format."));
-
-    const HeaderReader values{*header};
-    // Unknown ordinals are kept out of the enumerations; key making refuses an unknown derivation by itself.
-    file.AuthType = enumValue(values.integer("authtype", 0), atPasswordOnly, 4);
-    file.EncType = enumValue(values.integer("enctype", 0), etAES_ECB, 2);
-    file.KDFType = TKDFType(values.integer("kdftype", 0));
-    file.KDFSalt = values.text("fingerprint");
-    file.KDFIterations = values.integer("kdfiterations", 4096);
-    file.Offline = values.boolean("offline");
-    file.Comments = values.text("comments");
-    file.Hint = values.text("hint");
-    file.LWServer = values.text("lwserver");
-    file.ServerPort = values.integer("serverport", 0);
-    file.ServerTime = values.date("servertime");
-    file.ServerUser = values.text("serveruser");
+    ReadHeaderValues(TDocumentPart(header, header.Root()), file);
 }
 
 std::unique_ptr<QIODevice> OpenDocumentStream(const TCurFile& file)
 {
     if (file.FileType == ftLWKE) {
-        std::optional<QByteArray> document = TContainer::readMember(file.LocalFileName, TContainer::DatabaseMember);
+        std::unique_ptr<QIODevice> document = TContainer::openMember(file.LocalFileName, TContainer::DatabaseMember);
         if (!document)
             throw EInvalidFileFormat(LwTr("Invalid file format."));
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(*document);
-        buffer->open(QIODevice::ReadOnly);
-        return buffer;
+        return document;
     }
     auto stream = std::make_unique<QFile>(file.LocalFileName);
     if (!stream->open(QIODevice::ReadOnly))

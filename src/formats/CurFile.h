@@ -37,14 +37,20 @@ struct TCurFile
     std::shared_ptr<TFileRecord> AsRead = std::make_shared<TFileRecord>();
 };
 
-// How much of a document the clear header must lie within.
-constexpr qint64 HeaderProbeSize = 8192;
+class TDocumentPart;
 
-// Reads the clear header of a database document from the stream's current position into `file`.
-// Throws EInvalidFileFormat "Invalid file format." when there is no header within the first 8192 bytes.
+// Reads the clear header of a database document from the stream's current position into `file`, reading the stream
+// only as far as the header reaches (the first 8192 bytes when it ends within them, further when the hint or the
+// comments are long). Throws EInvalidFileFormat "Invalid file format." when the document has no header, and the
+// errors of ReadHeaderValues.
 void ReadHeader(QIODevice& stream, TCurFile& file);
 
-// The database document of a native file or of a container's "_database.lwkd", positioned at its start.
+// Takes the header values from a document's "header" element. Throws EUnsupportedFile for an authentication or
+// encryption type this program does not know.
+void ReadHeaderValues(const TDocumentPart& header, TCurFile& file);
+
+// The database document of a native file or of a container's "_database.lwkd", positioned at its start. A
+// container's member is read as it streams past, never held whole.
 // Throws EInvalidFileFormat when a container has no database document, ELWException when the file cannot be read.
 std::unique_ptr<QIODevice> OpenDocumentStream(const TCurFile& file);
 

@@ -8,7 +8,9 @@
 #include "formats/PortableWriter.h"
 #include "formats/StoredDocuments.h"
 #include "model/Compression.h"
+#include "model/DocumentTree.h"
 #include "model/Info2Item.h"
+#include "model/NativeDocumentReader.h"
 #include "model/PassFile.h"
 #include "model/SafeFile.h"
 #include <QBuffer>
@@ -17,12 +19,13 @@
 namespace {
 
 // A wrong key shows up as a data section whose final block or compressed stream does not check out; to the user
-// that is a wrong password (or key file), whichever layer noticed it first.
-void loadWithKey(TPassFile& database, QIODevice& stream, const TKey256& key)
+// that is a wrong password (or key file), whichever layer noticed it first. Every other failure (a cipher that does
+// not run, a ceiling, a damaged header value) keeps its own message.
+void loadWithKey(TPassFile& database, QIODevice& stream, const TNativeDocumentReader::TKeyMaker& makeKey)
 {
     try {
-        database.LoadFromStream(stream, key);
-    } catch (const ECipherException&) {
+        TNativeDocumentReader(database).Read(stream, makeKey);
+    } catch (const EFinalBlockException&) {
         throw EInvalidPassword(LwTr("Invalid password."));
     } catch (const ECompressionException&) {
         throw EInvalidPassword(LwTr("Invalid password."));
@@ -77,15 +80,15 @@ std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
     }
     if (file.FileType != ftLWKD && file.FileType != ftLWKE)
         throw EInvalidFileFormat(LwTr("Invalid file format."));
-    // One read of the document serves both the header and the content: a container's member is large.
+    // One pass over the document: the key is made from the header as soon as it has been read, before the data
+    // section that needs it (a container's member streams past and is never held whole).
     const std::unique_ptr<QIODevice> stream = OpenDocumentStream(file);
-    ReadHeader(*stream, file);
-    if (!stream->seek(0))
-        throw ELWException(stream->errorString());
-    file.Key = MakeKey(password, externalKey, file);
-
     auto database = std::make_unique<TPassFile>();
-    loadWithKey(*database, *stream, file.Key);
+    loadWithKey(*database, *stream, [&](const TDocumentPart& header) {
+        ReadHeaderValues(header, file);
+        file.Key = MakeKey(password, externalKey, file);
+        return file.Key;
+    });
     followNewSalt(*database, file, password, externalKey);
     return database;
 }

@@ -4,6 +4,7 @@
 #include "crypto/LWException.h"
 #include "crypto/Lmd.h"
 #include "crypto/Pbkdf2.h"
+#include "model/KeyingValues.h"
 #include <cstring>
 
 TKey256 MakeKey(const QString& password, const TKey256* externalKey, const TCurFile& file)
@@ -18,6 +19,7 @@ TKey256 MakeKey(const QString& password, const TKey256* externalKey, const TCurF
             derived = LmdDeriveKey(int(key.size()), password);
             break;
         case kdfPBKDF2:
+            CheckKDFIterations(file.KDFIterations);
             derived = PBKDF2(int(key.size()), password, file.KDFSalt, file.KDFIterations);
             break;
         default:

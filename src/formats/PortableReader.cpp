@@ -11,6 +11,7 @@
 #include "model/DocumentNumbers.h"
 #include "model/DocumentScanner.h"
 #include "model/Fingerprint.h"
+#include "model/FolderDepth.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "model/XmlParser.h"
@@ -348,6 +349,7 @@ void TPortableTextReader::readGroup(QByteArrayView document, TPortableScanner& s
             const TXmlNode& node = parsePiece(start, document.sliced(tag.start, tag.end - tag.start));
             if (node.HasAttribute(u"name")) {
                 readWaiting();
+                CheckFolderDepth(lists.size() - 1);
                 TInfo2Item* folder = appendEntry(*lists.back(), node.GetAttribute(u"fingerprint"));
                 folder->IsGroup = true;
                 folder->ID = node.GetAttribute(u"name");

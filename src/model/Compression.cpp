@@ -295,7 +295,7 @@ void TInflater::Feed(const char* data, qsizetype size)
             const qsizetype got = s.chunk.size() - qsizetype(stream.avail_out);
             s.chunkUsed = std::max(s.chunkUsed, got);
             if (got > s.maxOutput - s.produced)
-                throw ECompressionException(QStringLiteral("decompressed data exceeds the size limit"));
+                throw ELimitExceeded(LwTr("The compressed data expands beyond the size limit."));
             s.produced += got;
             if (got > 0)
                 s.sink(s.chunk.constData(), got);

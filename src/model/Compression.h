@@ -24,7 +24,7 @@ inline QByteArray zlibCompress(const QByteArray& data, int level = 1)
     return zlibCompress(data.constData(), data.size(), level);
 }
 
-// Inflates a whole zlib stream. Output beyond maxOutput bytes is refused with ECompressionException, so that a small
+// Inflates a whole zlib stream. Output beyond maxOutput bytes is refused with ELimitExceeded, so that a small
 // damaged or hostile input cannot claim unbounded memory. Trailing bytes after the end of the stream are ignored.
 // Intermediate output is wiped before it is released (the data may be secret).
 QByteArray zlibDecompress(const char* data, qsizetype size, qsizetype maxOutput);
@@ -79,9 +79,15 @@ private:
     std::unique_ptr<State> FState;
 };
 
-// The limit used for decompressing a document's data section of `compressedSize` bytes: 100 times the input, at
-// least 16 MiB, at most 1 GiB. Real documents expand two- to five-fold (protected values are Base64 and barely
-// compress).
+// The limit used for decompressing a stored document of `compressedSize` bytes: 100 times the input, at least
+// 16 MiB, at most 1 GiB. Stored documents are written at level 0, which never expands.
 qsizetype documentDecompressLimit(qsizetype compressedSize);
+
+// The ceiling on a database document's decompressed data section. No ratio to the compressed size is sound there:
+// a long note of one repeated character compresses as well as deflate allows (about 1000:1), and the reader streams
+// the data section, so its size costs time, not memory. The database in memory holds its values in the same form
+// the section carries them, so a section this large would need a database of that size in memory; only a crafted
+// file gets here.
+inline constexpr qsizetype MaxDocumentData = qsizetype(16) << 30;
 
 } // namespace compression

@@ -122,9 +122,11 @@ bool parseInt64(QStringView text, qint64& result)
         const char16_t c = text[i].unicode();
         if (c < u'0' || c > u'9')
             return false;
-        value = value * 10 + (c - u'0');
-        if (value > quint64(std::numeric_limits<qint64>::max()))
+        // Checked before the step: a number beyond 64 bits must not wrap around into a small one.
+        const quint64 digit = c - u'0';
+        if (value > (quint64(std::numeric_limits<qint64>::max()) - digit) / 10)
             return false;
+        value = value * 10 + digit;
     }
     result = negative ? -qint64(value) : qint64(value);
     return true;

@@ -106,9 +106,21 @@ void TDocumentTree::Text(QByteArrayView piece, bool first, bool last)
     if (first)
         FRunStart = FLength;
     store(piece);
-    // Only a whole run replaces the element's text.
-    if (last)
-        FNodes[size_t(FOpen.back())].text = TRange{FRunStart, FLength - FRunStart};
+    if (!last)
+        return;
+    // Only a whole run replaces the element's text. When the run it replaces was stored right before it (text
+    // broken up by elements that were not kept), the new run takes its place, so that such text costs only its
+    // final run.
+    TRange& text = FNodes[size_t(FOpen.back())].text;
+    qsizetype at = FRunStart;
+    if (text.size > 0 && text.at + text.size == FRunStart) {
+        const qsizetype size = FLength - FRunStart;
+        std::memmove(FBytes.data() + text.at, FBytes.constData() + FRunStart, std::size_t(size));
+        WipeMemory(FBytes.data() + text.at + size, std::size_t(FLength - text.at - size));
+        at = text.at;
+        FLength = at + size;
+    }
+    text = TRange{at, FLength - at};
 }
 
 QByteArrayView TDocumentTree::Name(TNode node) const

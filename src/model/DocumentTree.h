@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DocumentNumbers.h"
 #include "model/DocumentScanner.h"
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,12 @@ public:
     bool IsOpen() const { return !FOpen.empty(); }
     // The first top-level element of the part, or NoNode.
     TNode Root() const { return FNodes.empty() ? NoNode : 0; }
+    // The element started last, or NoNode.
+    TNode Last() const { return TNode(FNodes.size()) - 1; }
+    // A number the builder may note on an element (what it stands for), so that readers need not work it out from
+    // the name again; -1 until set.
+    void SetTag(TNode node, int tag) { FNodes[size_t(node)].tag = tag; }
+    int Tag(TNode node) const { return FNodes[size_t(node)].tag; }
 
     // ---- building
     void StartElement(QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes) override;
@@ -63,6 +70,7 @@ private:
         TNode firstChild = NoNode;
         TNode lastChild = NoNode;
         TNode next = NoNode;
+        int tag = -1;
     };
     struct TAttributeData
     {
@@ -143,3 +151,27 @@ template <class F> auto withDocumentValue(QByteArrayView raw, F&& f)
     const QString value = documentValue(text);
     return f(QStringView(value));
 }
+
+// Numbers, flags and dates of raw document text; the default when the value is missing or unreadable.
+namespace docraw {
+inline qint32 readInt(QByteArrayView raw, qint32 fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readInt(v, fallback); });
+}
+inline quint32 readUInt(QByteArrayView raw, quint32 fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readUInt(v, fallback); });
+}
+inline bool readBool(QByteArrayView raw, bool fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readBool(v, fallback); });
+}
+inline double readDate(QByteArrayView raw, double fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readDate(v, fallback); });
+}
+inline qint64 readCurrency(QByteArrayView raw, qint64 fallback)
+{
+    return withDocumentValue(raw, [&](QStringView v) { return docnum::readCurrency(v, fallback); });
+}
+} // namespace docraw

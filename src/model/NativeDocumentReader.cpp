@@ -8,14 +8,18 @@
 #include "model/Clock.h"
 #include "model/CodingThread.h"
 #include "model/Compression.h"
+#include "model/DocumentHeader.h"
 #include "model/DocumentNumbers.h"
 #include "model/DocumentScanner.h"
 #include "model/DocumentTree.h"
 #include "model/Fingerprint.h"
+#include "model/FolderDepth.h"
 #include "model/Info2Item.h"
+#include "model/KeyingValues.h"
 #include "model/PassFile.h"
 #include <QIODevice>
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -54,27 +58,11 @@ QStringList splitLines(QStringView text)
     return lines;
 }
 
-// Numbers, flags and dates of a raw text, with the document's defaults.
-qint32 readInt(QByteArrayView raw, qint32 fallback)
-{
-    return withDocumentValue(raw, [&](QStringView v) { return docnum::readInt(v, fallback); });
-}
-quint32 readUInt(QByteArrayView raw, quint32 fallback)
-{
-    return withDocumentValue(raw, [&](QStringView v) { return docnum::readUInt(v, fallback); });
-}
-bool readBool(QByteArrayView raw, bool fallback)
-{
-    return withDocumentValue(raw, [&](QStringView v) { return docnum::readBool(v, fallback); });
-}
-double readDate(QByteArrayView raw, double fallback)
-{
-    return withDocumentValue(raw, [&](QStringView v) { return docnum::readDate(v, fallback); });
-}
-qint64 readCurrency(QByteArrayView raw, qint64 fallback)
-{
-    return withDocumentValue(raw, [&](QStringView v) { return docnum::readCurrency(v, fallback); });
-}
+using docraw::readBool;
+using docraw::readCurrency;
+using docraw::readDate;
+using docraw::readInt;
+using docraw::readUInt;
 
 // The entry elements by name. One pass over an entry's children files each child under its element (the first of a
 // name wins, as a lookup by name would find it), instead of one scan of the children per element.
@@ -173,9 +161,10 @@ struct TEntryNodes
     explicit TEntryNodes(TDocumentPart entry) : T(entry.tree())
     {
         node.fill(NoNode);
+        // The collecting noted which element each child is, and kept only the first of a name.
         entry.forEachChild([this](TDocumentPart child) {
-            const int index = entryElement(T.Name(child.node()));
-            if (index >= 0 && node[size_t(index)] == NoNode)
+            const int index = T.Tag(child.node());
+            if (index >= 0)
                 node[size_t(index)] = child.node();
         });
     }
@@ -185,6 +174,92 @@ struct TEntryNodes
     bool has(TEntryElement e) const { return node[e] != NoNode; }
     TDocumentPart part(TEntryElement e) const { return TDocumentPart(T, node[e]); }
 };
+
+// Decides which elements of an entry are worth keeping while it is collected: the entry elements (the first of a
+// name, as the reading finds it), the children of its lists, and the same once more inside each history version.
+// Anything else is never read, so it is not kept either: an entry costs the memory of what it holds, however much
+// else a crafted document puts around it.
+class TEntryFilter
+{
+public:
+    // `depth` counts from the entry's own element (0); true when the element at that depth is to be kept. `tag`
+    // becomes the entry element a kept element stands for (of the entry or of a history version), else -1.
+    bool keep(int depth, QByteArrayView name, int& tag)
+    {
+        tag = -1;
+        switch (depth) {
+        case 0:
+            FTop.reset();
+            return true;
+        case 1:
+            tag = FTopKind = firstOf(FTop, entryElement(name));
+            return FTopKind >= 0;
+        case 2:
+            FVersion.reset();
+            FPiece.reset();
+            return isList(FTopKind);
+        case 3:
+            if (FTopKind == eeHItems) {
+                tag = FVersionKind = firstOf(FVersion, entryElement(name));
+                return FVersionKind >= 0 && FVersionKind != eeHItems;
+            }
+            return firstOfPiece(FTopKind, name);
+        case 4:
+            FPiece.reset();
+            return FTopKind == eeHItems && isList(FVersionKind);
+        case 5:
+            return FTopKind == eeHItems && firstOfPiece(FVersionKind, name);
+        default:
+            return false;
+        }
+    }
+
+private:
+    using TSeen = std::bitset<eeCount>;
+
+    static bool isList(int kind)
+    {
+        return kind == eeUrls || kind == eeCustomFields || kind == eeTans || kind == eeAttachments || kind == eeHItems;
+    }
+    // The element's index when it is the first of its name, else -1.
+    static int firstOf(TSeen& seen, int index)
+    {
+        if (index < 0 || seen.test(size_t(index)))
+            return -1;
+        seen.set(size_t(index));
+        return index;
+    }
+    // A TAN's or an attachment's own elements, each the first of its name.
+    bool firstOfPiece(int kind, QByteArrayView name)
+    {
+        static constexpr std::array<const char*, 6> TanElements = {"number", "value",   "used",
+                                                                   "amount", "comment", "ccode"};
+        static constexpr std::array<const char*, 4> AttachmentElements = {"filename", "originalpath", "lastmodified",
+                                                                          "data"};
+        auto find = [&](const auto& names) {
+            for (size_t i = 0; i < names.size(); ++i)
+                if (scantext::sameName(name, names[i]))
+                    return firstOf(FPiece, int(i)) >= 0;
+            return false;
+        };
+        if (kind == eeTans)
+            return find(TanElements);
+        if (kind == eeAttachments)
+            return find(AttachmentElements);
+        return false;
+    }
+
+    TSeen FTop;
+    TSeen FVersion;
+    TSeen FPiece;
+    int FTopKind = -1;
+    int FVersionKind = -1;
+};
+
+// The data elements besides the trees that the reader takes, each the first of its name.
+constexpr std::array<const char*, 14> DataValueElements = {
+    "favorites",    "sitestoignore", "categories",   "mphistoryitems", "globalfields", "accessallow",  "accessdeny",
+    "accesspolicy", "logaccess",     "reasondelete", "policyforce",    "iconitems",    "gentemplates", "infoclasses"};
 
 } // namespace
 
@@ -200,8 +275,17 @@ public:
     void StartElement(QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes) override
     {
         ++FDepth;
+        if (FSkipFrom)
+            return;
         if (FCollecting) {
+            int tag = -1;
+            if (FCollecting == &FEntry && !FEntryFilter.keep(FDepth - FEntryDepth, name, tag)) {
+                FSkipFrom = FDepth;
+                return;
+            }
             FCollecting->StartElement(name, attributes);
+            if (tag >= 0)
+                FCollecting->SetTag(FCollecting->Last(), tag);
             return;
         }
         if (FDepth == 1)
@@ -218,6 +302,13 @@ public:
                 FFolders.clear();
                 return;
             }
+            // Only what is read later is kept, and only the first of a name, which is the one read.
+            const int value = dataValueElement(name);
+            if (value < 0 || FValuesSeen.test(size_t(value))) {
+                FSkipFrom = FDepth;
+                return;
+            }
+            FValuesSeen.set(size_t(value));
             collect(FOthers, name, attributes);
             return;
         }
@@ -228,7 +319,9 @@ public:
         FAttributeNames.StartElement(name, attributes);
         FAttributeNames.EndElement();
         const TDocumentPart element(FAttributeNames, FAttributeNames.Root());
+        R.countEntries(1);
         if (element.hasAttr("name")) {
+            CheckFolderDepth(FFolders.size());
             auto folder = std::make_unique<TInfo2Item>();
             TInfo2Item* raw = folder.get();
             add(std::move(folder));
@@ -237,12 +330,18 @@ public:
             return;
         }
         FEntry.Clear();
+        FEntryDepth = FDepth;
+        int tag;
+        FEntryFilter.keep(0, name, tag);
         collect(FEntry, name, attributes);
     }
 
     void EndElement() override
     {
-        if (FCollecting) {
+        if (FSkipFrom) {
+            if (FDepth == FSkipFrom)
+                FSkipFrom = 0;
+        } else if (FCollecting) {
             FCollecting->EndElement();
             if (!FCollecting->IsOpen()) {
                 const bool entryDone = FCollecting == &FEntry; // entries are collected only inside a tree
@@ -267,7 +366,7 @@ public:
 
     void Text(QByteArrayView piece, bool first, bool last) override
     {
-        if (FCollecting)
+        if (FCollecting && !FSkipFrom)
             FCollecting->Text(piece, first, last);
     }
 
@@ -301,6 +400,13 @@ private:
         int depth;
     };
 
+    static int dataValueElement(QByteArrayView name)
+    {
+        for (size_t i = 0; i < DataValueElements.size(); ++i)
+            if (scantext::sameName(name, DataValueElements[i]))
+                return int(i);
+        return -1;
+    }
     void collect(TDocumentTree& tree, QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes)
     {
         FCollecting = &tree;
@@ -316,6 +422,10 @@ private:
 
     TNativeDocumentReader& R;
     int FDepth = 0;
+    int FSkipFrom = 0; // depth of the element being skipped with its contents, 0 for none
+    int FEntryDepth = 0;
+    TEntryFilter FEntryFilter;
+    std::bitset<DataValueElements.size()> FValuesSeen;
     TTree FPasswords;
     TTree FTrash;
     TTree* FTree = nullptr;
@@ -331,14 +441,15 @@ private:
 class TNativeDocumentReader::TDocumentReader : public TDocumentScanner::IHandler
 {
 public:
-    TDocumentReader(TNativeDocumentReader& reader, const TKey256& key, qsizetype decompressLimit)
-        : R(reader), FKey(key), FLimit(decompressLimit), FData(reader)
+    TDocumentReader(TNativeDocumentReader& reader, const TKeyMaker& makeKey, qsizetype decompressLimit)
+        : R(reader), FMakeKey(makeKey), FLimit(decompressLimit), FData(reader)
     {
     }
 
     void StartElement(QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes) override
     {
         ++FDepth;
+        checkHeaderReach();
         if (FCollecting) {
             FCollecting->StartElement(name, attributes);
         } else if (FDepth == 1) {
@@ -384,6 +495,7 @@ public:
 
     void Text(QByteArrayView piece, bool first, bool last) override
     {
+        checkHeaderReach();
         if (FCollecting)
             FCollecting->Text(piece, first, last);
         else if (FDataOpen && !FEncrypted)
@@ -421,6 +533,14 @@ public:
     }
 
 private:
+    // Until the header has been read, what comes before it is held; the header must end within the reach the login
+    // reads it from, so that neither a huge header nor a data section held for it costs unbounded memory.
+    void checkHeaderReach() const
+    {
+        if (!FHeaderRead && R.FInputBytes > MaxHeaderScan)
+            HeaderOutOfReach();
+    }
+
     void headerRead()
     {
         FHeaderRead = true;
@@ -428,6 +548,7 @@ private:
         R.readHeader(header);
         FEncrypted = readBool(header.rawChild("encrypted"), true);
         FCompressed = readBool(header.rawChild("compressed"), false);
+        FKey = FMakeKey(header);
     }
 
     void openData(QByteArrayView name, const std::vector<TDocumentScanner::TAttribute>& attributes)
@@ -505,7 +626,8 @@ private:
     }
 
     TNativeDocumentReader& R;
-    const TKey256& FKey;
+    const TKeyMaker& FMakeKey;
+    TKey256 FKey; // made once the header is known; before the decoding that holds on to it
     qsizetype FLimit;
     TDataReader FData;
     TDocumentTree* FCollecting = nullptr;
@@ -529,19 +651,26 @@ private:
 
 void TNativeDocumentReader::Read(QIODevice& AStream, const TKey256& AKey)
 {
+    Read(AStream, [&AKey](const TDocumentPart&) { return AKey; });
+}
+
+void TNativeDocumentReader::Read(QIODevice& AStream, const TKeyMaker& AMakeKey)
+{
     FNow = TClock::Now();
-    // The compressed data is at most three quarters of the document's Base64 text.
-    const qint64 known = AStream.isSequential() ? -1 : AStream.size() - AStream.pos();
-    const qsizetype limit = compression::documentDecompressLimit(known < 0 ? qsizetype(1) << 40 : known / 4 * 3 + 3);
+    // A sequential stream (a container's member) tells what it expects to deliver; only a hint for the buffers.
+    const qint64 known = AStream.isSequential() ? AStream.bytesAvailable() : AStream.size() - AStream.pos();
     if (known >= LargeDocument)
         FHeapGrowth.emplace();
-    TDocumentReader document(*this, AKey, limit);
+    TDocumentReader document(*this, AMakeKey, FDataCeiling);
     TDocumentScanner scanner(document);
-    QByteArray chunk(qsizetype(known < 0 ? ReadChunk : std::clamp<qint64>(known, 1, ReadChunk)), Qt::Uninitialized);
+    QByteArray chunk(qsizetype(known > 0 ? std::min<qint64>(known, ReadChunk) : ReadChunk), Qt::Uninitialized);
     while (!scanner.Stopped()) {
         const qint64 got = AStream.read(chunk.data(), chunk.size());
-        if (got <= 0)
+        if (got < 0)
+            throw ELWException(AStream.errorString());
+        if (got == 0)
             break;
+        FInputBytes += got;
         scanner.Feed(chunk.constData(), qsizetype(got));
     }
     scanner.Finish();
@@ -550,6 +679,8 @@ void TNativeDocumentReader::Read(QIODevice& AStream, const TKey256& AKey)
 
 void TNativeDocumentReader::readHeader(const TDocumentPart& h)
 {
+    // How the database is keyed and deciphered: refused when unknown, never guessed.
+    CheckKeyingTypes(readInt(h.rawChild("authtype"), 0), readInt(h.rawChild("enctype"), 0));
     F.Compressed = readBool(h.rawChild("compressed"), false);
     F.OpenedUnencrypted = !readBool(h.rawChild("encrypted"), true);
     F.LWServer = h.childString("lwserver");
@@ -574,7 +705,12 @@ void TNativeDocumentReader::readHeader(const TDocumentPart& h)
         F.FingerPrint = NewFingerPrint();
     F.BackupInterval = readInt(h.rawChild("backupinterval"), 0);
     F.BackupPath = h.childString("backuppath");
-    F.BackupDisplayName = UnprotectValue(h.childString("backupserver"));
+    try {
+        F.BackupDisplayName = UnprotectValue(h.childString("backupserver"));
+    } catch (const ELWException&) {
+        // The value is under the built-in key: no password can be at fault.
+        throw EInvalidFileFormat(LwTr("The backup server setting of the database cannot be read."));
+    }
     F.BackupLocation = readInt(h.rawChild("backuplocation"), 0);
     F.LastShowEditPass = readBool(h.rawChild("lastshoweditpass"), F.LastShowEditPass);
     F.KeepHistory = readBool(h.rawChild("keephistory"), F.KeepHistory);
@@ -674,6 +810,19 @@ void TNativeDocumentReader::readFolder(const TDocumentPart& node, TInfo2Item& fo
     folder.SetCDate(readDate(node.rawAttr("lastmod"), 0));
 }
 
+void TNativeDocumentReader::countEntries(qint64 count)
+{
+    // Every entry, folder and history version this program writes takes several bytes of the document even when its
+    // section compresses as well as deflate allows (its fingerprint alone differs from its neighbour's); one per
+    // byte read leaves a wide margin. A section that unpacks into more is crafted to cost memory, not a database.
+    constexpr qint64 Slack = 4096;
+    FEntries += count;
+    if (FEntries > FInputBytes + Slack)
+        throw ELimitExceeded(LwTr("The database holds more entries than a file of its size can (%1 so far)."
+                                  " The file is damaged.")
+                                 .arg(FEntries));
+}
+
 QString TNativeDocumentReader::label(QByteArrayView raw)
 {
     // Labels repeat across entries (field names, categories, tags): equal ones share one string. Only short texts
@@ -702,6 +851,7 @@ void TNativeDocumentReader::readEntryWithHistory(const TDocumentPart& node, TInf
     if (!history.exists())
         return;
     TInfo2Items& versions = item.HistoryItems();
+    countEntries(history.childCount());
     versions.Reserve(history.childCount());
     history.forEachChild(
         [&](TDocumentPart version) { readEntry(version, *versions.Append(std::make_unique<TInfo2Item>())); });

@@ -148,6 +148,8 @@ TEST_P(Framings, ShortInputIsAnInvalidFormat)
         try {
             runFraming(GetParam().framing, QByteArray(length, 'x'), key, false);
             ADD_FAILURE() << "accepted " << length << " bytes";
+        } catch (const EFinalBlockException&) {
+            ADD_FAILURE() << length << " bytes taken for a final block that does not check out (a wrong key)";
         } catch (const ECipherException& e) {
             EXPECT_EQ(e.message(), QStringLiteral("Invalid file format."));
         }
@@ -172,7 +174,8 @@ TEST_P(Framings, RejectsCountBytesAboveFifteen)
             // Chained: a zero chaining value makes the single block a plain AES block.
             stream.prepend(QByteArray(16, '\0'));
         }
-        EXPECT_THROW(runFraming(GetParam().framing, stream, key, false), ECipherException) << count;
+        // Told apart from other failures: this is what a wrong key gives.
+        EXPECT_THROW(runFraming(GetParam().framing, stream, key, false), EFinalBlockException) << count;
     }
 }
 

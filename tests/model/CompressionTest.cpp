@@ -188,6 +188,8 @@ QString errorOf(const QByteArray& packed, qsizetype maxOutput = 1 << 24, qsizety
                                   maxOutput);
     } catch (const ECompressionException& e) {
         return e.message();
+    } catch (const ELimitExceeded& e) {
+        return e.message();
     }
     return QString();
 }
@@ -363,7 +365,7 @@ TEST(Compression, CeilingHoldsForPiecewiseInflation)
                     inflater.Feed(bomb.constData() + at, std::min<qsizetype>(100, bomb.size() - at));
                 inflater.Finish();
             },
-            ECompressionException)
+            ELimitExceeded)
             << limit;
         EXPECT_LE(delivered, limit);
     }

@@ -1,9 +1,11 @@
 // Edge cases of the native document and its reading of bad input.
 #include "crypto/CipherStreams.h"
 #include "crypto/LWException.h"
+#include "crypto/ValueProtection.h"
 #include "model/Clock.h"
 #include "model/Compression.h"
 #include "model/Info2Item.h"
+#include "model/NativeDocumentReader.h"
 #include "model/PassFile.h"
 
 #include <QBuffer>
@@ -306,16 +308,44 @@ TEST(NativeDocument, WrongKeyFailsAndLeavesTheContent)
     }
 }
 
-TEST(NativeDocument, DecompressionBombIsRefused)
+TEST(NativeDocument, DataBeyondTheCeilingIsRefusedAsWhatItIs)
 {
-    // 24 MiB of white space inside the fragment compress to about 24 KiB; the ceiling for that input is 16 MiB.
+    // 24 MiB of white space inside the fragment compress to about 24 KiB; against a 16 MiB ceiling the reader stops
+    // with the ceiling's own error, which is neither a compression error nor a wrong password.
     QByteArray plain = "<encrypted><passwords>" + QByteArray(24 << 20, ' ') + "</passwords></encrypted>";
     const TKey256 key = keyOf(4);
     const QByteArray document = encryptedDocument(plain, key, false, true);
     plain = QByteArray();
     EXPECT_LT(document.size(), 1 << 20);
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
     TPassFile F;
-    EXPECT_THROW(load(F, document, key), ECompressionException);
+    try {
+        TNativeDocumentReader(F, qsizetype(16) << 20).Read(buffer, key);
+        ADD_FAILURE() << "read past the ceiling";
+    } catch (const ELimitExceeded& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("The compressed data expands beyond the size limit."));
+    }
+}
+
+TEST(NativeDocument, HighlyCompressibleDatabaseOpensAgain)
+{
+    // A 20 MB note of one repeated character: its protected form repeats every 64 characters and compresses far
+    // beyond the hundredfold that was once taken for a crafted file.
+    TPassFile F;
+    F.Compressed = true;
+    TInfo2Item* item = F.Passwords.Add();
+    item->ID = QStringLiteral("long note");
+    item->Comment = ProtectValue(QString(20 << 20, u'x'));
+    const TKey256 key = keyOf(9);
+    const QByteArray document = save(F, true, key);
+    // Over a hundredfold: the section holds the protected form of the note, a third larger than the note itself.
+    EXPECT_LT(document.size(), item->Comment.size() / 100);
+    TPassFile back;
+    load(back, document, key);
+    ASSERT_EQ(back.Passwords.Count(), 1);
+    EXPECT_EQ(back.Passwords[0]->Comment, item->Comment);
 }
 
 TEST(NativeDocument, DamagedDocumentsFailCleanly)
@@ -416,3 +446,106 @@ TEST(NativeDocument, ExportFilterSkipsSubtreesAndFiltersTheTrashByDeleter)
 }
 
 } // namespace
+
+namespace {
+
+// The message of loading `document`, or "no error"; fails the test when the error is not of class E.
+template <class E> QString refusal(const QByteArray& document, const TKey256& key = TKey256())
+{
+    TPassFile file;
+    try {
+        load(file, document, key);
+    } catch (const E& e) {
+        return e.message();
+    } catch (const ELWException& e) {
+        ADD_FAILURE() << "other error: " << e.message().toStdString();
+        return e.message();
+    }
+    return QStringLiteral("no error");
+}
+
+} // namespace
+
+TEST(NativeDocument, UnknownKeyingTypesAreRefused)
+{
+    // Clamped to password-only, a database would not ask for its key file; clamped to ECB, CBC would not decrypt.
+    struct Case
+    {
+        const char* header;
+        const char* message; // nullptr: the document reads
+    } cases[] = {
+        {"<authtype>4</authtype>", "The database uses an unknown authentication type (4)."},
+        {"<authtype>-1</authtype>", "The database uses an unknown authentication type (-1)."},
+        {"<enctype>2</enctype>", "The database uses an unknown encryption type (2)."},
+        {"<authtype>1</authtype><enctype>99</enctype>", "The database uses an unknown encryption type (99)."},
+        {"<authtype>3</authtype><enctype>1</enctype>", nullptr},
+    };
+    for (const Case& c : cases) {
+        const QByteArray document = plainDocument("<passwords/>", c.header);
+        EXPECT_EQ(refusal<EUnsupportedFile>(document), c.message ? QString::fromLatin1(c.message) : "no error")
+            << c.header;
+    }
+}
+
+TEST(NativeDocument, UnreadableBackupServerIsNoWrongPassword)
+{
+    // The value is under the built-in key; whatever is wrong with it, the password is not.
+    for (const char* value : {"abc", "QUJD", "!!!!"}) {
+        const QByteArray document =
+            plainDocument("<passwords/>", QByteArray("<backupserver>") + value + "</backupserver>");
+        EXPECT_EQ(refusal<EInvalidFileFormat>(document),
+                  QStringLiteral("The backup server setting of the database cannot be read."))
+            << value;
+    }
+}
+
+TEST(NativeDocument, OutOfRangeNumbersReadAsTheirDefault)
+{
+    TPassFile F;
+    load(F, plainDocument("<passwords><item><description>x</description><type>18446744073709551617</type>"
+                          "<importance>18446744073709551619</importance></item></passwords>"));
+    ASSERT_EQ(F.Passwords.Count(), 1);
+    EXPECT_EQ(F.Passwords[0]->InfoClass(), icPassword);
+    EXPECT_EQ(F.Passwords[0]->Importance, imMedium);
+}
+
+TEST(NativeDocument, FoldersNestedBeyondTheLimitAreRefused)
+{
+    auto nested = [](int depth) {
+        QByteArray tree;
+        for (int i = 0; i < depth; ++i)
+            tree += "<group name=\"f\">";
+        tree += "<item><description>deep</description></item>";
+        for (int i = 0; i < depth; ++i)
+            tree += "</group>";
+        return plainDocument("<passwords>" + tree + "</passwords>");
+    };
+    TPassFile F;
+    load(F, nested(1000));
+    const TInfo2Item* folder = F.Passwords[0];
+    int depth = 1;
+    while (std::as_const(*folder).SubItems()[0]->IsGroup) {
+        folder = std::as_const(*folder).SubItems()[0];
+        ++depth;
+    }
+    EXPECT_EQ(depth, 1000);
+    for (int depth : {1001, 60000})
+        EXPECT_EQ(refusal<ELimitExceeded>(nested(depth)),
+                  QStringLiteral("The folders of the database are nested more than 1000 levels deep."))
+            << depth;
+}
+
+TEST(NativeDocument, MoreEntriesThanTheInputCanHoldAreRefused)
+{
+    // Empty entries compress to almost nothing: a few kilobytes of file would open into hundreds of thousands of
+    // entries. A real entry takes several bytes of the file, however well its section compresses.
+    QByteArray plain = "<encrypted><passwords>";
+    for (int i = 0; i < 400000; ++i)
+        plain += "<item/>";
+    plain += "</passwords></encrypted>";
+    const TKey256 key = keyOf(5);
+    const QByteArray document = encryptedDocument(plain, key, true, true);
+    EXPECT_LT(document.size(), 100000);
+    EXPECT_TRUE(refusal<ELimitExceeded>(document, key)
+                    .startsWith(QStringLiteral("The database holds more entries than a file of its size can")));
+}

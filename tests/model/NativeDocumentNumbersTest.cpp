@@ -75,6 +75,21 @@ TEST(DocumentNumbers, IntegersAndUnsignedBits)
     EXPECT_EQ(docnum::readInt(u"", 5), 5);
 }
 
+// Numbers beyond 64 bits once wrapped around into small ones (a type of 2^64 + 1 read as 1, a credit card).
+TEST(DocumentNumbers, OutOfRangeNumbersReadAsTheirDefault)
+{
+    const char16_t* texts[] = {u"18446744073709551617", u"18446744073709551616", u"-18446744073709551617",
+                               u"9223372036854775808", u"99999999999999999999"};
+    for (const char16_t* text : texts) {
+        const std::string shown = QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(docnum::readInt(text, 3), 3) << shown;
+        EXPECT_EQ(docnum::readUInt(text, 3u), 3u) << shown;
+        EXPECT_TRUE(docnum::readBool(text, true)) << shown;
+        EXPECT_FALSE(docnum::readBool(text, false)) << shown;
+    }
+    EXPECT_EQ(docnum::readBool(u"9223372036854775807", false), true);
+}
+
 TEST(DocumentNumbers, BooleansAcceptIntegersAndWords)
 {
     struct Case

@@ -49,8 +49,8 @@ TEST(Compression, RoundTripsAndRefusesDamagedOrOversizedData)
     EXPECT_THROW((void)compression::zlibDecompress(flipped, 1 << 20), ECompressionException);
     // A bomb: 64 MiB of zeros compress to about 64 KiB; with a 1 MiB limit it is refused, not inflated.
     const QByteArray bomb = compression::zlibCompress(QByteArray(64 << 20, '\0'), 1);
-    EXPECT_THROW((void)compression::zlibDecompress(bomb, 1 << 20), ECompressionException);
-    EXPECT_THROW((void)compression::zlibDecompress(packed, plain.size() - 1), ECompressionException);
+    EXPECT_THROW((void)compression::zlibDecompress(bomb, 1 << 20), ELimitExceeded);
+    EXPECT_THROW((void)compression::zlibDecompress(packed, plain.size() - 1), ELimitExceeded);
 }
 
 TEST(Compression, DocumentLimitScalesWithInput)
