@@ -68,16 +68,6 @@ TKey256 LoadOrCreateKeyFile(const QString& path)
     return LoadKeyFile(path);
 }
 
-bool UsesPassword(TAuthenticationType type)
-{
-    return type != atExtKeyOnly;
-}
-
-bool UsesKeyFile(TAuthenticationType type)
-{
-    return type == atPasswordAndExtKey || type == atExtKeyOnly;
-}
-
 QString AuthTypeText(TAuthenticationType type)
 {
     switch (type) {

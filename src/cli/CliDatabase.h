@@ -58,5 +58,3 @@ private:
 
 // The authentication type a header asks for, spelled for people.
 QString AuthTypeText(TAuthenticationType type);
-bool UsesPassword(TAuthenticationType type);
-bool UsesKeyFile(TAuthenticationType type);

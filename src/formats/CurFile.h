@@ -31,6 +31,9 @@ struct TCurFile
     QString ServerUser;
     qint32 ServerPort = 0;
     TDateTime ServerTime = 0;
+    // The full path of the key file the database was opened or made with; empty without one. Not stored in the
+    // file: the master-password confirmation makes the key with it again.
+    QString KeyFileName;
 };
 
 // How much of a document the clear header must lie within.
