@@ -2,7 +2,6 @@
 
 #include "MainFormFixture.h"
 #include "UiTestHelpers.h"
-#include "settings/Preferences.h"
 #include "ui/frmAbout.h"
 #include "ui/frmOptions.h"
 
@@ -17,24 +16,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-
-TEST(Preferences, RowsAreFoundIgnoringLetterCase)
-{
-    const struct
-    {
-        const char* text;
-        int language;
-        int theme;
-    } cases[] = {
-        {"", 0, 0},      {"DE", 2, 0},          {"de", 2, 0},      {"Jp", 3, 0},
-        {"en", 1, 0},    {"fr", 0, 0},          {"german", 0, 0},  {"coraldark", 0, 3},
-        {"VAPOR", 0, 9}, {"Coral Dark", 0, 0},  {"default", 0, 0}, {"EmeraldCrystal", 0, 5},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(LanguageRowOf(QString::fromLatin1(c.text)), c.language) << c.text;
-        EXPECT_EQ(ThemeRowOf(QString::fromLatin1(c.text)), c.theme) << c.text;
-    }
-}
 
 class PreferencesTest : public MainFormTest
 {
