@@ -162,7 +162,7 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     btnFolder = new QPushButton(QStringLiteral("..."), this);
     btnFolder->setObjectName(QStringLiteral("btnFolder"));
     // The path takes the room; the button stays as small as its text.
-    btnFolder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    btnFolder->setFixedWidth(btnFolder->fontMetrics().horizontalAdvance(btnFolder->text()) * 3);
     addRow("layFolder", LwTr("Folder:"), {lblFolder, btnFolder}, 1);
 
     chkAdvancedEncryption = new QCheckBox(LwTr("Advanced encryption"), this);

@@ -48,6 +48,7 @@ QSpinBox* newSpin(QWidget* parent, const char* name, int minimum, int maximum)
 {
     auto* spin = named(new QSpinBox(parent), name);
     spin->setRange(minimum, maximum);
+    spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return spin;
 }
 
@@ -72,7 +73,7 @@ QWidget* folderLine(QWidget* parent, QLineEdit* box, QPushButton* button)
     layout->setContentsMargins(0, 0, 0, 0);
     box->setReadOnly(true);
     layout->addWidget(box, 1);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) * 3);
     layout->addWidget(button);
     return line;
 }
@@ -89,7 +90,8 @@ TfrmOptions::TfrmOptions(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent
     lbNavigation = named(new QListWidget(this), "lbNavigation");
     for (const char* item : {"General", "Security", "Storage", "Network"})
         lbNavigation->addItem(LwTr(item));
-    lbNavigation->setFixedWidth(lbNavigation->sizeHintForColumn(0) + 4 * lbNavigation->frameWidth() + 16);
+    lbNavigation->setSpacing(3);
+    lbNavigation->setFixedWidth(lbNavigation->sizeHintForColumn(0) + 4 * lbNavigation->frameWidth() + 24);
     body->addWidget(lbNavigation);
     PageControl = named(new QStackedWidget(this), "PageControl");
     body->addWidget(PageControl, 1);
@@ -157,6 +159,7 @@ TfrmOptions::TfrmOptions(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent
     buttons->addWidget(btnCancel);
     buttons->addWidget(btnOK);
     outer->addLayout(buttons);
+    setMinimumWidth(640);
 
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -206,8 +209,11 @@ void TfrmOptions::load(const TPreferences& p)
     chkBackuponOpen->setChecked(p.BackuponOpen);
     seNumberOfBackups->setValue(p.BackupNumber);
     chkUseSSL->setChecked(p.UseSSL);
+    // A long path shows from its start, where it differs most from the others.
     edtPasswordsDir->setText(p.PasswordsDir);
+    edtPasswordsDir->setCursorPosition(0);
     edtBackupsDir->setText(p.BackupsDir);
+    edtBackupsDir->setCursorPosition(0);
 }
 
 TPreferences TfrmOptions::values() const
@@ -260,8 +266,10 @@ void TfrmOptions::chkLockInactiveProgramChange()
 void TfrmOptions::chooseFolder(QLineEdit& box)
 {
     QString folder = box.text();
-    if (ChooseFolder(FDialogs, LwTr("Select directory"), folder))
+    if (ChooseFolder(FDialogs, LwTr("Select directory"), folder)) {
         box.setText(folder);
+        box.setCursorPosition(0);
+    }
 }
 
 void TfrmOptions::btnPasswordsClick()
