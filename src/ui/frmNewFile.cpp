@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <initializer_list>
 
 namespace {
 
@@ -126,33 +125,33 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     cbType = new QComboBox(this);
     cbType->setObjectName(QStringLiteral("cbType"));
     cbType->addItems({QStringLiteral("LWKE"), QStringLiteral("LWKD")});
-    addRow("layFileName", LwTr("File name:"), {edtFileName, cbType}, 1);
+    addRow("layFileName", LwTr("File name:"), {edtFileName, cbType});
 
     cbAuthenticationType = new QComboBox(this);
     cbAuthenticationType->setObjectName(QStringLiteral("cbAuthenticationType"));
     cbAuthenticationType->addItems({LwTr("Master password"), LwTr("Master password and key file"), LwTr("Key file ")});
-    addRow("layAuthenticationType", LwTr("Authentication:"), {cbAuthenticationType}, 1);
+    addRow("layAuthenticationType", LwTr("Authentication:"), {cbAuthenticationType});
 
     // The rows below stand in the order every authentication type reads them; a type hides what it does not use.
     edtPassword = NewPasswordEdit(this, QStringLiteral("edtPassword"), LwTr("Enter password"));
-    layMasterPassword = addRow("layMasterPassword", LwTr("Master password:"), {edtPassword}, 1);
+    layMasterPassword = addRow("layMasterPassword", LwTr("Master password:"), {edtPassword});
     edtConfirm = NewPasswordEdit(this, QStringLiteral("edtConfirm"), LwTr("Re-enter master password"));
-    layConfirmPassword = addRow("layConfirmPassword", LwTr("Confirm password:"), {edtConfirm}, 1);
+    layConfirmPassword = addRow("layConfirmPassword", LwTr("Confirm password:"), {edtConfirm});
 
     cbExtKeyFile = NewKeyFileEdit(this, LwTr("Enter external key file name"), &EllipsesEditButton1);
     btnExtKeyGenerate = new QPushButton(LwTr("Generate"), this);
     btnExtKeyGenerate->setObjectName(QStringLiteral("btnExtKeyGenerate"));
-    layKeyFile = addRow("layKeyFile", LwTr("Key file:"), {cbExtKeyFile, btnExtKeyGenerate}, 1);
+    layKeyFile = addRow("layKeyFile", LwTr("Key file:"), {cbExtKeyFile, btnExtKeyGenerate});
 
     memHint = new QPlainTextEdit(this);
     memHint->setObjectName(QStringLiteral("memHint"));
     memHint->setTabChangesFocus(true);
     memHint->setFixedHeight(memHint->fontMetrics().lineSpacing() * 4);
-    addRow("layHint", LwTr("Hint:"), {memHint}, 1);
+    addRow("layHint", LwTr("Hint:"), {memHint});
 
     lblLocation = new QLabel(LocationName(TFileLocation::flLocal), this);
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
-    addRow("layLocation", LwTr("Location:"), {lblLocation}, 1);
+    addRow("layLocation", LwTr("Location:"), {lblLocation});
 
     // Beyond the location, the folder of a local file can be chosen here.
     lblFolder = new QLabel(QDir::toNativeSeparators(FFolder), this);
@@ -163,13 +162,13 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     btnFolder->setObjectName(QStringLiteral("btnFolder"));
     // The path takes the room; the button stays as small as its text.
     btnFolder->setFixedWidth(btnFolder->fontMetrics().horizontalAdvance(btnFolder->text()) * 3);
-    addRow("layFolder", LwTr("Folder:"), {lblFolder, btnFolder}, 1);
+    addRow("layFolder", LwTr("Folder:"), {lblFolder, btnFolder});
 
     chkAdvancedEncryption = new QCheckBox(LwTr("Advanced encryption"), this);
     chkAdvancedEncryption->setObjectName(QStringLiteral("chkAdvancedEncryption"));
     // Ticked unless the user asks for the older, weaker encryption.
     chkAdvancedEncryption->setChecked(true);
-    addRow("layAdvanced", QString(), {chkAdvancedEncryption}, 1);
+    addRow("layAdvanced", QString(), {chkAdvancedEncryption});
 
     auto* buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton(QDialogButtonBox::Ok);
@@ -197,17 +196,15 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     edtFileName->setFocus();
 }
 
-QWidget* TfrmNewFile::addRow(const char* name, const QString& label, std::initializer_list<QWidget*> controls,
-                             int stretched)
+QWidget* TfrmNewFile::addRow(const char* name, const QString& label, std::initializer_list<QWidget*> controls)
 {
     auto* row = new QWidget(this);
     row->setObjectName(QString::fromLatin1(name));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    int index = 0;
     for (QWidget* control : controls) {
         control->setParent(row);
-        layout->addWidget(control, index++ < stretched ? 1 : 0);
+        layout->addWidget(control, control == *controls.begin() ? 1 : 0);
     }
     FRows->addRow(label, row);
     return row;

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class IDialogSeam;
@@ -101,12 +102,12 @@ public:
 private:
     QString keyFilePath() const;
     void showProblem(const TNewFileProblem& problem);
+    // Adds a labelled row of controls named `name`; the first control takes the room.
+    QWidget* addRow(const char* name, const QString& label, std::initializer_list<QWidget*> controls);
 
     IDialogSeam& FDialogs;
     TSettings& FSettings;
     QString FFolder;
-    QWidget* addRow(const char* name, const QString& label, std::initializer_list<QWidget*> controls, int stretched = 0);
-
     QFormLayout* FRows;
     QWidget* layMasterPassword;
     QWidget* layConfirmPassword;
