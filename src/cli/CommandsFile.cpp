@@ -107,8 +107,7 @@ int CmdCreate(const QStringList& argv)
     if (!keyFile.isEmpty())
         externalKey = std::make_unique<TKey256>(LoadOrCreateKeyFile(keyFile));
     // Measured after the prompts, so that the pause does not fall between them.
-    ChooseNewEncryption(file, advanced,
-                        !advanced || iterationsGiven ? givenIterations : CalibratePBKDF2Iterations());
+    ChooseNewEncryption(file, advanced, !advanced || iterationsGiven ? givenIterations : CalibratePBKDF2Iterations());
     const std::unique_ptr<TPassFile> database = CreateEmptyDatabase(file, password, externalKey.get());
     SaveDatabase(*database, file);
     return ExitOk;

@@ -6,8 +6,7 @@
 
 namespace {
 
-template <class TRows, class TKey>
-int rowOf(const TRows& rows, TKey key, const QString& text)
+template <class TRows, class TKey> int rowOf(const TRows& rows, TKey key, const QString& text)
 {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (text.compare(QLatin1String(rows[i].*key), Qt::CaseInsensitive) == 0)

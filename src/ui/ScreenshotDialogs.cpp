@@ -15,7 +15,8 @@ namespace {
 
 std::unique_ptr<QDialog> newFile(TfrmMain& form, int type)
 {
-    auto dialog = std::make_unique<TfrmNewFile>(form.dialogs(), form.settings(), form.settings().DocumentsFolder, &form);
+    auto dialog =
+        std::make_unique<TfrmNewFile>(form.dialogs(), form.settings(), form.settings().DocumentsFolder, &form);
     dialog->cbAuthenticationType->setCurrentIndex(type);
     return dialog;
 }

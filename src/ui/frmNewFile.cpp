@@ -293,8 +293,8 @@ void TfrmNewFile::btnExtKeyGenerateClick()
         // The chooser asked about the name without the extension; replacing a key file locks the user out of every
         // database that uses it, so the name with it is asked about too.
         if (QFileInfo::exists(chosen) &&
-            !FDialogs.confirm(LwTr("File \"%s\" already exists. Do you want to replace it?")
-                                  .replace(QStringLiteral("%s"), chosen)))
+            !FDialogs.confirm(
+                LwTr("File \"%s\" already exists. Do you want to replace it?").replace(QStringLiteral("%s"), chosen)))
             return;
     }
     if (WriteKeyFile(chosen, FDialogs))

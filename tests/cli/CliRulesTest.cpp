@@ -82,9 +82,8 @@ TEST_F(CliRules, CreateDefaultsToAdvancedEncryptionWithAMeasuredCount)
         }
         EXPECT_GE(file.KDFIterations, MinimumPBKDF2Iterations);
         EXPECT_EQ(header.value(QStringLiteral("iterations")).toInt(), file.KDFIterations);
-        EXPECT_TRUE(text.Out.contains(QStringLiteral("Key derivation: PBKDF2, %1 iterations")
-                                          .arg(file.KDFIterations)
-                                          .toUtf8()))
+        EXPECT_TRUE(
+            text.Out.contains(QStringLiteral("Key derivation: PBKDF2, %1 iterations").arg(file.KDFIterations).toUtf8()))
             << text.Out.constData();
         EXPECT_NO_THROW(open(path, QStringLiteral("pw")));
     }

@@ -1,8 +1,8 @@
+#include "formats/NewDatabase.h"
 #include "crypto/LWException.h"
 #include "formats/DatabaseFile.h"
 #include "formats/KeyFile.h"
 #include "formats/MasterPasswordCheck.h"
-#include "formats/NewDatabase.h"
 #include "model/PassFile.h"
 #include "support/RecordingReporter.h"
 

@@ -77,9 +77,9 @@ TEST_F(NewFileDialogTest, ShowsItsDefaults)
 // Each type shows its rows in the order it reads them and focuses its first input.
 TEST_F(NewFileDialogTest, RowsFollowTheAuthenticationType)
 {
-    const QStringList allRows{"layFileName",    "layAuthenticationType", "layMasterPassword", "layConfirmPassword",
-                              "layKeyFile",     "layHint",               "layLocation",       "layFolder",
-                              "layAdvanced"};
+    const QStringList allRows{
+        "layFileName", "layAuthenticationType", "layMasterPassword", "layConfirmPassword", "layKeyFile",
+        "layHint",     "layLocation",           "layFolder",         "layAdvanced"};
     const struct
     {
         int type;
@@ -160,19 +160,34 @@ TEST_F(NewFileDialogTest, ChecksShowTheFirstProblemAndFocusItsInput)
         const char* confirm;
         const char* hint;
         QString keyFile;
-        QString warning; // empty: none
+        QString warning;      // empty: none
         const char* prompted; // the box whose prompt carries the message, or null
         QString prompt;
         const char* focus;
     } cases[] = {
         {"  ", 0, "pw", "pw", "", {}, {}, "edtFileName", "Please enter a non-empty file name.", "edtFileName"},
-        {"a", 0, " \t ", " \t ", "", {}, {}, "edtPassword", "Please enter a non-empty master password.",
-         "edtPassword"},
+        {"a", 0, " \t ", " \t ", "", {}, {}, "edtPassword", "Please enter a non-empty master password.", "edtPassword"},
         {"a", 1, "pw", "pw!", "", goodKey, "The entered passwords do not match.", nullptr, {}, "edtConfirm"},
-        {"a", 0, "pw", "pw", "my pw", {}, "The hint cannot contain the master password in open form.", nullptr, {},
+        {"a",
+         0,
+         "pw",
+         "pw",
+         "my pw",
+         {},
+         "The hint cannot contain the master password in open form.",
+         nullptr,
+         {},
          "memHint"},
-        {"a", 1, "pw", "pw", "", home.filePath(QStringLiteral("none.kyf")), "Cannot open the external key file.",
-         nullptr, {}, "cbExtKeyFile"},
+        {"a",
+         1,
+         "pw",
+         "pw",
+         "",
+         home.filePath(QStringLiteral("none.kyf")),
+         "Cannot open the external key file.",
+         nullptr,
+         {},
+         "cbExtKeyFile"},
         {"a", 2, "", "", "", badKey, "Cannot open the external key file.", nullptr, {}, "cbExtKeyFile"},
         {"a", 2, "", "", "", QString(), "Cannot open the external key file.", nullptr, {}, "cbExtKeyFile"},
         {"taken.txt", 0, "pw", "pw", "", {}, takenMessage, nullptr, {}, "edtFileName"},

@@ -14,10 +14,10 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeAndUnknownNamesAreRefused)
         const char* form;
         const char* check; // a control whose state tells the variant apart
     } cases[] = {
-        {"newfile", "frmNewFile", "layMasterPassword"},     {"newfile-keyfile", "frmNewFile", "layKeyFile"},
-        {"newfile-refused", "frmNewFile", "edtFileName"},   {"preferences", "frmOptions", "tsGeneral"},
+        {"newfile", "frmNewFile", "layMasterPassword"},       {"newfile-keyfile", "frmNewFile", "layKeyFile"},
+        {"newfile-refused", "frmNewFile", "edtFileName"},     {"preferences", "frmOptions", "tsGeneral"},
         {"preferences-security", "frmOptions", "tsSecurity"}, {"preferences-storage", "frmOptions", "tsSave"},
-        {"preferences-network", "frmOptions", "tsNetwork"}, {"about", "frmAbout", "txtName"},
+        {"preferences-network", "frmOptions", "tsNetwork"},   {"about", "frmAbout", "txtName"},
     };
     QStringList names;
     for (const auto& c : cases) {
