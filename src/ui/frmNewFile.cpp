@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,6 +235,12 @@ bool TfrmNewFile::Run(IDialogSeam& dialogs, TSettings& settings, const QString& 
     TKey256 keyFileKey;
     if (usesKeyFile(input.AuthenticationType) && !ReadKeyFile(keyFile, keyFileKey, dialogs))
         return false;
+    // Measuring the iteration count and making the key take about a second.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct RestoreCursor
+    {
+        ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
+    } restore;
     database = MakeNewDatabase(input, dialog.folder(), keyFile, &keyFileKey, iterations, file);
     return true;
 }
