@@ -1,8 +1,10 @@
 // Key derivations: our PBKDF2-HMAC-SHA1 beside OpenSSL's PKCS5_PBKDF2_HMAC_SHA1 (1,000,000 iterations, a 32-byte
-// database key), and the LMD digest.
+// database key), the count a new database gets on this machine with the time its key then takes, and the LMD digest.
 #include "crypto/Lmd.h"
 #include "crypto/Pbkdf2.h"
+#include "formats/KdfCalibration.h"
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -31,6 +33,22 @@ void BM_PBKDF2_OpenSSL(benchmark::State& state)
     }
 }
 
+// The reported time is one derivation of a new database's key (aimed at half a second of processor time);
+// "iterations" is the count chosen, "calibration_s" how long choosing it took.
+void BM_NewDatabaseKey(benchmark::State& state)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const qint32 iterations = CalibratePBKDF2Iterations();
+    const double calibration = double(clock.nsecsElapsed()) / 1e9;
+    for (auto _ : state) {
+        SecureBytes key = PBKDF2Raw(32, kPassword, QByteArray(36, 'F'), iterations);
+        benchmark::DoNotOptimize(key.data());
+    }
+    state.counters["iterations"] = iterations;
+    state.counters["calibration_s"] = calibration;
+}
+
 void BM_LmdDeriveKey(benchmark::State& state)
 {
     const QString password = QString::fromLatin1(kPassword);
@@ -54,5 +72,6 @@ void BM_LmdHash_16KiB(benchmark::State& state)
 
 BENCHMARK(BM_PBKDF2_Ours)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_PBKDF2_OpenSSL)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_NewDatabaseKey)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_LmdDeriveKey);
 BENCHMARK(BM_LmdHash_16KiB);

@@ -7,10 +7,12 @@
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/LockwellApplication.h"
+#include "ui/ScreenshotDialogs.h"
 #include "ui/ScreenshotScene.h"
 #include "ui/frmMain.h"
 
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -93,7 +95,12 @@ int main(int argc, char** argv)
         QStringLiteral("favorite"),
         QStringLiteral("With --password-stdin: show the entry FOLDER/NAME as a favourite (in memory only)."),
         QStringLiteral("entry"));
-    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite});
+    const QCommandLineOption dialog(
+        QStringLiteral("dialog"),
+        QStringLiteral("With --screenshot: picture the dialog <name> over the window instead: %1.")
+            .arg(SceneDialogNames().join(QStringLiteral(", "))),
+        QStringLiteral("name"));
+    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Local databases to open, each in its tab."),
                                  QStringLiteral("[file...]"));
     parser.process(app);
@@ -112,8 +119,12 @@ int main(int argc, char** argv)
                          qPrintable(problem.isEmpty() ? QStringLiteral("--password-stdin needs --open") : problem));
             return 2;
         }
-    } else if (parser.isSet(open) || parser.isSet(passwordStdin)) {
-        std::fprintf(stderr, "--open and --password-stdin go with --screenshot\n");
+        if (parser.isSet(dialog) && !SceneDialogNames().contains(parser.value(dialog))) {
+            std::fprintf(stderr, "unknown dialog \"%s\"\n", qPrintable(parser.value(dialog)));
+            return 2;
+        }
+    } else if (parser.isSet(open) || parser.isSet(passwordStdin) || parser.isSet(dialog)) {
+        std::fprintf(stderr, "--open, --password-stdin and --dialog go with --screenshot\n");
         return 2;
     }
     QString password = scene.Login ? readSecretLine() : QString();
@@ -157,9 +168,11 @@ int main(int argc, char** argv)
     for (const QString& file : parser.positionalArguments())
         QTimer::singleShot(0, &form, [&form, file] { form.OpenLocalFile(file); });
 
+    // The dialog pictured instead of the window, when one is asked for.
+    std::unique_ptr<QDialog> shownDialog;
     if (picture) {
         // After the first showing has run: the scene is set up, then the window is given time to draw.
-        QTimer::singleShot(0, &form, [&form, &scene, &password, &parser, &screenshot, &delay] {
+        QTimer::singleShot(0, &form, [&form, &scene, &password, &parser, &screenshot, &delay, &dialog, &shownDialog] {
             const QString problem = ApplyScreenshotScene(form, scene, std::move(password));
             WipeString(password);
             if (!problem.isEmpty()) {
@@ -167,9 +180,14 @@ int main(int argc, char** argv)
                 QCoreApplication::exit(1);
                 return;
             }
+            if (parser.isSet(dialog)) {
+                shownDialog = MakeSceneDialog(form, parser.value(dialog));
+                shownDialog->show();
+            }
+            QWidget* pictured = shownDialog ? static_cast<QWidget*>(shownDialog.get()) : &form;
             const QString file = parser.value(screenshot);
-            QTimer::singleShot(parser.value(delay).toInt(), &form, [&form, file] {
-                const bool saved = form.grab().save(file, "PNG");
+            QTimer::singleShot(parser.value(delay).toInt(), &form, [pictured, file] {
+                const bool saved = pictured->grab().save(file, "PNG");
                 if (!saved)
                     std::fprintf(stderr, "could not write %s\n", qPrintable(file));
                 QCoreApplication::exit(saved ? 0 : 1);

@@ -6,6 +6,7 @@
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"
 #include "formats/KeyFile.h"
+#include "formats/NewDatabase.h"
 #include "model/Info2Item.h"
 #include <QFile>
 #include <QFileInfo>
@@ -84,16 +85,6 @@ QString NewMasterPassword(const QString& hint)
         throw ELWException(failure);
     }
     return password;
-}
-
-bool UsesPassword(TAuthenticationType type)
-{
-    return type != atExtKeyOnly;
-}
-
-bool UsesKeyFile(TAuthenticationType type)
-{
-    return type == atPasswordAndExtKey || type == atExtKeyOnly;
 }
 
 QString AuthTypeText(TAuthenticationType type)
@@ -190,7 +181,7 @@ void TCliDatabase::save()
         QString password = UsesPassword(FFile.AuthType) ? NewMasterPassword(FDatabase->Hint) : QString();
         TWipeOnExit wipe(password);
         if (!password.isEmpty())
-            FDatabase->MPHistoryItems.AddNew(password, MasterPasswordHistoryLength);
+            FDatabase->MPHistoryItems.AddNew(password, NewDatabaseHistoryLength);
         FFile.Key = MakeKey(password, FExternalKey.get(), FFile);
     }
     SaveDatabase(*FDatabase, FFile);

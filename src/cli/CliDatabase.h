@@ -22,8 +22,6 @@ void CreateKeyFile(const QString& path);
 // Uses the key file at `path`, creating it with a new key first when there is none yet.
 TKey256 LoadOrCreateKeyFile(const QString& path);
 
-// How many master passwords the database remembers, as the new-database dialog keeps them.
-inline constexpr int MasterPasswordHistoryLength = 24;
 // Asks for a new master password (twice on a terminal): it may not be blank, nor stand in the hint in open form.
 QString NewMasterPassword(const QString& hint);
 
@@ -67,5 +65,3 @@ private:
 
 // The authentication type a header asks for, spelled for people.
 QString AuthTypeText(TAuthenticationType type);
-bool UsesPassword(TAuthenticationType type);
-bool UsesKeyFile(TAuthenticationType type);

@@ -9,10 +9,11 @@
 #include "crypto/Wiping.h"
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"
+#include "formats/KdfCalibration.h"
 #include "formats/KeyFile.h"
+#include "formats/NewDatabase.h"
 #include "formats/StoredDocuments.h"
 #include "generator/PasswordPolicy.h"
-#include "model/Fingerprint.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,8 +46,13 @@ int CmdCreate(const QStringList& argv)
     args.option({QStringLiteral("key-file")}, LwTr("Protect with this key file too (created when it does not exist)."),
                 QStringLiteral("F"));
     args.option({QStringLiteral("no-password")}, LwTr("No master password: the key file alone."));
-    args.option({QStringLiteral("advanced")}, LwTr("Advanced encryption: PBKDF2 and AES-CBC."));
-    args.option({QStringLiteral("iterations")}, LwTr("PBKDF2 iterations (with --advanced; default 4096)."),
+    args.option({QStringLiteral("advanced")}, LwTr("Advanced encryption: PBKDF2 and AES-CBC (the default)."));
+    args.option({QStringLiteral("no-advanced")},
+                LwTr("The older encryption instead: the LMD digest and AES-ECB (weaker; for older readers)."));
+    args.option({QStringLiteral("iterations")},
+                LwTr("PBKDF2 iterations (default: measured on this machine so that deriving the key takes about "
+                     "half a second, at least %L1).")
+                    .arg(MinimumPBKDF2Iterations),
                 QStringLiteral("N"));
     args.option({QStringLiteral("hint")},
                 LwTr("Password hint (stored in the clear, at most %1 characters).").arg(MaxHintLength),
@@ -59,10 +65,13 @@ int CmdCreate(const QStringList& argv)
     const bool noPassword = args.isSet(QStringLiteral("no-password"));
     if (noPassword && keyFile.isEmpty())
         args.usageError(LwTr("--no-password needs --key-file"));
-    const bool advanced = args.isSet(QStringLiteral("advanced"));
+    const bool advanced = !args.isSet(QStringLiteral("no-advanced"));
+    if (!advanced && args.isSet(QStringLiteral("advanced")))
+        args.usageError(LwTr("--advanced and --no-advanced exclude each other"));
     if (args.isSet(QStringLiteral("iterations")) && !advanced)
-        args.usageError(LwTr("--iterations goes with --advanced"));
-    const int iterations = args.intValue(QStringLiteral("iterations"), 1, 100000000, DefaultKDFIterations);
+        args.usageError(LwTr("--iterations goes with advanced encryption"));
+    const bool iterationsGiven = args.isSet(QStringLiteral("iterations"));
+    const int givenIterations = args.intValue(QStringLiteral("iterations"), 1, 100000000, DefaultKDFIterations);
     if (QFileInfo::exists(path))
         throw ELWException(LwTr("File \"%1\" already exists.").arg(path));
     checkHint(args.value(QStringLiteral("hint")));
@@ -72,9 +81,6 @@ int CmdCreate(const QStringList& argv)
     file.LocalFileName = QFileInfo(path).absoluteFilePath();
     file.FileType = fileType;
     file.AuthType = noPassword ? atExtKeyOnly : keyFile.isEmpty() ? atPasswordOnly : atPasswordAndExtKey;
-    file.EncType = advanced ? etAES_CBC : etAES_ECB;
-    file.KDFType = advanced ? kdfPBKDF2 : kdfLMD;
-    file.KDFIterations = iterations;
     file.Hint = args.value(QStringLiteral("hint"));
 
     QString password = noPassword ? QString() : NewMasterPassword(file.Hint);
@@ -82,21 +88,10 @@ int CmdCreate(const QStringList& argv)
     std::unique_ptr<TKey256> externalKey;
     if (!keyFile.isEmpty())
         externalKey = std::make_unique<TKey256>(LoadOrCreateKeyFile(keyFile));
-
-    TPassFile database;
-    database.Hint = file.Hint;
-    if (!password.isEmpty())
-        database.MPHistoryItems.AddNew(password, MasterPasswordHistoryLength);
-    database.FingerPrint = NewFingerPrint();
-    for (const char* category : {"General", "Windows", "Private", "Internet", "Home Banking"})
-        database.Categories.Add(LwTr(category));
-    database.AuthType = file.AuthType;
-    database.EncType = file.EncType;
-    database.KDFType = file.KDFType;
-    database.KDFIterations = iterations;
-    file.KDFSalt = database.FingerPrint;
-    file.Key = MakeKey(password, externalKey.get(), file);
-    SaveDatabase(database, file);
+    // Measured after the prompts, so that the pause does not fall between them.
+    ChooseNewEncryption(file, advanced, !advanced || iterationsGiven ? givenIterations : CalibratePBKDF2Iterations());
+    const std::unique_ptr<TPassFile> database = CreateEmptyDatabase(file, password, externalKey.get());
+    SaveDatabase(*database, file);
     return ExitOk;
 }
 
@@ -142,7 +137,7 @@ int CmdPasswd(const QStringList& argv)
     QString password = noPassword ? QString() : NewMasterPassword(db.Hint);
     TWipeOnExit wipe(password);
     if (!password.isEmpty())
-        db.MPHistoryItems.AddNew(password, MasterPasswordHistoryLength);
+        db.MPHistoryItems.AddNew(password, NewDatabaseHistoryLength);
     db.AuthType = noPassword ? atExtKeyOnly : keyUsed ? atPasswordAndExtKey : atPasswordOnly;
 
     TCurFile newFile = oldFile;

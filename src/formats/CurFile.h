@@ -35,6 +35,9 @@ struct TCurFile
     // The file at LocalFileName as this process last read or wrote it, shared by copies of the description; set
     // when the database is opened, checked and moved on by every save to that path.
     std::shared_ptr<TFileRecord> AsRead = std::make_shared<TFileRecord>();
+    // The full path of the key file the database was opened or made with; empty without one. Not stored in the
+    // file: the master-password confirmation makes the key with it again.
+    QString KeyFileName;
 };
 
 class TDocumentPart;

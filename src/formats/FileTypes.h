@@ -12,6 +12,16 @@ enum TAuthenticationType : qint32 { atPasswordOnly = 0, atPasswordAndExtKey = 1,
 enum TEncryptionType : qint32 { etAES_ECB = 0, etAES_CBC = 1 };
 enum TKDFType : qint32 { kdfLMD = 0, kdfPBKDF2 = 1 };
 
+// Which of the two secrets an authentication type asks for.
+inline bool UsesPassword(TAuthenticationType type)
+{
+    return type != atExtKeyOnly;
+}
+inline bool UsesKeyFile(TAuthenticationType type)
+{
+    return type == atPasswordAndExtKey || type == atExtKeyOnly;
+}
+
 // How many leading bytes decide a file's type.
 constexpr int FileTypeProbeSize = 64;
 

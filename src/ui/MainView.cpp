@@ -299,6 +299,8 @@ void TMainView::ProcessLogin()
     scratch.AuthType = static_cast<TAuthenticationType>(frame.authenticationIndex());
     TKey256 keyFileKey;
     const bool withKeyFile = frame.needsKeyFile();
+    // Kept for the master-password confirmation, which makes the key again.
+    scratch.KeyFileName = withKeyFile ? keyFilePath : QString();
     if (withKeyFile && !ReadKeyFile(keyFilePath, keyFileKey, FMainForm.dialogs()))
         return; // the reader has shown why; the frame keeps its input
 

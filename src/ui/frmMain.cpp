@@ -13,9 +13,12 @@
 #include "ui/LoginFrame.h"
 #include "ui/MainMenu.h"
 #include "ui/MainView.h"
-#include "ui/RecentFiles.h"
 #include "model/SafeFile.h"
+#include "ui/MakerAddresses.h"
+#include "ui/RecentFiles.h"
+#include "ui/frmAbout.h"
 #include "ui/frmNewFile.h"
+#include "ui/frmOptions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,12 +40,6 @@
 #include <string_view>
 
 namespace {
-
-// The maker's pages opened from the Help menu.
-constexpr const char* OnlineSupportAddress = "https://www.lockwell.example/support";
-constexpr const char* HomePageAddress = "https://www.lockwell.example/";
-// The licence line of the About box.
-constexpr const char* LicenceText = "Copyright (C) the Lockwell developers. All rights reserved.";
 
 constexpr int HomeTabIndex = 0;
 constexpr int ToolsTabIndex = 1;
@@ -292,8 +289,7 @@ void TfrmMain::createActions()
 
     on("acNewFile", &TfrmMain::acNewFileExecute);
     on("acAbout", &TfrmMain::acAboutExecute);
-    // The Options dialog is not part of this window yet.
-    action(QStringLiteral("acPreferences"))->setEnabled(false);
+    on("acPreferences", &TfrmMain::acPreferencesExecute);
     // The desktop offers no way to hide the other applications.
     action(QStringLiteral("acHideOthers"))->setVisible(false);
     action(QStringLiteral("acHideOthers"))->setEnabled(false);
@@ -764,17 +760,16 @@ void TfrmMain::acHomePageExecute()
         OpenURL(*FServices.platform.urlOpener, QString::fromLatin1(HomePageAddress));
 }
 
-QString TfrmMain::AboutText()
-{
-    QString version = QCoreApplication::applicationVersion();
-    if (version.isEmpty())
-        version = LwTr("unknown");
-    return QStringLiteral("Lockwell\n") + formatText("Version %s", version) + QLatin1Char('\n') + LwTr(LicenceText);
-}
-
 void TfrmMain::acAboutExecute()
 {
-    dialogs().messageDlg(AboutText(), mtInformation, MsgButtons::OK);
+    TfrmAbout::Execute(dialogs(), FServices.platform.urlOpener, this);
+}
+
+void TfrmMain::acPreferencesExecute()
+{
+    // No translation tables are loaded yet, so there is no language to apply again.
+    if (TfrmOptions::Execute(dialogs(), settings(), TfrmOptions::pgGeneral, this))
+        saveSettings();
 }
 
 void TfrmMain::acNewFileExecute()

@@ -102,9 +102,6 @@ public:
     // The navigation entry of a file-browser page.
     QListWidgetItem* navigationItem(int page) const;
 
-    // The text of the About box: program name, version and licence line.
-    static QString AboutText();
-
     // Writes the settings; a failure is shown as a warning.
     void saveSettings();
 
@@ -150,6 +147,8 @@ private:
     // Asks for a new local database, writes it and opens it in a tab of its own.
     void acNewFileExecute();
     void acAboutExecute();
+    // Preferences: on OK the settings are written.
+    void acPreferencesExecute();
     void acHomePageExecute();
     void acOnlineSupportExecute();
     QAction* addAction(const char* name, const char* caption, const QKeySequence& shortcut);

@@ -2,11 +2,12 @@
 
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
-#include "formats/DatabaseKey.h"
+#include "formats/KdfCalibration.h"
 #include "formats/KeyFile.h"
-#include "model/Fingerprint.h"
+#include "formats/NewDatabase.h"
 #include "model/PassFile.h"
 #include "model/XmlText.h"
+#include "settings/FileLocation.h"
 #include "settings/Settings.h"
 #include "ui/DialogSeam.h"
 #include "ui/InputEdits.h"
@@ -17,26 +18,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// How many master passwords a new database remembers.
-constexpr int MasterPasswordHistoryLength = 24;
-
 bool usesPassword(int type)
 {
-    return type == atPasswordOnly || type == atPasswordAndExtKey;
+    return UsesPassword(TAuthenticationType(type));
 }
 
 bool usesKeyFile(int type)
 {
-    return type == atPasswordAndExtKey || type == atExtKeyOnly;
+    return UsesKeyFile(TAuthenticationType(type));
 }
 
 QString trimmed(const QString& text)
@@ -59,7 +59,7 @@ TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& fol
 {
     const QString name = trimmed(input.FileName);
     if (name.isEmpty())
-        return {TNewFileProblem::FileName, LwTr("Please enter a non-empty file name.")};
+        return {TNewFileProblem::FileName, LwTr("Please enter a non-empty file name."), true};
     // A name is a name: a path would place the file somewhere the folder row does not show.
     if (name.contains(QLatin1Char('/')) || name == QStringLiteral(".") || name == QStringLiteral(".."))
         return {TNewFileProblem::FileName, LwTr("Please enter a file name without folders.")};
@@ -72,7 +72,7 @@ TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& fol
     if (usesPassword(input.AuthenticationType)) {
         const QString password = trimmed(input.Password);
         if (password.isEmpty())
-            return {TNewFileProblem::Password, LwTr("Please enter a non-empty master password.")};
+            return {TNewFileProblem::Password, LwTr("Please enter a non-empty master password."), true};
         if (password != trimmed(input.Confirm))
             return {TNewFileProblem::Confirm, LwTr("The entered passwords do not match.")};
         if (input.Hint.contains(password))
@@ -92,8 +92,14 @@ TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& fol
     return {};
 }
 
-std::unique_ptr<TPassFile> MakeNewDatabase(const TNewFileInput& input, const QString& folder, const TKey256* keyFileKey,
-                                           TCurFile& file)
+qint32 MeasuredIterations()
+{
+    return CalibratePBKDF2Iterations();
+}
+
+std::unique_ptr<TPassFile> MakeNewDatabase(const TNewFileInput& input, const QString& folder,
+                                           const QString& keyFilePath, const TKey256* keyFileKey,
+                                           const TIterationSource& iterations, TCurFile& file)
 {
     file = TCurFile();
     file.LocalFileName = NewFilePath(input, folder);
@@ -101,33 +107,11 @@ std::unique_ptr<TPassFile> MakeNewDatabase(const TNewFileInput& input, const QSt
     file.Location = TFileLocation::flLocal;
     file.FileType = input.Container ? ftLWKE : ftLWKD;
     file.AuthType = TAuthenticationType(input.AuthenticationType);
-    file.EncType = input.Advanced ? etAES_CBC : etAES_ECB;
-    file.KDFType = input.Advanced ? kdfPBKDF2 : kdfLMD;
-    file.KDFIterations = DefaultKDFIterations;
     file.Hint = input.Hint;
-
-    auto database = std::make_unique<TPassFile>();
-    // The password enters the key as typed; it is ignored when the type uses the key file alone.
-    QString password = usesPassword(input.AuthenticationType) ? input.Password : QString();
-    database->Hint = input.Hint;
-    if (!password.isEmpty())
-        database->MPHistoryItems.AddNew(password, MasterPasswordHistoryLength);
-    database->FingerPrint = NewFingerPrint();
-    for (const char* category : {"General", "Windows", "Private", "Internet", "Home Banking"})
-        database->Categories.Add(LwTr(category));
-    database->AuthType = file.AuthType;
-    database->EncType = file.EncType;
-    database->KDFType = file.KDFType;
-    database->KDFIterations = file.KDFIterations;
-    file.KDFSalt = database->FingerPrint;
-    try {
-        file.Key = MakeKey(password, usesKeyFile(input.AuthenticationType) ? keyFileKey : nullptr, file);
-    } catch (...) {
-        WipeString(password);
-        throw;
-    }
-    WipeString(password);
-    return database;
+    if (usesKeyFile(input.AuthenticationType))
+        file.KeyFileName = keyFilePath;
+    ChooseNewEncryption(file, input.Advanced, input.Advanced ? iterations() : DefaultKDFIterations);
+    return CreateEmptyDatabase(file, input.Password, keyFileKey);
 }
 
 TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QString& folder, QWidget* parent)
@@ -140,71 +124,65 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     FRows->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     outer->addLayout(FRows);
 
-    auto* nameRow = new QWidget(this);
-    auto* nameLayout = new QHBoxLayout(nameRow);
-    nameLayout->setContentsMargins(0, 0, 0, 0);
-    edtFileName = new QLineEdit(nameRow);
+    edtFileName = new QLineEdit(this);
     edtFileName->setObjectName(QStringLiteral("edtFileName"));
     edtFileName->setPlaceholderText(LwTr("Enter new file name"));
-    cbType = new QComboBox(nameRow);
+    cbType = new QComboBox(this);
     cbType->setObjectName(QStringLiteral("cbType"));
     cbType->addItems({QStringLiteral("LWKE"), QStringLiteral("LWKD")});
-    nameLayout->addWidget(edtFileName, 1);
-    nameLayout->addWidget(cbType);
-    FRows->addRow(LwTr("File name:"), nameRow);
+    addRow("layFileName", LwTr("File name:"), {edtFileName, cbType});
 
     cbAuthenticationType = new QComboBox(this);
     cbAuthenticationType->setObjectName(QStringLiteral("cbAuthenticationType"));
     cbAuthenticationType->addItems({LwTr("Master password"), LwTr("Master password and key file"), LwTr("Key file ")});
-    FRows->addRow(LwTr("Authentication:"), cbAuthenticationType);
+    addRow("layAuthenticationType", LwTr("Authentication:"), {cbAuthenticationType});
 
+    // The rows below stand in the order every authentication type reads them; a type hides what it does not use.
     edtPassword = NewPasswordEdit(this, QStringLiteral("edtPassword"), LwTr("Enter password"));
-    FPasswordRow = edtPassword;
-    FRows->addRow(LwTr("Master password:"), edtPassword);
+    layMasterPassword = addRow("layMasterPassword", LwTr("Master password:"), {edtPassword});
     edtConfirm = NewPasswordEdit(this, QStringLiteral("edtConfirm"), LwTr("Re-enter master password"));
-    FConfirmRow = edtConfirm;
-    FRows->addRow(LwTr("Confirm password:"), edtConfirm);
+    layConfirmPassword = addRow("layConfirmPassword", LwTr("Confirm password:"), {edtConfirm});
 
-    FKeyFileRow = new QWidget(this);
-    auto* keyLayout = new QHBoxLayout(FKeyFileRow);
-    keyLayout->setContentsMargins(0, 0, 0, 0);
-    cbExtKeyFile = NewKeyFileEdit(FKeyFileRow, LwTr("Enter external key file name"), &EllipsesEditButton1);
-    btnExtKeyGenerate = new QPushButton(LwTr("Generate"), FKeyFileRow);
+    cbExtKeyFile = NewKeyFileEdit(this, LwTr("Enter external key file name"), &EllipsesEditButton1);
+    btnExtKeyGenerate = new QPushButton(LwTr("Generate"), this);
     btnExtKeyGenerate->setObjectName(QStringLiteral("btnExtKeyGenerate"));
-    keyLayout->addWidget(cbExtKeyFile, 1);
-    keyLayout->addWidget(btnExtKeyGenerate);
-    FRows->addRow(LwTr("Key file:"), FKeyFileRow);
+    layKeyFile = addRow("layKeyFile", LwTr("Key file:"), {cbExtKeyFile, btnExtKeyGenerate});
 
     memHint = new QPlainTextEdit(this);
     memHint->setObjectName(QStringLiteral("memHint"));
     memHint->setTabChangesFocus(true);
     memHint->setFixedHeight(memHint->fontMetrics().lineSpacing() * 4);
-    FRows->addRow(LwTr("Hint:"), memHint);
+    addRow("layHint", LwTr("Hint:"), {memHint});
 
-    auto* locationRow = new QWidget(this);
-    auto* locationLayout = new QHBoxLayout(locationRow);
-    locationLayout->setContentsMargins(0, 0, 0, 0);
-    lblLocation = new QLabel(QDir::toNativeSeparators(FFolder), locationRow);
+    lblLocation = new QLabel(LocationName(TFileLocation::flLocal), this);
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
-    lblLocation->setTextFormat(Qt::PlainText);
-    lblLocation->setWordWrap(true);
-    btnFolder = new QPushButton(QStringLiteral("..."), locationRow);
+    addRow("layLocation", LwTr("Location:"), {lblLocation});
+
+    // Beyond the location, the folder of a local file can be chosen here.
+    lblFolder = new QLabel(QDir::toNativeSeparators(FFolder), this);
+    lblFolder->setObjectName(QStringLiteral("lblFolder"));
+    lblFolder->setTextFormat(Qt::PlainText);
+    lblFolder->setWordWrap(true);
+    btnFolder = new QPushButton(QStringLiteral("..."), this);
     btnFolder->setObjectName(QStringLiteral("btnFolder"));
     // The path takes the room; the button stays as small as its text.
-    btnFolder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    locationLayout->addWidget(lblLocation, 1);
-    locationLayout->addWidget(btnFolder);
-    FRows->addRow(LwTr("Location:"), locationRow);
+    btnFolder->setFixedWidth(btnFolder->fontMetrics().horizontalAdvance(btnFolder->text()) * 3);
+    addRow("layFolder", LwTr("Folder:"), {lblFolder, btnFolder});
 
     chkAdvancedEncryption = new QCheckBox(LwTr("Advanced encryption"), this);
     chkAdvancedEncryption->setObjectName(QStringLiteral("chkAdvancedEncryption"));
-    FRows->addRow(QString(), chkAdvancedEncryption);
+    // Ticked unless the user asks for the older, weaker encryption.
+    chkAdvancedEncryption->setChecked(true);
+    addRow("layAdvanced", QString(), {chkAdvancedEncryption});
 
     auto* buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton(QDialogButtonBox::Ok);
     btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(LwTr("OK"));
+    btnOK->setDefault(true);
     btnCancel = buttons->addButton(QDialogButtonBox::Cancel);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(LwTr("Cancel"));
     outer->addWidget(buttons);
     setMinimumWidth(479);
 
@@ -223,8 +201,22 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     edtFileName->setFocus();
 }
 
+QWidget* TfrmNewFile::addRow(const char* name, const QString& label, std::initializer_list<QWidget*> controls)
+{
+    auto* row = new QWidget(this);
+    row->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* control : controls) {
+        control->setParent(row);
+        layout->addWidget(control, control == *controls.begin() ? 1 : 0);
+    }
+    FRows->addRow(label, row);
+    return row;
+}
+
 bool TfrmNewFile::Run(IDialogSeam& dialogs, TSettings& settings, const QString& folder, TCurFile& file,
-                      std::unique_ptr<TPassFile>& database, QWidget* parent)
+                      std::unique_ptr<TPassFile>& database, QWidget* parent, const TIterationSource& iterations)
 {
     TfrmNewFile dialog(dialogs, settings, folder, parent);
     if (dialogs.execDialog(dialog) != QDialog::Accepted)
@@ -247,7 +239,13 @@ bool TfrmNewFile::Run(IDialogSeam& dialogs, TSettings& settings, const QString& 
     TKey256 keyFileKey;
     if (usesKeyFile(input.AuthenticationType) && !ReadKeyFile(keyFile, keyFileKey, dialogs))
         return false;
-    database = MakeNewDatabase(input, dialog.folder(), &keyFileKey, file);
+    // Measuring the iteration count and making the key take about a second.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct RestoreCursor
+    {
+        ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
+    } restore;
+    database = MakeNewDatabase(input, dialog.folder(), keyFile, &keyFileKey, iterations, file);
     return true;
 }
 
@@ -274,9 +272,9 @@ QString TfrmNewFile::keyFilePath() const
 void TfrmNewFile::cbAuthenticationTypeChange()
 {
     const int type = cbAuthenticationType->currentIndex();
-    FRows->setRowVisible(FPasswordRow, usesPassword(type));
-    FRows->setRowVisible(FConfirmRow, usesPassword(type));
-    FRows->setRowVisible(FKeyFileRow, usesKeyFile(type));
+    FRows->setRowVisible(layMasterPassword, usesPassword(type));
+    FRows->setRowVisible(layConfirmPassword, usesPassword(type));
+    FRows->setRowVisible(layKeyFile, usesKeyFile(type));
     if (usesPassword(type))
         edtPassword->setFocus();
     else
@@ -301,8 +299,15 @@ void TfrmNewFile::btnExtKeyGenerateClick()
         FDialogs.saveFileName(LwTr("Key file:"), FFolder, {LwTr("Key file (*.kyf)"), LwTr("All files (*)")});
     if (chosen.isEmpty())
         return;
-    if (QFileInfo(chosen).suffix().isEmpty())
+    if (QFileInfo(chosen).suffix().isEmpty()) {
         chosen += QStringLiteral(".kyf");
+        // The chooser asked about the name without the extension; replacing a key file locks the user out of every
+        // database that uses it, so the name with it is asked about too.
+        if (QFileInfo::exists(chosen) &&
+            !FDialogs.confirm(
+                LwTr("File \"%s\" already exists. Do you want to replace it?").replace(QStringLiteral("%s"), chosen)))
+            return;
+    }
     if (WriteKeyFile(chosen, FDialogs))
         cbExtKeyFile->setText(QFileInfo(chosen).absoluteFilePath());
 }
@@ -313,18 +318,36 @@ void TfrmNewFile::btnFolderClick()
     if (chosen.isEmpty())
         return;
     FFolder = QFileInfo(chosen).absoluteFilePath();
-    lblLocation->setText(QDir::toNativeSeparators(FFolder));
+    lblFolder->setText(QDir::toNativeSeparators(FFolder));
 }
+
+namespace {
+
+// Empties a box and puts the message in its prompt, in red.
+void showInPrompt(QLineEdit& box, const QString& message)
+{
+    box.clear();
+    box.setPlaceholderText(message);
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::PlaceholderText, Qt::red);
+    box.setPalette(palette);
+    box.setFocus();
+}
+
+} // namespace
 
 void TfrmNewFile::showProblem(const TNewFileProblem& problem)
 {
+    if (problem.inPrompt) {
+        showInPrompt(problem.field == TNewFileProblem::Password ? *edtPassword : *edtFileName, problem.message);
+        return;
+    }
     FDialogs.messageDlg(problem.message, mtWarning, MsgButtons::OK);
     switch (problem.field) {
     case TNewFileProblem::FileName:
         edtFileName->setFocus();
         break;
     case TNewFileProblem::Password:
-        edtPassword->clear();
         edtPassword->setFocus();
         break;
     case TNewFileProblem::Confirm:

@@ -3,6 +3,8 @@
 #include "formats/CurFile.h"
 
 #include <QDialog>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 class IDialogSeam;
@@ -27,7 +29,7 @@ struct TNewFileInput
     QString Confirm;
     QString KeyFile; // as typed; made a full path before use
     QString Hint;
-    bool Advanced = false; // PBKDF2 and AES-CBC instead of LMD and AES-ECB
+    bool Advanced = true; // PBKDF2 and AES-CBC instead of LMD and AES-ECB
 };
 
 // The first input a new database cannot be made from, and the message the user is shown for it.
@@ -35,6 +37,8 @@ struct TNewFileProblem
 {
     enum Field { None, FileName, Password, Confirm, Hint, KeyFile, Folder } field = None;
     QString message;
+    // An empty input is pointed out in the box itself, in its prompt; other problems in a warning.
+    bool inPrompt = false;
 };
 
 // The path of the new file: `folder` joined with the trimmed name, its extension replaced by the type's.
@@ -43,10 +47,17 @@ QString NewFilePath(const TNewFileInput& input, const QString& folder);
 // Checks the input in the order the user reads the dialog. `keyFilePath` is the key file made a full path.
 TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& folder, const QString& keyFilePath);
 
+// Gives the PBKDF2 iteration count of a new database with advanced encryption.
+using TIterationSource = std::function<qint32()>;
+// Measures the count on this machine.
+qint32 MeasuredIterations();
+
 // Makes the empty database and fills `file` (a local file in `folder`) with its path, type, key-making values and the
-// key made from the password (when the type uses one) and `keyFileKey` (when it uses a key file). Writes nothing.
-std::unique_ptr<TPassFile> MakeNewDatabase(const TNewFileInput& input, const QString& folder, const TKey256* keyFileKey,
-                                           TCurFile& file);
+// key made from the password (when the type uses one) and the key file at `keyFilePath` read into `keyFileKey` (when
+// it uses one). The iteration count is asked for only with advanced encryption. Writes nothing.
+std::unique_ptr<TPassFile> MakeNewDatabase(const TNewFileInput& input, const QString& folder,
+                                           const QString& keyFilePath, const TKey256* keyFileKey,
+                                           const TIterationSource& iterations, TCurFile& file);
 
 // Asks for a new local database: name and type, protection (master password, key file or both), hint and strength
 // of the encryption, and the folder. Nothing is written but a generated key file.
@@ -58,7 +69,8 @@ public:
 
     // Shows the dialog; on confirmation `database` is the new empty database and `file` describes it (key made).
     static bool Run(IDialogSeam& dialogs, TSettings& settings, const QString& folder, TCurFile& file,
-                    std::unique_ptr<TPassFile>& database, QWidget* parent = nullptr);
+                    std::unique_ptr<TPassFile>& database, QWidget* parent = nullptr,
+                    const TIterationSource& iterations = MeasuredIterations);
 
     TNewFileInput input() const;
     QString folder() const { return FFolder; }
@@ -81,6 +93,7 @@ public:
     QPushButton* btnExtKeyGenerate;
     QPlainTextEdit* memHint;
     QLabel* lblLocation;
+    QLabel* lblFolder;
     QPushButton* btnFolder;
     QCheckBox* chkAdvancedEncryption;
     QPushButton* btnOK;
@@ -89,12 +102,14 @@ public:
 private:
     QString keyFilePath() const;
     void showProblem(const TNewFileProblem& problem);
+    // Adds a labelled row of controls named `name`; the first control takes the room.
+    QWidget* addRow(const char* name, const QString& label, std::initializer_list<QWidget*> controls);
 
     IDialogSeam& FDialogs;
     TSettings& FSettings;
     QString FFolder;
     QFormLayout* FRows;
-    QWidget* FPasswordRow;
-    QWidget* FConfirmRow;
-    QWidget* FKeyFileRow;
+    QWidget* layMasterPassword;
+    QWidget* layConfirmPassword;
+    QWidget* layKeyFile;
 };

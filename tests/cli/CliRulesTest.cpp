@@ -2,6 +2,7 @@
 
 #include "CliFixture.h"
 
+#include "formats/KdfCalibration.h"
 #include "formats/StoredDocuments.h"
 #include "model/Info2Item.h"
 #include <QBuffer>
@@ -27,7 +28,9 @@ TEST_F(CliRules, BadUsageExitsTwo)
         {QStringLiteral("ls"), db, QStringLiteral("a"), QStringLiteral("b")},
         {QStringLiteral("create"), FDir.filePath(QStringLiteral("x.txt"))},
         {QStringLiteral("create"), db, QStringLiteral("--no-password")},
-        {QStringLiteral("create"), db, QStringLiteral("--iterations"), QStringLiteral("5")},
+        {QStringLiteral("create"), db, QStringLiteral("--no-advanced"), QStringLiteral("--iterations"),
+         QStringLiteral("5")},
+        {QStringLiteral("create"), db, QStringLiteral("--no-advanced"), QStringLiteral("--advanced")},
         {QStringLiteral("generate"), QStringLiteral("--length"), QStringLiteral("3")},
         {QStringLiteral("generate"), QStringLiteral("--length"), QStringLiteral("ten")},
         {QStringLiteral("add"), db, QStringLiteral("E"), QStringLiteral("--policy")},
@@ -42,6 +45,48 @@ TEST_F(CliRules, BadUsageExitsTwo)
     const TCliResult help = RunCli({QStringLiteral("add"), QStringLiteral("--help")});
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.contains("--username"));
+}
+
+// Without options a new database gets advanced encryption with a count measured on this machine; the older
+// encryption is there when asked for. Both show in the header, as text and as JSON.
+TEST_F(CliRules, CreateDefaultsToAdvancedEncryptionWithAMeasuredCount)
+{
+    const struct
+    {
+        const char* name;
+        QStringList options;
+        const char* cipher;
+        const char* kdf;
+    } cases[] = {
+        {"default.lwke", {}, "AES-CBC", "PBKDF2"},
+        {"older.lwkd", {QStringLiteral("--no-advanced")}, "AES-ECB", "LMD"},
+    };
+    for (const auto& c : cases) {
+        const QString path = FDir.filePath(QString::fromLatin1(c.name));
+        const TCliResult created = RunCli(QStringList{QStringLiteral("create"), path} + c.options, "pw\n");
+        ASSERT_EQ(created.Status, 0) << created.Err.constData();
+        const TCliResult json = RunCli({QStringLiteral("info"), path, QStringLiteral("--json")});
+        ASSERT_EQ(json.Status, 0) << json.Err.constData();
+        const QJsonObject header = QJsonDocument::fromJson(json.Out).object();
+        EXPECT_EQ(header.value(QStringLiteral("encryption")).toString(), QLatin1String(c.cipher));
+        EXPECT_EQ(header.value(QStringLiteral("kdf")).toString(), QLatin1String(c.kdf));
+        const TCliResult text = RunCli({QStringLiteral("info"), path});
+        EXPECT_TRUE(text.Out.contains(QByteArray("Encryption:     ") + c.cipher)) << text.Out.constData();
+        TCurFile file;
+        file.LocalFileName = path;
+        ReadFileHeader(file);
+        if (QLatin1String(c.kdf) == QLatin1String("LMD")) {
+            EXPECT_FALSE(header.contains(QStringLiteral("iterations")));
+            EXPECT_TRUE(text.Out.contains("Key derivation: LMD")) << text.Out.constData();
+            continue;
+        }
+        EXPECT_GE(file.KDFIterations, MinimumPBKDF2Iterations);
+        EXPECT_EQ(header.value(QStringLiteral("iterations")).toInt(), file.KDFIterations);
+        EXPECT_TRUE(
+            text.Out.contains(QStringLiteral("Key derivation: PBKDF2, %1 iterations").arg(file.KDFIterations).toUtf8()))
+            << text.Out.constData();
+        EXPECT_NO_THROW(open(path, QStringLiteral("pw")));
+    }
 }
 
 TEST_F(CliRules, PolicyRefusalsChangeNothing)

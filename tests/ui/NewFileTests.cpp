@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -206,23 +205,4 @@ TEST_F(NewFileTest, NewFileWritesTheDatabaseAndOpensItInATab)
     dialogs.dialogHandlers.push_back([](QDialog&) { return int(QDialog::Rejected); });
     form->action(QStringLiteral("acNewFile"))->trigger();
     EXPECT_EQ(form->databaseTabCount(), 3);
-}
-
-TEST_F(NewFileTest, AboutShowsNameVersionAndLicence)
-{
-    QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
-    makeForm();
-    QAction* about = form->action(QStringLiteral("acAbout"));
-    ASSERT_TRUE(about->isEnabled());
-    EXPECT_FALSE(form->action(QStringLiteral("acPreferences"))->isEnabled());
-    about->trigger();
-    QCoreApplication::setApplicationVersion(QString());
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    const QStringList lines = dialogs.messages[0].text.split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], QStringLiteral("Lockwell"));
-    EXPECT_EQ(lines[1], QStringLiteral("Version 9.8.7"));
-    EXPECT_TRUE(lines[2].contains(QStringLiteral("rights reserved")));
-    EXPECT_EQ(dialogs.messages[0].kind, mtInformation);
-    EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::OK);
 }

@@ -1,0 +1,39 @@
+#include "formats/NewDatabase.h"
+
+#include "crypto/LWException.h"
+#include "crypto/Wiping.h"
+#include "formats/DatabaseKey.h"
+#include "model/Fingerprint.h"
+#include "model/PassFile.h"
+
+void ChooseNewEncryption(TCurFile& file, bool advanced, qint32 iterations)
+{
+    file.EncType = advanced ? etAES_CBC : etAES_ECB;
+    file.KDFType = advanced ? kdfPBKDF2 : kdfLMD;
+    file.KDFIterations = advanced ? iterations : DefaultKDFIterations;
+}
+
+std::unique_ptr<TPassFile> CreateEmptyDatabase(TCurFile& file, const QString& password, const TKey256* keyFileKey)
+{
+    auto database = std::make_unique<TPassFile>();
+    // The password enters the key as typed.
+    QString used = UsesPassword(file.AuthType) ? password : QString();
+    struct Wipe
+    {
+        QString& text;
+        ~Wipe() { WipeString(text); }
+    } wipe{used};
+    database->Hint = file.Hint;
+    if (!used.isEmpty())
+        database->MPHistoryItems.AddNew(used, NewDatabaseHistoryLength);
+    database->FingerPrint = NewFingerPrint();
+    for (const char* category : {"General", "Windows", "Private", "Internet", "Home Banking"})
+        database->Categories.Add(LwTr(category));
+    database->AuthType = file.AuthType;
+    database->EncType = file.EncType;
+    database->KDFType = file.KDFType;
+    database->KDFIterations = file.KDFIterations;
+    file.KDFSalt = database->FingerPrint;
+    file.Key = MakeKey(used, UsesKeyFile(file.AuthType) ? keyFileKey : nullptr, file);
+    return database;
+}

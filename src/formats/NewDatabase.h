@@ -1,0 +1,21 @@
+#pragma once
+
+#include "crypto/Keys.h"
+#include "formats/CurFile.h"
+#include <QString>
+#include <memory>
+
+class TPassFile;
+
+// How many master passwords a new database remembers.
+inline constexpr int NewDatabaseHistoryLength = 24;
+
+// Sets how a new database's key is made: advanced encryption is AES-CBC with PBKDF2 over `iterations`; otherwise
+// AES-ECB with the LMD digest, which has no iteration count (the format's default is kept).
+void ChooseNewEncryption(TCurFile& file, bool advanced, qint32 iterations);
+
+// Makes the empty database that `file` describes (its AuthType, EncType, KDFType, KDFIterations and Hint chosen): the
+// hint, the password in the master-password history, a new fingerprint that becomes the key's salt, the default
+// categories. Then makes `file.Key` from the password and the key file's key, each only when the authentication type
+// asks for it: a password left over from another type is ignored. Writes nothing.
+std::unique_ptr<TPassFile> CreateEmptyDatabase(TCurFile& file, const QString& password, const TKey256* keyFileKey);
