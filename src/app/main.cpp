@@ -7,6 +7,7 @@
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/LockwellApplication.h"
+#include "ui/ScreenshotDialogs.h"
 #include "ui/ScreenshotScene.h"
 #include "ui/frmMain.h"
 
@@ -93,7 +94,12 @@ int main(int argc, char** argv)
         QStringLiteral("favorite"),
         QStringLiteral("With --password-stdin: show the entry FOLDER/NAME as a favourite (in memory only)."),
         QStringLiteral("entry"));
-    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite});
+    const QCommandLineOption dialog(
+        QStringLiteral("dialog"),
+        QStringLiteral("With --screenshot: picture the dialog <name> over the window, filled with sample values: %1.")
+            .arg(TScreenshotDialog::Names().join(QStringLiteral(", "))),
+        QStringLiteral("name"));
+    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog});
     parser.process(app);
 
     const bool picture = parser.isSet(screenshot);
@@ -110,8 +116,12 @@ int main(int argc, char** argv)
                          qPrintable(problem.isEmpty() ? QStringLiteral("--password-stdin needs --open") : problem));
             return 2;
         }
-    } else if (parser.isSet(open) || parser.isSet(passwordStdin)) {
-        std::fprintf(stderr, "--open and --password-stdin go with --screenshot\n");
+        if (parser.isSet(dialog) && !TScreenshotDialog::Names().contains(parser.value(dialog))) {
+            std::fprintf(stderr, "unknown dialog %s\n", qPrintable(parser.value(dialog)));
+            return 2;
+        }
+    } else if (parser.isSet(open) || parser.isSet(passwordStdin) || parser.isSet(dialog)) {
+        std::fprintf(stderr, "--open, --password-stdin and --dialog go with --screenshot\n");
         return 2;
     }
     QString password = scene.Login ? readSecretLine() : QString();
@@ -152,9 +162,11 @@ int main(int argc, char** argv)
     if (!settingsRead)
         QTimer::singleShot(0, &form, [&] { dialogs.showError(settingsError); });
 
+    // The sample dialog of a picture; it goes before the window does.
+    std::unique_ptr<TScreenshotDialog> sample;
     if (picture) {
         // After the first showing has run: the scene is set up, then the window is given time to draw.
-        QTimer::singleShot(0, &form, [&form, &scene, &password, &parser, &screenshot, &delay] {
+        QTimer::singleShot(0, &form, [&] {
             const QString problem = ApplyScreenshotScene(form, scene, std::move(password));
             WipeString(password);
             if (!problem.isEmpty()) {
@@ -163,8 +175,14 @@ int main(int argc, char** argv)
                 return;
             }
             const QString file = parser.value(screenshot);
-            QTimer::singleShot(parser.value(delay).toInt(), &form, [&form, file] {
-                const bool saved = form.grab().save(file, "PNG");
+            QWidget* pictured = &form;
+            if (parser.isSet(dialog)) {
+                sample = TScreenshotDialog::Make(parser.value(dialog), dialogs, &form);
+                sample->dialog().show();
+                pictured = &sample->dialog();
+            }
+            QTimer::singleShot(parser.value(delay).toInt(), &form, [pictured, file] {
+                const bool saved = pictured->grab().save(file, "PNG");
                 if (!saved)
                     std::fprintf(stderr, "could not write %s\n", qPrintable(file));
                 QCoreApplication::exit(saved ? 0 : 1);
