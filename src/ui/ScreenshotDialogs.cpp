@@ -36,6 +36,7 @@ struct Samples
         folder->SetComment(QStringLiteral("Accounts, cards and the savings plan."));
         for (const char* name : {"Online banking", "Savings account", "Visa card"})
             folder->SubItems().Add()->ID = QString::fromLatin1(name);
+        folder->SetCDate(EncodeDateTime(2026, 11, 3, 18, 42));
         entry = database.Passwords.Add();
         entry->ID = QStringLiteral("Online banking");
         field = entry->Fields().Add();

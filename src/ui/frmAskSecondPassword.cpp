@@ -36,6 +36,8 @@ TfrmAskSecondPassword::TfrmAskSecondPassword(IDialogSeam& dialogs, TInfo2Item& e
     rows()->addRow(explanation);
     edtPassword =
         NewPasswordEdit(this, QStringLiteral("edtPassword"), LwTr("Enter the second password for this entry"));
+    edtPassword->setMinimumWidth(edtPassword->fontMetrics().horizontalAdvance(edtPassword->placeholderText()) +
+                                 3 * edtPassword->sizeHint().height());
     rows()->addRow(LwTr("Second password:"), edtPassword);
     edtPassword->setFocus();
 }

@@ -15,6 +15,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int MinimumWidthInCharacters = 60;
+
+} // namespace
+
 TfrmDialogTemplate::TfrmDialogTemplate(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent), FDialogs(dialogs)
 {
     auto* layout = new QVBoxLayout(this);
@@ -55,6 +61,9 @@ TfrmDialogTemplate::TfrmDialogTemplate(IDialogSeam& dialogs, QWidget* parent) : 
     bottom->addStretch(1);
     bottom->addWidget(FButtonOK);
     layout->addWidget(FBottonLayout);
+
+    // Wide enough that explanations wrap into a few lines and inputs show their prompts.
+    setMinimumWidth(fontMetrics().averageCharWidth() * MinimumWidthInCharacters);
 
     connect(FButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FButtonOK, &QPushButton::clicked, this, &QDialog::accept);

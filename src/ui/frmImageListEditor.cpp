@@ -29,9 +29,9 @@ QListWidget* newIconList(const QString& name, QWidget* parent)
 
 void addIcon(QListWidget* list, const QIcon& icon, int number, int selected)
 {
-    auto* item = new QListWidgetItem(icon, QString(), list);
+    // The number under the icon also carries the highlight of the selected tile.
+    auto* item = new QListWidgetItem(icon, QString::number(number), list);
     item->setData(Qt::UserRole, number);
-    item->setToolTip(QString::number(number));
     if (number == selected) {
         list->setCurrentItem(item);
         list->scrollToItem(item);

@@ -18,7 +18,8 @@ namespace {
 
 QCheckBox* newOption(QWidget* parent, const char* name, const char* text)
 {
-    auto* box = new QCheckBox(LwTr(text), parent);
+    // "&" would mark a shortcut letter; the texts show it as it stands.
+    auto* box = new QCheckBox(LwTr(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }

@@ -85,7 +85,9 @@ TEST_F(GeneratorDialogTest, OpensWithTheDefaultsAndAPasswordOfEveryClass)
             {"chkSP", "Conform the Password Policy", false},
         };
         for (const auto& b : boxes) {
-            EXPECT_EQ(control<QCheckBox>(form, b.name).text(), QString::fromUtf8(b.text));
+            // A box shows "&&" as one "&"; a single one would mark a shortcut letter and vanish.
+            EXPECT_EQ(control<QCheckBox>(form, b.name).text(),
+                      QString::fromUtf8(b.text).replace(QLatin1Char('&'), QStringLiteral("&&")));
             EXPECT_EQ(control<QCheckBox>(form, b.name).isChecked(), b.checked) << b.name;
         }
         const QString shown = edit.text();
