@@ -23,15 +23,7 @@ protected:
 
     bool run(bool isNew, std::function<int(TfrmEditCustomField&)> drive)
     {
-        dialogs.dialogHandlers.push_back([drive, this](QDialog& d) {
-            EXPECT_EQ(depth.value(), 1);
-            showActive(d);
-            return drive(dynamic_cast<TfrmEditCustomField&>(d));
-        });
-        const bool result = dialogs.editCustomField(*field, isNew);
-        EXPECT_EQ(depth.value(), 0);
-        EXPECT_TRUE(dialogs.dialogHandlers.empty());
-        return result;
+        return runDialog(drive, [&] { return dialogs.editCustomField(*field, isNew); });
     }
 
     void expectUntouched() const
@@ -163,12 +155,7 @@ TEST_F(CustomFieldDialogTest, CancelAndEscapeLeaveTheFieldAlone)
             control<QComboBox>(form, "cbName").setCurrentText(QStringLiteral("Other"));
             control<QLineEdit>(form, "edtValue").setText(QStringLiteral("0000"));
             control<QCheckBox>(form, "chkVisible").setChecked(true);
-            if (escape)
-                pressKey(control<QLineEdit>(form, "edtValue"), Qt::Key_Escape);
-            else
-                control<QPushButton>(form, "FButtonCancel").click();
-            EXPECT_TRUE(closedWith(form, QDialog::Rejected));
-            return form.result();
+            return cancel(form, control<QLineEdit>(form, "edtValue"), escape);
         });
         EXPECT_FALSE(saved);
         expectUntouched();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -79,10 +80,41 @@ inline bool showsRedPrompt(QLineEdit& edit, const QString& prompt)
            edit.palette().color(QPalette::PlaceholderText) == QColor(Qt::red);
 }
 
+// Closes `dialog` without saving: by Escape in `input`, or by the Cancel button.
+inline int cancel(QDialog& dialog, QWidget& input, bool escape)
+{
+    if (escape)
+        pressKey(input, Qt::Key_Escape);
+    else
+        control<QPushButton>(dialog, "FButtonCancel").click();
+    EXPECT_TRUE(closedWith(dialog, QDialog::Rejected));
+    return dialog.result();
+}
+
 // A seam that answers from a script, with the depth it counts.
 class DialogTest : public ::testing::Test
 {
 protected:
+    // Opens a dialog through `open` (a call of the seam) and hands the form, shown and active, to `drive`, which
+    // returns its result. The form must be a TForm, the only dialog open while it runs and gone afterwards.
+    template <class TForm, class Open> auto runDialog(std::function<int(TForm&)> drive, Open open)
+    {
+        dialogs.dialogHandlers.push_back([drive, this](QDialog& dialog) {
+            EXPECT_EQ(depth.value(), 1);
+            auto* form = dynamic_cast<TForm*>(&dialog);
+            if (!form) {
+                ADD_FAILURE() << "unexpected dialog " << dialog.objectName().toStdString();
+                return int(QDialog::Rejected);
+            }
+            showActive(dialog);
+            return drive(*form);
+        });
+        auto result = open();
+        EXPECT_EQ(depth.value(), 0);
+        EXPECT_TRUE(dialogs.dialogHandlers.empty());
+        return result;
+    }
+
     QStringList messageTexts() const
     {
         QStringList texts;

@@ -53,15 +53,7 @@ protected:
     // Runs the dialog over the folder; `drive` works the form and returns its result.
     bool run(bool isNew, std::function<int(TfrmGroup&)> drive, const IDialogSeam::TFolderServerUpdate& server = {})
     {
-        dialogs.dialogHandlers.push_back([drive, this](QDialog& d) {
-            EXPECT_EQ(depth.value(), 1);
-            showActive(d);
-            return drive(dynamic_cast<TfrmGroup&>(d));
-        });
-        const bool result = dialogs.editFolder(*folder, isNew, database, server);
-        EXPECT_EQ(depth.value(), 0);
-        EXPECT_TRUE(dialogs.dialogHandlers.empty());
-        return result;
+        return runDialog(drive, [&] { return dialogs.editFolder(*folder, isNew, database, server); });
     }
 
     TClockOverride clock{Noon};
@@ -157,12 +149,7 @@ TEST_F(FolderDialogTest, CancelAndEscapeLeaveTheFolderAlone)
         const bool saved = run(false, [&](TfrmGroup& form) {
             control<QLineEdit>(form, "edtDescription").setText(QStringLiteral("Renamed"));
             control<QComboBox>(form, "cbCategory").setCurrentText(QStringLiteral("Other"));
-            if (escape)
-                pressKey(control<QLineEdit>(form, "edtDescription"), Qt::Key_Escape);
-            else
-                control<QPushButton>(form, "FButtonCancel").click();
-            EXPECT_TRUE(closedWith(form, QDialog::Rejected));
-            return form.result();
+            return cancel(form, control<QLineEdit>(form, "edtDescription"), escape);
         });
         EXPECT_FALSE(saved);
         EXPECT_EQ(folder->ID, QStringLiteral("Banking"));

@@ -40,18 +40,10 @@ protected:
     ~GeneratorDialogTest() override { RememberedGeneratorOptions() = TGeneratorOptions(); }
 
     // Runs the generator; returns whether it was confirmed and the password it gave.
-    std::pair<bool, QString> run(const TPassFile* database, std::function<int(QDialog&)> drive)
+    std::pair<bool, QString> run(const TPassFile* database, std::function<int(TfrmRandPass&)> drive)
     {
-        dialogs.dialogHandlers.push_back([drive, this](QDialog& d) {
-            EXPECT_EQ(d.objectName(), QStringLiteral("frmRandPass"));
-            EXPECT_EQ(depth.value(), 1);
-            showActive(d);
-            return drive(d);
-        });
         QString password = QStringLiteral("untouched");
-        const bool result = dialogs.showPasswordGenerator(password, database);
-        EXPECT_EQ(depth.value(), 0);
-        EXPECT_TRUE(dialogs.dialogHandlers.empty());
+        const bool result = runDialog(drive, [&] { return dialogs.showPasswordGenerator(password, database); });
         return {result, password};
     }
 
@@ -61,7 +53,7 @@ protected:
 
 TEST_F(GeneratorDialogTest, OpensWithTheDefaultsAndAPasswordOfEveryClass)
 {
-    const auto [confirmed, password] = run(nullptr, [&](QDialog& form) {
+    const auto [confirmed, password] = run(nullptr, [&](TfrmRandPass& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Password Generator"));
         auto& edit = control<QLineEdit>(form, "edtPassword");
         EXPECT_EQ(edit.placeholderText(), QStringLiteral("Click Generate to create a new password"));
@@ -126,7 +118,7 @@ TEST_F(GeneratorDialogTest, TheClassBoxesDecideTheCharactersAndNoneLeavesNothing
         {false, false, false, false, false, nullptr},
     };
     for (const auto& c : cases) {
-        run(nullptr, [&](QDialog& form) {
+        run(nullptr, [&](TfrmRandPass& form) {
             check(form, "seLower", c.lower);
             check(form, "seUpper", c.upper);
             check(form, "seNumber", c.numbers);
@@ -150,7 +142,7 @@ TEST_F(GeneratorDialogTest, TheClassBoxesDecideTheCharactersAndNoneLeavesNothing
 
 TEST_F(GeneratorDialogTest, TheLengthBoxSetsTheLengthWithinItsLimits)
 {
-    run(nullptr, [&](QDialog& form) {
+    run(nullptr, [&](TfrmRandPass& form) {
         auto& length = control<QSpinBox>(form, "seMaxLength");
         for (const auto& [typed, expected] : {std::pair{20, 20}, {8, 8}, {3, 8}, {300, 255}}) {
             length.setValue(typed);
@@ -166,7 +158,7 @@ TEST_F(GeneratorDialogTest, ConformingToThePolicySetsAndLocksTheRequiredClasses)
     TPassFile database;
     database.PolicyMinLength = 10;
     database.PolicySelectedGroups = 5; // upper and numbers
-    run(&database, [&](QDialog& form) {
+    run(&database, [&](TfrmRandPass& form) {
         check(form, "chkSP", true);
         EXPECT_EQ(control<QSpinBox>(form, "seMaxLength").value(), 10);
         const struct
@@ -196,7 +188,7 @@ TEST_F(GeneratorDialogTest, ConformingToThePolicySetsAndLocksTheRequiredClasses)
 
 TEST_F(GeneratorDialogTest, WithoutADatabaseThePolicyBoxOnlyDrawsANewPassword)
 {
-    run(nullptr, [&](QDialog& form) {
+    run(nullptr, [&](TfrmRandPass& form) {
         const QString before = password(form);
         check(form, "chkSP", true);
         EXPECT_NE(password(form), before);
@@ -212,7 +204,7 @@ TEST_F(GeneratorDialogTest, WithoutADatabaseThePolicyBoxOnlyDrawsANewPassword)
 TEST_F(GeneratorDialogTest, OptionsAreRememberedOnlyWhenConfirmed)
 {
     for (const bool confirm : {false, true}) {
-        const auto [confirmed, password] = run(nullptr, [&](QDialog& form) {
+        const auto [confirmed, password] = run(nullptr, [&](TfrmRandPass& form) {
             control<QSpinBox>(form, "seMaxLength").setValue(20);
             check(form, "seSpecial", false);
             check(form, "chkExcludeBad", false);
@@ -230,7 +222,7 @@ TEST_F(GeneratorDialogTest, OptionsAreRememberedOnlyWhenConfirmed)
         EXPECT_EQ(remembered.ExcludeBad, !confirm);
     }
     // The next opening shows the remembered options.
-    run(nullptr, [&](QDialog& form) {
+    run(nullptr, [&](TfrmRandPass& form) {
         EXPECT_EQ(control<QSpinBox>(form, "seMaxLength").value(), 20);
         EXPECT_FALSE(control<QCheckBox>(form, "seSpecial").isChecked());
         EXPECT_FALSE(control<QCheckBox>(form, "chkExcludeBad").isChecked());
@@ -240,7 +232,7 @@ TEST_F(GeneratorDialogTest, OptionsAreRememberedOnlyWhenConfirmed)
 
 TEST_F(GeneratorDialogTest, ATypedPasswordIsJudgedAndGivenBack)
 {
-    const auto [confirmed, password] = run(nullptr, [&](QDialog& form) {
+    const auto [confirmed, password] = run(nullptr, [&](TfrmRandPass& form) {
         auto& edit = control<QLineEdit>(form, "edtPassword");
         auto& bar = *form.findChild<TStrengthBar*>();
         EXPECT_EQ(bar.Estimate().Level, TStrengthEstimate::Of(edit.text()).Level);

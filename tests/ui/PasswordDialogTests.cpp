@@ -31,18 +31,10 @@ class SecondPasswordDialogTest : public DialogTest
 {
 protected:
     // Runs the change dialog; returns its result and the new password.
-    std::pair<bool, QString> run(const TKey128* currentKey, std::function<int(QDialog&)> drive)
+    std::pair<bool, QString> run(const TKey128* currentKey, std::function<int(TfrmSecondPassword&)> drive)
     {
-        dialogs.dialogHandlers.push_back([drive, this](QDialog& d) {
-            EXPECT_EQ(d.objectName(), QStringLiteral("frmSecondPassword"));
-            EXPECT_EQ(depth.value(), 1);
-            showActive(d);
-            return drive(d);
-        });
         QString newPassword = QStringLiteral("untouched");
-        const bool result = dialogs.changeSecondPassword(currentKey, newPassword);
-        EXPECT_EQ(depth.value(), 0);
-        EXPECT_TRUE(dialogs.dialogHandlers.empty());
+        const bool result = runDialog(drive, [&] { return dialogs.changeSecondPassword(currentKey, newPassword); });
         return {result, newPassword};
     }
 };
@@ -52,7 +44,7 @@ TEST_F(SecondPasswordDialogTest, TheCurrentPasswordIsAskedForOnlyWhenThereIsOne)
     const std::unique_ptr<TKey128> key = SecondPasswordKey(Second);
     const TKey128* const currentKeys[] = {nullptr, key.get()};
     for (const TKey128* current : currentKeys) {
-        run(current, [&](QDialog& form) {
+        run(current, [&](TfrmSecondPassword& form) {
             EXPECT_EQ(form.windowTitle(), QStringLiteral("Change Second Password"));
             EXPECT_EQ(control<QLineEdit>(form, "edtCurrentPassword").isEnabled(), current != nullptr);
             EXPECT_EQ(focusedName(form),
@@ -88,7 +80,7 @@ TEST_F(SecondPasswordDialogTest, ChecksRefuseInOrderWithTheirMessageAndFocus)
     };
     for (const auto& c : cases) {
         dialogs.messages.clear();
-        const auto [saved, newPassword] = run(c.hasCurrent ? key.get() : nullptr, [&](QDialog& form) {
+        const auto [saved, newPassword] = run(c.hasCurrent ? key.get() : nullptr, [&](TfrmSecondPassword& form) {
             auto& current = control<QLineEdit>(form, "edtCurrentPassword");
             if (current.isEnabled())
                 current.setText(QString::fromLatin1(c.current));
@@ -172,11 +164,7 @@ TEST_F(AskSecondPasswordTest, CancelAndEscapeLeaveTheEntryLocked)
         dialogs.dialogHandlers.push_back([&](QDialog& form) {
             showActive(form);
             control<QLineEdit>(form, "edtPassword").setText(Second);
-            if (escape)
-                pressKey(control<QLineEdit>(form, "edtPassword"), Qt::Key_Escape);
-            else
-                control<QPushButton>(form, "FButtonCancel").click();
-            return form.result();
+            return cancel(form, control<QLineEdit>(form, "edtPassword"), escape);
         });
         EXPECT_FALSE(dialogs.askSecondPassword(entry));
         EXPECT_EQ(entry.SecondKey(), nullptr);

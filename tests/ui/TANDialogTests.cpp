@@ -60,15 +60,7 @@ protected:
 
     bool run(bool isNew, std::function<int(TfrmTANEditor&)> drive)
     {
-        dialogs.dialogHandlers.push_back([drive, this](QDialog& d) {
-            EXPECT_EQ(depth.value(), 1);
-            showActive(d);
-            return drive(dynamic_cast<TfrmTANEditor&>(d));
-        });
-        const bool result = dialogs.editTAN(*tan, isNew);
-        EXPECT_EQ(depth.value(), 0);
-        EXPECT_TRUE(dialogs.dialogHandlers.empty());
-        return result;
+        return runDialog(drive, [&] { return dialogs.editTAN(*tan, isNew); });
     }
 
     void expectUntouched() const
@@ -234,12 +226,7 @@ TEST_F(TANDialogTest, CancelAndEscapeLeaveTheTANAlone)
             control<QLineEdit>(form, "edtNumber").setText(QStringLiteral("77"));
             control<QLineEdit>(form, "edtTAN").setText(QStringLiteral("changed"));
             control<QCheckBox>(form, "chkUsed").setChecked(false);
-            if (escape)
-                pressKey(control<QLineEdit>(form, "edtTAN"), Qt::Key_Escape);
-            else
-                control<QPushButton>(form, "FButtonCancel").click();
-            EXPECT_TRUE(closedWith(form, QDialog::Rejected));
-            return form.result();
+            return cancel(form, control<QLineEdit>(form, "edtTAN"), escape);
         });
         EXPECT_FALSE(saved);
         expectUntouched();
