@@ -166,10 +166,13 @@ TEST_F(AskSecondPasswordTest, CancelAndEscapeLeaveTheEntryLocked)
             control<QLineEdit>(form, "edtPassword").setText(Second);
             return cancel(form, control<QLineEdit>(form, "edtPassword"), escape);
         });
-        EXPECT_FALSE(dialogs.askSecondPassword(entry));
+        // The access checks ask through the same dialog.
+        ISecondPasswordPrompt& prompt = dialogs;
+        EXPECT_FALSE(escape ? prompt.AskSecondPassword(entry) : dialogs.askSecondPassword(entry));
         EXPECT_EQ(entry.SecondKey(), nullptr);
         EXPECT_EQ(depth.value(), 0);
     }
+    EXPECT_EQ(dialogs.dialogNames, QStringList(2, QStringLiteral("frmAskSecondPassword")));
 }
 
 class AskPasswordTest : public DialogTest

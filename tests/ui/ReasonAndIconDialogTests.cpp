@@ -170,3 +170,23 @@ TEST_F(IconChooserTest, TheChoiceComesFromThePageShownAndADoubleClickConfirms)
         EXPECT_EQ(custom, c.customPage);
     }
 }
+
+TEST_F(IconChooserTest, EnterConfirmsTheSelectedIconAndEscapeCancels)
+{
+    for (const bool escape : {false, true}) {
+        dialogs.dialogHandlers.push_back([&](QDialog& form) {
+            showActive(form);
+            auto& list = control<QListWidget>(form, "lvStandard");
+            list.setCurrentRow(30);
+            list.setFocus();
+            pressKey(list, escape ? Qt::Key_Escape : Qt::Key_Return);
+            EXPECT_TRUE(closedWith(form, escape ? QDialog::Rejected : QDialog::Accepted));
+            return form.result();
+        });
+        int index = 5;
+        bool custom = true;
+        EXPECT_EQ(dialogs.chooseIcon(database, index, custom), !escape);
+        EXPECT_EQ(index, escape ? 5 : 30);
+        EXPECT_EQ(custom, escape);
+    }
+}
