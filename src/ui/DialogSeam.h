@@ -82,7 +82,8 @@ public:
     // Sends a changed existing folder to the server of a server database; false when the server refused.
     using TFolderServerUpdate = std::function<bool(TInfo2Item& folder)>;
     // The folder dialog over `folder` of `database`. A new or changed folder gets the typed values and the change
-    // time now; for an existing changed folder `updateOnServer`, when given, must then succeed.
+    // time now; for an existing changed folder `updateOnServer`, when given, must then succeed: when it refuses, the
+    // result is false and the folder keeps the typed values, which the caller may take back.
     bool editFolder(TInfo2Item& folder, bool isNew, const TPassFile& database,
                     const TFolderServerUpdate& updateOnServer = {});
     // The custom-field dialog; the field's list (when it stands in one) is checked for a name already taken.
