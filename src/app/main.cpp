@@ -97,8 +97,8 @@ int main(int argc, char** argv)
         QStringLiteral("entry"));
     const QCommandLineOption dialog(
         QStringLiteral("dialog"),
-        QStringLiteral("With --screenshot: picture the dialog <name> over the window instead: %1.")
-            .arg(SceneDialogNames().join(QStringLiteral(", "))),
+        QStringLiteral("With --screenshot: picture the dialog <name> over the window, filled with sample values: %1.")
+            .arg(TScreenshotDialog::Names().join(QStringLiteral(", "))),
         QStringLiteral("name"));
     parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Local databases to open, each in its tab."),
@@ -119,8 +119,8 @@ int main(int argc, char** argv)
                          qPrintable(problem.isEmpty() ? QStringLiteral("--password-stdin needs --open") : problem));
             return 2;
         }
-        if (parser.isSet(dialog) && !SceneDialogNames().contains(parser.value(dialog))) {
-            std::fprintf(stderr, "unknown dialog \"%s\"\n", qPrintable(parser.value(dialog)));
+        if (parser.isSet(dialog) && !TScreenshotDialog::Names().contains(parser.value(dialog))) {
+            std::fprintf(stderr, "unknown dialog %s\n", qPrintable(parser.value(dialog)));
             return 2;
         }
     } else if (parser.isSet(open) || parser.isSet(passwordStdin) || parser.isSet(dialog)) {
@@ -168,11 +168,11 @@ int main(int argc, char** argv)
     for (const QString& file : parser.positionalArguments())
         QTimer::singleShot(0, &form, [&form, file] { form.OpenLocalFile(file); });
 
-    // The dialog pictured instead of the window, when one is asked for.
-    std::unique_ptr<QDialog> shownDialog;
+    // The sample dialog of a picture; it goes before the window does.
+    std::unique_ptr<TScreenshotDialog> sample;
     if (picture) {
         // After the first showing has run: the scene is set up, then the window is given time to draw.
-        QTimer::singleShot(0, &form, [&form, &scene, &password, &parser, &screenshot, &delay, &dialog, &shownDialog] {
+        QTimer::singleShot(0, &form, [&] {
             const QString problem = ApplyScreenshotScene(form, scene, std::move(password));
             WipeString(password);
             if (!problem.isEmpty()) {
@@ -180,12 +180,13 @@ int main(int argc, char** argv)
                 QCoreApplication::exit(1);
                 return;
             }
-            if (parser.isSet(dialog)) {
-                shownDialog = MakeSceneDialog(form, parser.value(dialog));
-                shownDialog->show();
-            }
-            QWidget* pictured = shownDialog ? static_cast<QWidget*>(shownDialog.get()) : &form;
             const QString file = parser.value(screenshot);
+            QWidget* pictured = &form;
+            if (parser.isSet(dialog)) {
+                sample = TScreenshotDialog::Make(parser.value(dialog), form);
+                sample->dialog().show();
+                pictured = &sample->dialog();
+            }
             QTimer::singleShot(parser.value(delay).toInt(), &form, [pictured, file] {
                 const bool saved = pictured->grab().save(file, "PNG");
                 if (!saved)

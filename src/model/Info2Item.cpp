@@ -29,15 +29,6 @@ private:
     QString FText;
 };
 
-// The 16-byte key of a second password (LMD key derivation).
-std::unique_ptr<TKey128> deriveSecondKey(const QString& password)
-{
-    const SecureBytes derived = LmdDeriveKey(static_cast<int>(TKey128::Size), password);
-    auto key = std::make_unique<TKey128>();
-    std::memcpy(key->data(), derived.data(), TKey128::Size);
-    return key;
-}
-
 // Plain text of a protected value under `key`; empty stays empty.
 QString unprotect(const QByteArray& protectedValue, const TKey128* key)
 {
@@ -73,6 +64,14 @@ bool isProtectedUnder(const QByteArray& sample, const TKey128& key)
 }
 
 } // namespace
+
+std::unique_ptr<TKey128> SecondPasswordKey(const QString& password)
+{
+    const SecureBytes derived = LmdDeriveKey(static_cast<int>(TKey128::Size), password);
+    auto key = std::make_unique<TKey128>();
+    std::memcpy(key->data(), derived.data(), TKey128::Size);
+    return key;
+}
 
 TInfo2Item::TInfo2Item()
 {
@@ -310,7 +309,7 @@ bool TInfo2Item::CheckSecondKey(const QString& ACurrentPassword)
     }
     if (sample.isEmpty())
         return true;
-    std::unique_ptr<TKey128> key = deriveSecondKey(ACurrentPassword);
+    std::unique_ptr<TKey128> key = SecondPasswordKey(ACurrentPassword);
     if (!isProtectedUnder(sample, *key))
         return false;
     FSecondKey = std::move(key);
@@ -319,7 +318,7 @@ bool TInfo2Item::CheckSecondKey(const QString& ACurrentPassword)
 
 bool TInfo2Item::ModifySecondKey(const QString& ANewPassword)
 {
-    std::unique_ptr<TKey128> newKey = ANewPassword.isEmpty() ? nullptr : deriveSecondKey(ANewPassword);
+    std::unique_ptr<TKey128> newKey = ANewPassword.isEmpty() ? nullptr : SecondPasswordKey(ANewPassword);
     const TKey128* current = FSecondKey.get();
 
     // Convert everything first; a value that does not open under the current key leaves the entry unchanged.

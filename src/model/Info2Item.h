@@ -15,6 +15,9 @@
 
 class TEntryDatabase;
 
+// The 16-byte key of a second password (LMD key derivation): what an entry's values are protected under.
+std::unique_ptr<TKey128> SecondPasswordKey(const QString& password);
+
 // The plain published values of an entry, with their defaults. CopyPropsTo copies them as one block; the
 // published values with behaviour (CDate, FingerPrint, InfoClass) and the owned lists live in TInfo2Item.
 // Protected texts (Pass, Login, URL, Comment, WebFormData) hold the protected form, as bytes.

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "crypto/Keys.h"
 #include "formats/Reporter.h"
+#include "policy/SecondPasswordPrompt.h"
 #include "settings/FolderChooser.h"
 #include "ui/DialogDepth.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QDialog;
 class QWidget;
+class TInfo2Item;
+class TLwkField;
+class TPassFile;
+class TTANItem;
+struct TCurFile;
 
 // Kind of a message box: decides its icon.
 enum TMsgDlgType { mtWarning, mtConfirmation, mtInformation };
@@ -34,7 +42,7 @@ enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7, mrC
 // Every modal dialog and message box of the window is opened through this one object, so that tests can answer
 // them without a person. Each call raises the dialog depth while the dialog is open. The window's own subclass shows
 // real dialogs; tests use a scripted one.
-class IDialogSeam : public IReporter, public IFolderChooser
+class IDialogSeam : public IReporter, public IFolderChooser, public ISecondPasswordPrompt
 {
 public:
     explicit IDialogSeam(TDialogDepth& depth) : FDepth(depth) {}
@@ -67,7 +75,44 @@ public:
         return existingDirectory(title, startFolder);
     }
 
+    // ---- The small dialogs of the view and the entry editor. Each raises the dialog depth from before the form is
+    // made until after it is gone, on every path; each returns true when the user confirmed and changes nothing
+    // otherwise. Each is defined beside its form (ui/frmGroup.cpp and so on).
+
+    // Sends a changed existing folder to the server of a server database; false when the server refused.
+    using TFolderServerUpdate = std::function<bool(TInfo2Item& folder)>;
+    // The folder dialog over `folder` of `database`. A new or changed folder gets the typed values and the change
+    // time now; for an existing changed folder `updateOnServer`, when given, must then succeed: when it refuses, the
+    // result is false and the folder keeps the typed values, which the caller may take back.
+    bool editFolder(TInfo2Item& folder, bool isNew, const TPassFile& database,
+                    const TFolderServerUpdate& updateOnServer = {});
+    // The custom-field dialog; the field's list (when it stands in one) is checked for a name already taken.
+    bool editCustomField(TLwkField& field, bool isNew);
+    // The TAN dialog; the TAN's list numbers a new TAN and is checked for unused TANs alike.
+    bool editTAN(TTANItem& tan, bool isNew);
+    // Asks for a new second password, and for the current one when `currentKey` is given; `newPassword` receives
+    // the new one, trimmed.
+    bool changeSecondPassword(const TKey128* currentKey, QString& newPassword);
+    // Asks for an entry's second password unless it has none or it was entered already; a right password stays
+    // with the entry for the rest of the run.
+    bool askSecondPassword(TInfo2Item& entry);
+    bool AskSecondPassword(TInfo2Item& entry) override { return askSecondPassword(entry); }
+    // Asks for the master password of the database `file` describes before its data may leave it unprotected; the
+    // key is made with the key file the database was opened with (file.KeyFileName).
+    bool confirmMasterPassword(const TCurFile& file);
+    // Confirms a permanent deletion on a server database: mrYes (with the trimmed reason) or mrCancel.
+    TModalResult confirmReason(const TPassFile& database, QString& reason);
+    // The icon chooser: built-in icons and the database's shown custom icons. On confirmation `imageIndex` and
+    // `custom` are the choice.
+    bool chooseIcon(const TPassFile& database, int& imageIndex, bool& custom);
+    // The password generator; `database` is the database open in the current tab, or null. On confirmation
+    // `password` is the generated (or typed) password and the options are remembered for the rest of the run.
+    bool showPasswordGenerator(QString& password, const TPassFile* database);
+    // ---- end of the small dialogs
+
 protected:
+    // The window the dialogs belong to, or null.
+    virtual QWidget* dialogParent() const { return nullptr; }
     virtual TModalResult doMessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons,
                                       TMsgDlgBtn defaultButton) = 0;
     virtual int doExecDialog(QDialog& dialog) = 0;
@@ -94,6 +139,7 @@ protected:
     QString doChooseFile(FileChoice choice, const QString& caption, const QString& folder, const QStringList& filters,
                          const QString& selected) override;
     QString doChooseDirectory(const QString& caption, const QString& folder) override;
+    QWidget* dialogParent() const override { return FParent; }
 
 private:
     QWidget* FParent;

@@ -1,10 +1,27 @@
 #include "ui/ScreenshotDialogs.h"
 
+#include "crypto/Keys.h"
+#include "formats/CurFile.h"
+#include "generator/RandPassModel.h"
+#include "model/Info2Item.h"
+#include "model/LwkField.h"
+#include "model/PassFile.h"
+#include "model/TANItem.h"
+#include "model/TANItems.h"
 #include "settings/Settings.h"
 #include "ui/frmAbout.h"
+#include "ui/frmAskPassword.h"
+#include "ui/frmAskSecondPassword.h"
+#include "ui/frmConfirmReason.h"
+#include "ui/frmEditCustomField.h"
+#include "ui/frmGroup.h"
+#include "ui/frmImageListEditor.h"
 #include "ui/frmMain.h"
 #include "ui/frmNewFile.h"
 #include "ui/frmOptions.h"
+#include "ui/frmRandPass.h"
+#include "ui/frmSecondPassword.h"
+#include "ui/frmTANEditor.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,60 +30,111 @@
 
 namespace {
 
-std::unique_ptr<QDialog> newFile(TfrmMain& form, int type)
+// The sample database and entry every picture draws from.
+struct Samples
 {
-    auto dialog =
-        std::make_unique<TfrmNewFile>(form.dialogs(), form.settings(), form.settings().DocumentsFolder, &form);
+    Samples()
+    {
+        for (const char* category : {"Banking", "Email", "Shopping", "Work"})
+            database.Categories.Add(QString::fromLatin1(category));
+        folder = database.Passwords.Add();
+        folder->IsGroup = true;
+        folder->ID = QStringLiteral("Banking");
+        folder->Category = QStringLiteral("Banking");
+        folder->SetComment(QStringLiteral("Accounts, cards and the savings plan."));
+        for (const char* name : {"Online banking", "Savings account", "Visa card"})
+            folder->SubItems().Add()->ID = QString::fromLatin1(name);
+        folder->SetCDate(EncodeDateTime(2026, 11, 3, 18, 42));
+        entry = database.Passwords.Add();
+        entry->ID = QStringLiteral("Online banking");
+        field = entry->Fields().Add();
+        field->name = QStringLiteral("Customer number");
+        field->SetValue(QStringLiteral("4711-0815"));
+        for (const char* value : {"884213", "190377"})
+            entry->TANs().Add()->SetValue(QString::fromLatin1(value));
+        tan = entry->TANs().Add();
+    }
+
+    TPassFile database;
+    TInfo2Item* folder = nullptr;
+    TInfo2Item* entry = nullptr;
+    TLwkField* field = nullptr;
+    TTANItem* tan = nullptr;
+    TKey128 secondKey;
+    TCurFile file;
+};
+
+class SampleDialog : public TScreenshotDialog
+{
+public:
+    using Factory = std::function<QDialog*(Samples&, TfrmMain&)>;
+    SampleDialog(const Factory& make, TfrmMain& form) : FDialog(make(FSamples, form)) {}
+    QDialog& dialog() override { return *FDialog; }
+
+private:
+    Samples FSamples;
+    std::unique_ptr<QDialog> FDialog;
+};
+
+QDialog* newFile(TfrmMain& form, int type)
+{
+    auto* dialog = new TfrmNewFile(form.dialogs(), form.settings(), form.settings().DocumentsFolder, &form);
     dialog->cbAuthenticationType->setCurrentIndex(type);
     return dialog;
 }
 
-std::unique_ptr<QDialog> options(TfrmMain& form, int page)
+QDialog* options(TfrmMain& form, int page)
 {
-    auto dialog = std::make_unique<TfrmOptions>(form.dialogs(), &form);
+    auto* dialog = new TfrmOptions(form.dialogs(), &form);
     dialog->showPage(page);
     dialog->load(PreferencesOf(form.settings()));
     return dialog;
 }
 
-struct SceneDialog
-{
-    const char* name;
-    std::function<std::unique_ptr<QDialog>(TfrmMain&)> make;
-};
-
-const SceneDialog SceneDialogs[] = {
-    {"newfile", [](TfrmMain& form) { return newFile(form, atPasswordOnly); }},
-    {"newfile-keyfile", [](TfrmMain& form) { return newFile(form, atPasswordAndExtKey); }},
+const std::pair<const char*, SampleDialog::Factory> Factories[] = {
+    {"folder",
+     [](Samples& s, TfrmMain& f) { return new TfrmGroup(f.dialogs(), *s.folder, false, s.database, &f); }},
+    {"field", [](Samples& s, TfrmMain& f) { return new TfrmEditCustomField(f.dialogs(), *s.field, false, &f); }},
+    {"tan", [](Samples& s, TfrmMain& f) { return new TfrmTANEditor(f.dialogs(), *s.tan, true, &f); }},
+    {"second-password", [](Samples& s, TfrmMain& f) { return new TfrmSecondPassword(f.dialogs(), &s.secondKey, &f); }},
+    {"ask-second-password",
+     [](Samples& s, TfrmMain& f) { return new TfrmAskSecondPassword(f.dialogs(), *s.entry, &f); }},
+    {"ask-password", [](Samples& s, TfrmMain& f) { return new TfrmAskPassword(f.dialogs(), s.file, &f); }},
+    {"reason", [](Samples&, TfrmMain& f) { return new TfrmConfirmReason(f.dialogs(), true, &f); }},
+    {"icons",
+     [](Samples& s, TfrmMain& f) { return new TfrmImageListEditor(f.dialogs(), s.database, {12, false}, &f); }},
+    {"generator",
+     [](Samples&, TfrmMain& f) { return new TfrmRandPass(f.dialogs(), TGeneratorOptions(), nullptr, nullptr, &f); }},
+    {"newfile", [](Samples&, TfrmMain& f) { return newFile(f, atPasswordOnly); }},
+    {"newfile-keyfile", [](Samples&, TfrmMain& f) { return newFile(f, atPasswordAndExtKey); }},
     {"newfile-refused",
-     [](TfrmMain& form) {
-         auto dialog = newFile(form, atPasswordOnly);
-         auto& newFileDialog = static_cast<TfrmNewFile&>(*dialog);
-         newFileDialog.edtFileName->setText(QStringLiteral(" "));
-         newFileDialog.btnOK->click();
+     [](Samples&, TfrmMain& f) {
+         auto* dialog = static_cast<TfrmNewFile*>(newFile(f, atPasswordOnly));
+         dialog->edtFileName->setText(QStringLiteral(" "));
+         dialog->btnOK->click();
          return dialog;
      }},
-    {"preferences", [](TfrmMain& form) { return options(form, TfrmOptions::pgGeneral); }},
-    {"preferences-security", [](TfrmMain& form) { return options(form, TfrmOptions::pgSecurity); }},
-    {"preferences-storage", [](TfrmMain& form) { return options(form, TfrmOptions::pgStorage); }},
-    {"preferences-network", [](TfrmMain& form) { return options(form, TfrmOptions::pgNetwork); }},
-    {"about", [](TfrmMain& form) { return std::make_unique<TfrmAbout>(nullptr, &form); }},
+    {"preferences", [](Samples&, TfrmMain& f) { return options(f, TfrmOptions::pgGeneral); }},
+    {"preferences-security", [](Samples&, TfrmMain& f) { return options(f, TfrmOptions::pgSecurity); }},
+    {"preferences-storage", [](Samples&, TfrmMain& f) { return options(f, TfrmOptions::pgStorage); }},
+    {"preferences-network", [](Samples&, TfrmMain& f) { return options(f, TfrmOptions::pgNetwork); }},
+    {"about", [](Samples&, TfrmMain& f) { return new TfrmAbout(nullptr, &f); }},
 };
 
 } // namespace
 
-QStringList SceneDialogNames()
+QStringList TScreenshotDialog::Names()
 {
     QStringList names;
-    for (const SceneDialog& dialog : SceneDialogs)
-        names << QString::fromLatin1(dialog.name);
+    for (const auto& [name, make] : Factories)
+        names << QString::fromLatin1(name);
     return names;
 }
 
-std::unique_ptr<QDialog> MakeSceneDialog(TfrmMain& form, const QString& name)
+std::unique_ptr<TScreenshotDialog> TScreenshotDialog::Make(const QString& name, TfrmMain& form)
 {
-    for (const SceneDialog& dialog : SceneDialogs)
-        if (name == QLatin1String(dialog.name))
-            return dialog.make(form);
+    for (const auto& [known, make] : Factories)
+        if (name == QLatin1String(known))
+            return std::make_unique<SampleDialog>(make, form);
     return nullptr;
 }

@@ -1,18 +1,22 @@
 #pragma once
 
-#include <QString>
+#include <QDialog>
 #include <QStringList>
 #include <memory>
 
-class QDialog;
 class TfrmMain;
 
-// The dialogs a picture can show over the window, each made as its menu command makes it but shown without
-// blocking, so that the picture can be taken of it.
+// A dialog of the window filled with made-up sample values, for the program's screenshot option: made as its
+// command makes it but shown without blocking, so that the picture can be taken of it. It owns the sample objects
+// the dialog edits.
+class TScreenshotDialog
+{
+public:
+    virtual ~TScreenshotDialog() = default;
+    virtual QDialog& dialog() = 0;
 
-// The names, each with what it shows: "newfile", "newfile-keyfile" (both secrets), "newfile-refused" (an empty
-// name pointed out), "preferences", "preferences-security", "preferences-storage", "preferences-network", "about".
-QStringList SceneDialogNames();
-
-// The dialog called `name` over `form`, not yet shown; null for an unknown name.
-std::unique_ptr<QDialog> MakeSceneDialog(TfrmMain& form, const QString& name);
+    // The names Make knows, in the order a set of pictures shows them.
+    static QStringList Names();
+    // The dialog called `name` over `form`, not yet shown, or null for a name Names() does not list.
+    static std::unique_ptr<TScreenshotDialog> Make(const QString& name, TfrmMain& form);
+};

@@ -56,8 +56,9 @@ TEST(NewDatabase, IsMadeEmptyWithTheChosenProtectionAndOpensAgain)
         reopened.LocalFileName = made.LocalFileName;
         TKey256 keyFileKey;
         RecordingReporter reporter;
-        if (UsesKeyFile(c.type))
+        if (UsesKeyFile(c.type)) {
             ASSERT_TRUE(ReadKeyFile(made.KeyFileName, keyFileKey, reporter));
+        }
         const QString password = UsesPassword(c.type) ? Password : QString();
         const std::unique_ptr<TPassFile> database =
             OpenDatabase(reopened, password, UsesKeyFile(c.type) ? &keyFileKey : nullptr);
