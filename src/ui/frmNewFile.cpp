@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "ui/DialogSeam.h"
 #include "ui/InputEdits.h"
+#include "ui/StrengthBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,6 +143,9 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     layMasterPassword = addRow("layMasterPassword", LwTr("Master password:"), {edtPassword});
     edtConfirm = NewPasswordEdit(this, QStringLiteral("edtConfirm"), LwTr("Re-enter master password"));
     layConfirmPassword = addRow("layConfirmPassword", LwTr("Confirm password:"), {edtConfirm});
+    StrengthBar = new TStrengthBar(this);
+    layStrength = addRow("layStrength", QString(), {StrengthBar});
+    connect(edtPassword, &QLineEdit::textChanged, StrengthBar, &TStrengthBar::SetPassword);
 
     cbExtKeyFile = NewKeyFileEdit(this, LwTr("Enter external key file name"), &EllipsesEditButton1);
     btnExtKeyGenerate = new QPushButton(LwTr("Generate"), this);
@@ -274,6 +278,7 @@ void TfrmNewFile::cbAuthenticationTypeChange()
     const int type = cbAuthenticationType->currentIndex();
     FRows->setRowVisible(layMasterPassword, usesPassword(type));
     FRows->setRowVisible(layConfirmPassword, usesPassword(type));
+    FRows->setRowVisible(layStrength, usesPassword(type));
     FRows->setRowVisible(layKeyFile, usesKeyFile(type));
     if (usesPassword(type))
         edtPassword->setFocus();

@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class TPassFile;
 class TSettings;
+class TStrengthBar;
 
 // What the user typed for a new local database.
 struct TNewFileInput
@@ -88,6 +89,7 @@ public:
     QComboBox* cbAuthenticationType;
     QLineEdit* edtPassword;
     QLineEdit* edtConfirm;
+    TStrengthBar* StrengthBar;
     QLineEdit* cbExtKeyFile;
     QAction* EllipsesEditButton1;
     QPushButton* btnExtKeyGenerate;
@@ -111,5 +113,6 @@ private:
     QFormLayout* FRows;
     QWidget* layMasterPassword;
     QWidget* layConfirmPassword;
+    QWidget* layStrength;
     QWidget* layKeyFile;
 };

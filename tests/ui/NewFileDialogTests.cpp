@@ -10,6 +10,7 @@
 #include "support/RecordingReporter.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainView.h"
+#include "ui/StrengthBar.h"
 #include "ui/frmNewFile.h"
 
 #include <QAction>
@@ -19,7 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -78,8 +81,8 @@ TEST_F(NewFileDialogTest, ShowsItsDefaults)
 TEST_F(NewFileDialogTest, RowsFollowTheAuthenticationType)
 {
     const QStringList allRows{
-        "layFileName", "layAuthenticationType", "layMasterPassword", "layConfirmPassword", "layKeyFile",
-        "layHint",     "layLocation",           "layFolder",         "layAdvanced"};
+        "layFileName", "layAuthenticationType", "layMasterPassword", "layConfirmPassword", "layStrength",
+        "layKeyFile",  "layHint",               "layLocation",       "layFolder",          "layAdvanced"};
     const struct
     {
         int type;
@@ -88,7 +91,7 @@ TEST_F(NewFileDialogTest, RowsFollowTheAuthenticationType)
     } cases[] = {
         {0, {"layKeyFile"}, "edtPassword"},
         {1, {}, "edtPassword"},
-        {2, {"layMasterPassword", "layConfirmPassword"}, "cbExtKeyFile"},
+        {2, {"layMasterPassword", "layConfirmPassword", "layStrength"}, "cbExtKeyFile"},
         {0, {"layKeyFile"}, "edtPassword"},
     };
     const auto dialog = showDialog();
@@ -108,6 +111,25 @@ TEST_F(NewFileDialogTest, RowsFollowTheAuthenticationType)
         ASSERT_NE(dialog->focusWidget(), nullptr);
         EXPECT_EQ(dialog->focusWidget()->objectName(), QLatin1String(c.focus)) << c.type;
     }
+}
+
+// The estimate under the master password follows what is typed, and shows nothing for nothing typed.
+TEST_F(NewFileDialogTest, TheStrengthOfTheTypedPasswordShowsUnderIt)
+{
+    const auto dialog = showDialog();
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblStrength"));
+    auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("pbStrength"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(label->text().isEmpty());
+    QTest::keyClicks(dialog->edtPassword, QStringLiteral("password"));
+    const int weak = bar->value();
+    EXPECT_EQ(dialog->StrengthBar->Estimate().Bits, TStrengthEstimate::Of(QStringLiteral("password")).Bits);
+    EXPECT_FALSE(label->text().isEmpty());
+    dialog->edtPassword->setText(QStringLiteral("t7#Kq!vR2m@Zx9&Lw4$e"));
+    EXPECT_GT(bar->value(), weak);
+    dialog->edtPassword->clear();
+    EXPECT_TRUE(label->text().isEmpty());
 }
 
 TEST_F(NewFileDialogTest, OkNeedsANameAndEnterAndEscapeAnswer)
