@@ -180,11 +180,8 @@ void TCliDatabase::save()
         // The password typed to open it was never checked: a typo would lock the user out for good.
         QString password = UsesPassword(FFile.AuthType) ? NewMasterPassword(FDatabase->Hint) : QString();
         TWipeOnExit wipe(password);
-        if (!password.isEmpty())
-            FDatabase->MPHistoryItems.AddNew(password, NewDatabaseHistoryLength);
-        FFile.Key = MakeKey(password, FExternalKey.get(), FFile);
+        KeyUnderNewMasterPassword(*FDatabase, FFile, password, FExternalKey.get());
     }
     SaveDatabase(*FDatabase, FFile);
-    FDatabase->OpenedUnencrypted = false;
     FDatabase->Modified = false;
 }

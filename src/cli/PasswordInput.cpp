@@ -222,11 +222,6 @@ QString TPasswordInput::readRest(const QString& prompt)
     return decodeStrictly(bytes, LwTr("The text on standard input is not valid UTF-8."));
 }
 
-TWipeOnExit::~TWipeOnExit()
-{
-    WipeString(FSecret);
-}
-
 bool TCliSecondPasswordPrompt::AskSecondPassword(TInfo2Item& entry)
 {
     std::optional<QString> secret = TPasswordInput::read(LwTr("Second password for \"%1\": ").arg(entry.ID));

@@ -26,19 +26,6 @@ public:
     static QString readRest(const QString& prompt);
 };
 
-// Wipes a text that held a secret when the scope ends, on every exit path.
-class TWipeOnExit
-{
-public:
-    explicit TWipeOnExit(QString& secret) : FSecret(secret) {}
-    TWipeOnExit(const TWipeOnExit&) = delete;
-    TWipeOnExit& operator=(const TWipeOnExit&) = delete;
-    ~TWipeOnExit();
-
-private:
-    QString& FSecret;
-};
-
 // Asks for an entry's second password the same way. A wrong password fails with "Invalid password."; an ended input
 // declines, which the policy turns into an abort.
 class TCliSecondPasswordPrompt : public ISecondPasswordPrompt

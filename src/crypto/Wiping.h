@@ -34,6 +34,19 @@ void WipeBytes(QByteArray& bytes);
 // The same for the UTF-16 buffer of a text.
 void WipeString(QString& text);
 
+// Wipes a text that held a secret when the scope ends, on every exit path.
+class TWipeOnExit
+{
+public:
+    explicit TWipeOnExit(QString& secret) : FSecret(secret) {}
+    TWipeOnExit(const TWipeOnExit&) = delete;
+    TWipeOnExit& operator=(const TWipeOnExit&) = delete;
+    ~TWipeOnExit() { WipeString(FSecret); }
+
+private:
+    QString& FSecret;
+};
+
 // Overwrites the whole content of a random-access device open for writing (a QBuffer or a temporary file) from
 // its start to its size, then returns to the start. Other devices are left as they are.
 void WipeDevice(QIODevice& device);

@@ -18,11 +18,7 @@ std::unique_ptr<TPassFile> CreateEmptyDatabase(TCurFile& file, const QString& pa
     auto database = std::make_unique<TPassFile>();
     // The password enters the key as typed.
     QString used = UsesPassword(file.AuthType) ? password : QString();
-    struct Wipe
-    {
-        QString& text;
-        ~Wipe() { WipeString(text); }
-    } wipe{used};
+    TWipeOnExit wipe(used);
     database->Hint = file.Hint;
     if (!used.isEmpty())
         database->MPHistoryItems.AddNew(used, NewDatabaseHistoryLength);
@@ -36,4 +32,13 @@ std::unique_ptr<TPassFile> CreateEmptyDatabase(TCurFile& file, const QString& pa
     file.KDFSalt = database->FingerPrint;
     file.Key = MakeKey(used, UsesKeyFile(file.AuthType) ? keyFileKey : nullptr, file);
     return database;
+}
+
+void KeyUnderNewMasterPassword(TPassFile& database, TCurFile& file, const QString& password, const TKey256* keyFileKey)
+{
+    const bool withPassword = UsesPassword(file.AuthType);
+    if (withPassword && !password.isEmpty())
+        database.MPHistoryItems.AddNew(password, NewDatabaseHistoryLength);
+    file.Key = MakeKey(withPassword ? password : QString(), UsesKeyFile(file.AuthType) ? keyFileKey : nullptr, file);
+    database.OpenedUnencrypted = false;
 }

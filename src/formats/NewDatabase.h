@@ -19,3 +19,10 @@ void ChooseNewEncryption(TCurFile& file, bool advanced, qint32 iterations);
 // categories. Then makes `file.Key` from the password and the key file's key, each only when the authentication type
 // asks for it: a password left over from another type is ignored. Writes nothing.
 std::unique_ptr<TPassFile> CreateEmptyDatabase(TCurFile& file, const QString& password, const TKey256* keyFileKey);
+
+// Keys a database that was read from a clear document under its first master password, chosen now: the typed
+// password at opening was never checked, so the database may not be saved under it. The password (used only when
+// the authentication type asks for one) goes into the master-password history, and `file.Key` is made from it and
+// the key file's key; the database no longer counts as opened unencrypted.
+void KeyUnderNewMasterPassword(TPassFile& database, TCurFile& file, const QString& password,
+                               const TKey256* keyFileKey);

@@ -102,6 +102,9 @@ public:
     bool confirmMasterPassword(const TCurFile& file);
     // Confirms a permanent deletion on a server database: mrYes (with the trimmed reason) or mrCancel.
     TModalResult confirmReason(const TPassFile& database, QString& reason);
+    // Asks twice for the master password the database `fileName`, stored without encryption, is saved under;
+    // `password` receives it as typed (ui/frmNewMasterPassword.cpp).
+    bool askNewMasterPassword(const QString& fileName, const QString& hint, QString& password);
     // The icon chooser: built-in icons and the database's shown custom icons. On confirmation `imageIndex` and
     // `custom` are the choice.
     bool chooseIcon(const TPassFile& database, int& imageIndex, bool& custom);

@@ -2,7 +2,9 @@
 
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
+#include "formats/FileTypes.h"
 #include "formats/KeyFile.h"
+#include "formats/NewDatabase.h"
 #include "model/Clock.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
@@ -330,6 +332,11 @@ void TMainView::ProcessLogin()
         static_cast<QStackedLayout*>(layout())->setCurrentWidget(layMain);
         layMain->show();
         LoginFrame->hide();
+        if (WorkingFile->OpenedUnencrypted)
+            FMainForm.dialogs().showError(
+                LwTr("The database \"%s\" is not encrypted: it opens with any password. A master password is asked "
+                     "for when it is saved.")
+                    .replace(QStringLiteral("%s"), QFileInfo(CurFile.LocalFileName).fileName()));
     }
 }
 
@@ -360,9 +367,28 @@ bool TMainView::OpenPasswordFile(TCurFile& file, std::unique_ptr<TPassFile> data
     return true;
 }
 
+bool TMainView::keyClearDatabase()
+{
+    if (!WorkingFile->OpenedUnencrypted)
+        return true;
+    QString password;
+    TWipeOnExit wipe(password);
+    if (UsesPassword(CurFile.AuthType) &&
+        !FMainForm.dialogs().askNewMasterPassword(QFileInfo(CurFile.LocalFileName).fileName(), WorkingFile->Hint,
+                                                  password))
+        return false;
+    TKey256 keyFileKey;
+    const bool withKeyFile = UsesKeyFile(CurFile.AuthType);
+    if (withKeyFile && !ReadKeyFile(CurFile.KeyFileName, keyFileKey, FMainForm.dialogs()))
+        return false;
+    KeyUnderNewMasterPassword(*WorkingFile, CurFile, password, withKeyFile ? &keyFileKey : nullptr);
+    keyFileKey.clear();
+    return true;
+}
+
 bool TMainView::SaveFileObject()
 {
-    if (!WorkingFile)
+    if (!WorkingFile || !keyClearDatabase())
         return false;
     const bool saved = FMainForm.SaveFileObject(CurFile, *WorkingFile);
     if (saved)
@@ -373,7 +399,8 @@ bool TMainView::SaveFileObject()
 
 void TMainView::ProcessBackup()
 {
-    if (!WorkingFile)
+    // A copy written from memory is encrypted like a save; an unchanged clear file is copied as it is.
+    if (!WorkingFile || (FModified && !keyClearDatabase()))
         return;
     WriteBackup(FMainForm.settings().BackupDirectory, FMainForm.settings().BackupNumber, CurFile, *WorkingFile,
                 FModified);

@@ -84,6 +84,9 @@ private:
     void UseItem(TInfo2Item* item);
     bool carriedOut(const QString& name) const;
     void showLogin(const QString& okCaption);
+    // A database read from a clear document is keyed under a master password asked for now, before anything of
+    // it is written encrypted; false when the user cancelled (nothing may be written then).
+    bool keyClearDatabase();
 
     TfrmMain& FMainForm;
     QList<QAction*> FActions;

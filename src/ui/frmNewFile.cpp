@@ -56,6 +56,18 @@ QString NewFilePath(const TNewFileInput& input, const QString& folder)
     return QDir(folder).filePath(base + extension);
 }
 
+TNewFileProblem CheckNewMasterPassword(const QString& password, const QString& confirm, const QString& hint)
+{
+    const QString typed = trimmed(password);
+    if (typed.isEmpty())
+        return {TNewFileProblem::Password, LwTr("Please enter a non-empty master password."), true};
+    if (typed != trimmed(confirm))
+        return {TNewFileProblem::Confirm, LwTr("The entered passwords do not match.")};
+    if (hint.contains(typed))
+        return {TNewFileProblem::Hint, LwTr("The hint cannot contain the master password in open form.")};
+    return {};
+}
+
 TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& folder, const QString& keyFilePath)
 {
     const QString name = trimmed(input.FileName);
@@ -71,13 +83,9 @@ TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& fol
     if (QFileInfo::exists(path))
         return {TNewFileProblem::FileName, LwTr("File \"%s\" already exists.").replace(QStringLiteral("%s"), path)};
     if (usesPassword(input.AuthenticationType)) {
-        const QString password = trimmed(input.Password);
-        if (password.isEmpty())
-            return {TNewFileProblem::Password, LwTr("Please enter a non-empty master password."), true};
-        if (password != trimmed(input.Confirm))
-            return {TNewFileProblem::Confirm, LwTr("The entered passwords do not match.")};
-        if (input.Hint.contains(password))
-            return {TNewFileProblem::Hint, LwTr("The hint cannot contain the master password in open form.")};
+        const TNewFileProblem problem = CheckNewMasterPassword(input.Password, input.Confirm, input.Hint);
+        if (problem.field != TNewFileProblem::None)
+            return problem;
     }
     // The hint travels in the file's clear header: it is kept short enough to be read back.
     if (input.Hint.size() > MaxHintLength)

@@ -45,6 +45,10 @@ struct TNewFileProblem
 // The path of the new file: `folder` joined with the trimmed name, its extension replaced by the type's.
 QString NewFilePath(const TNewFileInput& input, const QString& folder);
 
+// Checks a new master password and its confirmation (blanks at either end do not count): not empty, confirmed, and
+// not standing in the hint in open form.
+TNewFileProblem CheckNewMasterPassword(const QString& password, const QString& confirm, const QString& hint);
+
 // Checks the input in the order the user reads the dialog. `keyFilePath` is the key file made a full path.
 TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& folder, const QString& keyFilePath);
 
