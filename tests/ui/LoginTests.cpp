@@ -397,3 +397,26 @@ TEST_F(LoginTest, ImportCopiesIntoTheDocumentsFolderAfterAskingToReplace)
     EXPECT_EQ(form->CurrentView->CurFile.DisplayFileName, target);
     EXPECT_EQ(depth.value(), 0);
 }
+
+TEST_F(LoginTest, ASaveNeverOverwritesAnotherProgramsChangeAndKeepsTheDatabaseOpen)
+{
+    TMainView& view = openedView(QStringLiteral("Family.lwkd"));
+    ASSERT_NE(view.WorkingFile, nullptr);
+    // Another program writes the file after it was opened here.
+    const QByteArray theirs = bytesOf(databasePath) + "their change";
+    {
+        QFile file(databasePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(theirs);
+    }
+    view.WorkingFile->Passwords.Add()->ID = QStringLiteral("Bank");
+    view.FModified = true;
+    dialogs.messages.clear();
+    EXPECT_FALSE(view.SaveFileObject());
+    EXPECT_EQ(bytesOf(databasePath), theirs);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("was changed by another program")));
+    ASSERT_NE(view.WorkingFile, nullptr);
+    EXPECT_EQ(view.WorkingFile->Passwords.Count(), 2);
+    EXPECT_TRUE(view.FModified);
+}
