@@ -8,6 +8,7 @@
 #include "formats/DatabaseKey.h"
 #include "formats/PortableDates.h"
 #include "formats/PortableSections.h"
+#include "model/FolderDepth.h"
 #include "model/Clock.h"
 #include "model/DocumentNumbers.h"
 #include "model/Info2Item.h"
@@ -107,6 +108,7 @@ private:
     const bool FEncrypted;
     const bool FWithSubfolders;
     const TPortableFilter& FFilter;
+    std::size_t FOpenGroups = 0;
 
     static constexpr qsizetype kRun = 32 * 1024;
     QString FText;
@@ -194,6 +196,10 @@ void TPortableTextWriter::section(QString& out, const char16_t* open, const QStr
 void TPortableTextWriter::writeGroup(QString& out, const TInfo2Item* owner, const TInfo2Items& list,
                                      const QString& rootName)
 {
+    // The document's top group is no folder of the tree; the folders below it may nest only as deep as a reader
+    // takes, or the export would not import again.
+    if (FOpenGroups > 0)
+        CheckFolderDepth(FOpenGroups - 1);
     if (owner == nullptr) {
         lit(out, u"<group name=\"");
         appendXmlEscaped(out, rootName);
@@ -218,7 +224,9 @@ void TPortableTextWriter::writeGroup(QString& out, const TInfo2Item* owner, cons
         appendXmlEscaped(out, QString::fromUtf8(owner->Comment));
         lit(out, u"\">\n");
     }
+    ++FOpenGroups;
     writeChildren(out, list);
+    --FOpenGroups;
     lit(out, u"</GROUP>\n");
 }
 

@@ -9,6 +9,7 @@
 #include "model/CodingThread.h"
 #include "model/Compression.h"
 #include "model/DocumentNumbers.h"
+#include "model/FolderDepth.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "model/TextUtils.h"
@@ -407,6 +408,8 @@ private:
 
     void writeGroup(const TInfo2Item& group, TListKind kind, bool trash)
     {
+        // A tree nested deeper than a reader takes would be saved into a file that no longer opens.
+        CheckFolderDepth(FOpenFolders);
         out.lit("<group");
         attr(out, "name", group.ID);
         attr(out, "fingerprint", group.FingerPrint());
@@ -416,7 +419,9 @@ private:
         attr(out, "category", group.Category);
         attr(out, "comments", group.Comment);
         out.lit(">");
+        ++FOpenFolders;
         writeList(group.SubItems(), kind, trash);
+        --FOpenFolders;
         close(out, "group");
     }
 
@@ -535,6 +540,7 @@ private:
     }
 
     const TPassFile& F;
+    std::size_t FOpenFolders = 0;
     TDocumentText& out;
 };
 
