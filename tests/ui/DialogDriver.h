@@ -115,13 +115,7 @@ protected:
         return result;
     }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const auto& message : dialogs.messages)
-            texts << message.text;
-        return texts;
-    }
+    QStringList messageTexts() const { return dialogs.messageTexts(); }
 
     TDialogDepth depth;
     TScriptedDialogs dialogs{depth};

@@ -66,13 +66,7 @@ protected:
         return path;
     }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const auto& m : dialogs.messages)
-            texts << m.text;
-        return texts;
-    }
+    QStringList messageTexts() const { return dialogs.messageTexts(); }
 
     QTemporaryDir home;
     std::unique_ptr<TSettings> settings;

@@ -42,6 +42,15 @@ public:
     std::deque<QString> fileAnswers;
     QList<FileRequest> fileRequests;
 
+    // The texts of the messages shown so far, in order.
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : messages)
+            texts << message.text;
+        return texts;
+    }
+
 protected:
     TModalResult doMessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons,
                               TMsgDlgBtn defaultButton) override
