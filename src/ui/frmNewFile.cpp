@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "ui/DialogSeam.h"
 #include "ui/InputEdits.h"
+#include "ui/KeyFileChoosers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,11 +91,6 @@ TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& fol
             return {TNewFileProblem::KeyFile, LwTr("Cannot open the external key file.")};
     }
     return {};
-}
-
-qint32 MeasuredIterations()
-{
-    return CalibratePBKDF2Iterations();
 }
 
 std::unique_ptr<TPassFile> MakeNewDatabase(const TNewFileInput& input, const QString& folder,
@@ -284,32 +280,16 @@ void TfrmNewFile::cbAuthenticationTypeChange()
 
 void TfrmNewFile::EllipsesEditButton1Click()
 {
-    const QString current = keyFilePath();
-    const bool exists = !current.isEmpty() && QFileInfo(current).isFile();
-    const QString chosen =
-        FDialogs.openFileName(LwTr("Key file:"), exists ? QFileInfo(current).absolutePath() : FFolder,
-                              {LwTr("Key files (*.kyf)"), LwTr("All files (*)")}, exists ? current : QString());
+    const QString chosen = PickKeyFile(FDialogs, keyFilePath(), FFolder);
     if (!chosen.isEmpty())
-        cbExtKeyFile->setText(QFileInfo(chosen).absoluteFilePath());
+        cbExtKeyFile->setText(chosen);
 }
 
 void TfrmNewFile::btnExtKeyGenerateClick()
 {
-    QString chosen =
-        FDialogs.saveFileName(LwTr("Key file:"), FFolder, {LwTr("Key file (*.kyf)"), LwTr("All files (*)")});
-    if (chosen.isEmpty())
-        return;
-    if (QFileInfo(chosen).suffix().isEmpty()) {
-        chosen += QStringLiteral(".kyf");
-        // The chooser asked about the name without the extension; replacing a key file locks the user out of every
-        // database that uses it, so the name with it is asked about too.
-        if (QFileInfo::exists(chosen) &&
-            !FDialogs.confirm(
-                LwTr("File \"%s\" already exists. Do you want to replace it?").replace(QStringLiteral("%s"), chosen)))
-            return;
-    }
-    if (WriteKeyFile(chosen, FDialogs))
-        cbExtKeyFile->setText(QFileInfo(chosen).absoluteFilePath());
+    const QString made = GenerateKeyFile(FDialogs, FFolder);
+    if (!made.isEmpty())
+        cbExtKeyFile->setText(made);
 }
 
 void TfrmNewFile::btnFolderClick()
