@@ -12,8 +12,10 @@
 #include "ui/frmAbout.h"
 #include "ui/frmAskPassword.h"
 #include "ui/frmAskSecondPassword.h"
+#include "ui/frmChangePass.h"
 #include "ui/frmConfirmReason.h"
 #include "ui/frmEditCustomField.h"
+#include "ui/frmFileProps.h"
 #include "ui/frmGroup.h"
 #include "ui/frmImageListEditor.h"
 #include "ui/frmMain.h"
@@ -119,6 +121,21 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
     {"preferences-storage", [](Samples&, TfrmMain& f) { return options(f, TfrmOptions::pgStorage); }},
     {"preferences-network", [](Samples&, TfrmMain& f) { return options(f, TfrmOptions::pgNetwork); }},
     {"about", [](Samples&, TfrmMain& f) { return new TfrmAbout(nullptr, &f); }},
+    // Database properties and the authentication wizard.
+    {"properties",
+     [](Samples& s, TfrmMain& f) {
+         return new TfrmFileProps(f.dialogs(), s.database, s.file, 0, CalibratedIterations, &f);
+     }},
+    {"properties-content",
+     [](Samples& s, TfrmMain& f) {
+         return new TfrmFileProps(f.dialogs(), s.database, s.file, 2, CalibratedIterations, &f);
+     }},
+    {"change-auth",
+     [](Samples& s, TfrmMain& f) {
+         s.file.AuthType = atPasswordAndExtKey;
+         s.database.AuthType = atPasswordAndExtKey;
+         return new TfrmChangePass(f.dialogs(), s.database, s.file, CalibratedIterations, &f);
+     }},
 };
 
 } // namespace
