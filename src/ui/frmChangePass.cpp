@@ -8,6 +8,7 @@
 #include "model/PassFile.h"
 #include "model/XmlText.h"
 #include "settings/FileLocation.h"
+#include "ui/ControlRow.h"
 #include "ui/DialogSeam.h"
 #include "ui/InputEdits.h"
 #include "ui/KeyFileChoosers.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,14 +157,7 @@ TfrmChangePass::TfrmChangePass(IDialogSeam& dialogs, const TPassFile& database, 
         return form;
     };
     auto row = [](QFormLayout* form, const char* name, const QString& label, std::initializer_list<QWidget*> controls) {
-        auto* widget = new QWidget(form->parentWidget());
-        widget->setObjectName(QString::fromLatin1(name));
-        auto* layout = new QHBoxLayout(widget);
-        layout->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* control : controls) {
-            control->setParent(widget);
-            layout->addWidget(control, control == *controls.begin() ? 1 : 0);
-        }
+        QWidget* widget = NewControlRow(form->parentWidget(), name, controls);
         form->addRow(label, widget);
         return widget;
     };
@@ -206,10 +199,12 @@ TfrmChangePass::TfrmChangePass(IDialogSeam& dialogs, const TPassFile& database, 
     memComments = new QPlainTextEdit(database.Comments, this);
     memComments->setObjectName(QStringLiteral("memComments"));
     memComments->setTabChangesFocus(true);
+    memComments->setFixedHeight(memComments->fontMetrics().lineSpacing() * 5);
     row(step3, "layComments", LwTr("Description:"), {memComments});
     memHint = new QPlainTextEdit(database.Hint, this);
     memHint->setObjectName(QStringLiteral("memHint"));
     memHint->setTabChangesFocus(true);
+    memHint->setFixedHeight(memHint->fontMetrics().lineSpacing() * 4);
     row(step3, "layHint", LwTr("Hint:"), {memHint});
 
     // The base closes on Cancel; here that button also steps back.

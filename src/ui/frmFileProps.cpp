@@ -7,6 +7,7 @@
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "settings/FileLocation.h"
+#include "ui/ControlRow.h"
 #include "ui/DialogSeam.h"
 #include "ui/EntryListLogic.h"
 #include "ui/ViewImages.h"
@@ -17,7 +18,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -58,17 +58,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     pushButton->setObjectName(QString::fromLatin1(name));
     pushButton->setAutoDefault(false);
     return pushButton;
-}
-
-// A row of controls whose first control takes the room.
-QWidget* controlRow(QWidget* parent, std::initializer_list<QWidget*> controls)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control : controls)
-        layout->addWidget(control, control == *controls.begin() ? 1 : 0);
-    return row;
 }
 
 QFormLayout* addPage(QTabWidget* tabs, const char* name, const QString& title)
@@ -160,7 +149,7 @@ TfrmFileProps::TfrmFileProps(IDialogSeam& dialogs, TPassFile& database, const TC
     imgEntryIcon = new QLabel(this);
     imgEntryIcon->setObjectName(QStringLiteral("imgEntryIcon"));
     imgEntryIcon->setPixmap(TViewImages().Icon(ImageDatabaseRoot).pixmap(32, 32));
-    general->addRow(LwTr("File Name:"), controlRow(this, {edtFileName, imgEntryIcon}));
+    general->addRow(LwTr("File Name:"), NewControlRow(this, nullptr, {edtFileName, imgEntryIcon}));
     edtLocation = readOnlyBox(this, "edtLocation");
     general->addRow(LwTr("Location:"), edtLocation);
     edtSize = readOnlyBox(this, "edtSize");
@@ -170,10 +159,12 @@ TfrmFileProps::TfrmFileProps(IDialogSeam& dialogs, TPassFile& database, const TC
     memComments = new QPlainTextEdit(database.Comments, this);
     memComments->setObjectName(QStringLiteral("memComments"));
     memComments->setTabChangesFocus(true);
+    memComments->setFixedHeight(memComments->fontMetrics().lineSpacing() * 5);
     general->addRow(LwTr("Comments:"), memComments);
     memHint = new QPlainTextEdit(database.Hint, this);
     memHint->setObjectName(QStringLiteral("memHint"));
     memHint->setTabChangesFocus(true);
+    memHint->setFixedHeight(memHint->fontMetrics().lineSpacing() * 4);
     general->addRow(LwTr("Hint:"), memHint);
     edtContains = readOnlyBox(this, "edtContains");
     general->addRow(LwTr("Contains:"), edtContains);
@@ -186,21 +177,21 @@ TfrmFileProps::TfrmFileProps(IDialogSeam& dialogs, TPassFile& database, const TC
     cbAuthenticationType->setCurrentIndex(database.AuthType);
     cbAuthenticationType->setEnabled(false);
     btnChangeAuth = button(this, "btnChangeAuth", LwTr("Change..."));
-    security->addRow(LwTr("Authentication:"), controlRow(this, {cbAuthenticationType, btnChangeAuth}));
+    security->addRow(LwTr("Authentication:"), NewControlRow(this, nullptr, {cbAuthenticationType, btnChangeAuth}));
 
     QFormLayout* content = addPage(TabControl1, "tsContent", LwTr("Content"));
     edtCustomIcons = readOnlyBox(this, "edtCustomIcons");
     btnDeleteIcons = button(this, "btnDeleteIcons", LwTr("Delete"));
-    content->addRow(LwTr("Custom icons:"), controlRow(this, {edtCustomIcons, btnDeleteIcons}));
+    content->addRow(LwTr("Custom icons:"), NewControlRow(this, nullptr, {edtCustomIcons, btnDeleteIcons}));
     edtAttachments = readOnlyBox(this, "edtAttachments");
     btnEditAttachments = button(this, "btnEditAttachments", LwTr("Delete"));
-    content->addRow(LwTr("Attachments:"), controlRow(this, {edtAttachments, btnEditAttachments}));
+    content->addRow(LwTr("Attachments:"), NewControlRow(this, nullptr, {edtAttachments, btnEditAttachments}));
     edtIgnoredWebsites = readOnlyBox(this, "edtIgnoredWebsites");
     btnDeleteWebsites = button(this, "btnDeleteWebsites", LwTr("Delete"));
-    content->addRow(LwTr("Ignored websites:"), controlRow(this, {edtIgnoredWebsites, btnDeleteWebsites}));
+    content->addRow(LwTr("Ignored websites:"), NewControlRow(this, nullptr, {edtIgnoredWebsites, btnDeleteWebsites}));
     edtRecycleBin = readOnlyBox(this, "edtRecycleBin");
     btnEmptyREcycleBin = button(this, "btnEmptyREcycleBin", LwTr("Delete"));
-    content->addRow(LwTr("Recycle Bin:"), controlRow(this, {edtRecycleBin, btnEmptyREcycleBin}));
+    content->addRow(LwTr("Recycle Bin:"), NewControlRow(this, nullptr, {edtRecycleBin, btnEmptyREcycleBin}));
     btnClearHistory = button(this, "btnClearHistory", LwTr("Delete"));
     chkKeepHistory = new QCheckBox(LwTr("Keep passwords history"), this);
     chkKeepHistory->setObjectName(QStringLiteral("chkKeepHistory"));
@@ -211,7 +202,8 @@ TfrmFileProps::TfrmFileProps(IDialogSeam& dialogs, TPassFile& database, const TC
     seMaxHistory->setObjectName(QStringLiteral("seMaxHistory"));
     seMaxHistory->setRange(1, 20);
     seMaxHistory->setValue(database.MaxHistory);
-    content->addRow(LwTr("History:"), controlRow(this, {chkKeepHistory, lblMaxHistory, seMaxHistory, btnClearHistory}));
+    content->addRow(LwTr("History:"),
+                    NewControlRow(this, nullptr, {chkKeepHistory, lblMaxHistory, seMaxHistory, btnClearHistory}));
     chkCompressed = new QCheckBox(LwTr("Use compression to reduce the Database size"), this);
     chkCompressed->setObjectName(QStringLiteral("chkCompressed"));
     chkCompressed->setChecked(database.Compressed);

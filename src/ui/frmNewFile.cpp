@@ -9,6 +9,7 @@
 #include "model/XmlText.h"
 #include "settings/FileLocation.h"
 #include "settings/Settings.h"
+#include "ui/ControlRow.h"
 #include "ui/DialogSeam.h"
 #include "ui/InputEdits.h"
 #include "ui/KeyFileChoosers.h"
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -199,14 +199,7 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
 
 QWidget* TfrmNewFile::addRow(const char* name, const QString& label, std::initializer_list<QWidget*> controls)
 {
-    auto* row = new QWidget(this);
-    row->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control : controls) {
-        control->setParent(row);
-        layout->addWidget(control, control == *controls.begin() ? 1 : 0);
-    }
+    QWidget* row = NewControlRow(this, name, controls);
     FRows->addRow(label, row);
     return row;
 }
