@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -114,7 +115,9 @@ TCurFile MakeNewAuthentication(const TCurFile& current, int type, const QString&
 {
     TCurFile file = current;
     file.AuthType = TAuthenticationType(type);
-    ChooseNewEncryption(file, advanced, advanced ? iterations() : DefaultKDFIterations);
+    // A count the database already has is never lowered.
+    const qint32 kept = current.KDFType == kdfPBKDF2 ? current.KDFIterations : 0;
+    ChooseNewEncryption(file, advanced, advanced ? std::max(iterations(), kept) : DefaultKDFIterations);
     TKey256 keyFileKey;
     const bool withKeyFile = usesKeyFile(type);
     if (withKeyFile && !readKeyQuietly(keyFilePath, keyFileKey))
@@ -191,8 +194,9 @@ TfrmChangePass::TfrmChangePass(IDialogSeam& dialogs, const TPassFile& database, 
     layNewKeyFile = row(step2, "layNewKeyFile", LwTr("New key file:"), {cbExtKeyFile2, btnExtKeyGenerate});
     chkAdvancedEncryption = new QCheckBox(LwTr("Advanced encryption"), this);
     chkAdvancedEncryption->setObjectName(QStringLiteral("chkAdvancedEncryption"));
-    // Ticked when the database already has the strong choice, so that a change of password never weakens it.
-    chkAdvancedEncryption->setChecked(file.EncType == etAES_CBC && file.KDFType == kdfPBKDF2);
+    // Ticked when the database already has any part of the strong choice, so that a change of password never
+    // weakens it.
+    chkAdvancedEncryption->setChecked(file.EncType == etAES_CBC || file.KDFType == kdfPBKDF2);
     row(step2, "layAdvanced", QString(), {chkAdvancedEncryption});
 
     QFormLayout* step3 = page("tsStep3");

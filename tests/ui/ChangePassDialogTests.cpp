@@ -240,6 +240,7 @@ TEST_F(ChangePassTest, KeyFileAloneEmptiesThePasswordsAndAdvancedStaysTickedForA
     describe(atPasswordOnly);
     file.EncType = etAES_CBC;
     file.KDFType = kdfPBKDF2;
+    file.KDFIterations = 4096;
     file.Key = MakeKey(Password, nullptr, file);
     EXPECT_TRUE(runWizard([&](TfrmChangePass& form) {
         EXPECT_TRUE(form.chkAdvancedEncryption->isChecked());
@@ -258,8 +259,30 @@ TEST_F(ChangePassTest, KeyFileAloneEmptiesThePasswordsAndAdvancedStaysTickedForA
     RecordingReporter reporter;
     ASSERT_TRUE(ReadKeyFile(newKey, key, reporter));
     EXPECT_EQ(file.AuthType, atExtKeyOnly);
+    // The database's own count is higher than the calibrated one here, and is kept.
+    EXPECT_EQ(file.KDFIterations, 4096);
     EXPECT_EQ(file.KeyFileName, newKey);
     EXPECT_TRUE(file.Key == MakeKey(QString(), &key, file));
+}
+
+TEST_F(ChangePassTest, AdvancedEncryptionIsTickedWhenTheDatabaseHasAnyPartOfIt)
+{
+    describe(atPasswordOnly);
+    const struct
+    {
+        TEncryptionType enc;
+        TKDFType kdf;
+        bool ticked;
+    } cases[] = {{etAES_ECB, kdfLMD, false},
+                 {etAES_CBC, kdfLMD, true},
+                 {etAES_ECB, kdfPBKDF2, true},
+                 {etAES_CBC, kdfPBKDF2, true}};
+    for (const auto& c : cases) {
+        file.EncType = c.enc;
+        file.KDFType = c.kdf;
+        TfrmChangePass form(dialogs, scratch, file, [] { return TestIterations; });
+        EXPECT_EQ(form.chkAdvancedEncryption->isChecked(), c.ticked) << c.enc << " " << c.kdf;
+    }
 }
 
 } // namespace
