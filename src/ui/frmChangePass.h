@@ -35,8 +35,7 @@ TAuthProblem CheckDescription(int type, const QString& password, const QString& 
 
 // The description of the same file under the new authentication: type, key file, encryption (advanced: the same
 // strong choice a new database gets, with the iteration count from `iterations`, or the file's own PBKDF2 count
-// when that is higher) and the key made from the
-// password as typed and the key file. The salt stays the database's.
+// when that is higher) and the key made from the password as typed and the key file. The salt stays the database's.
 TCurFile MakeNewAuthentication(const TCurFile& current, int type, const QString& password, const QString& keyFilePath,
                                bool advanced, const TIterationSource& iterations);
 
