@@ -94,8 +94,9 @@ protected:
         TakeHeaderValues(database, file);
         TKey256 key;
         RecordingReporter reporter;
-        if (UsesKeyFile(TAuthenticationType(with.type)))
+        if (UsesKeyFile(TAuthenticationType(with.type))) {
             EXPECT_TRUE(ReadKeyFile(with.keyFile, key, reporter));
+        }
         file.Key = MakeKey(UsesPassword(TAuthenticationType(with.type)) ? with.password : QString(),
                            UsesKeyFile(TAuthenticationType(with.type)) ? &key : nullptr, file);
         SaveDatabase(database, file);
@@ -118,8 +119,9 @@ protected:
         std::unique_ptr<TPassFile> database = openWith(path, with, file);
         const TInfo2Item* document = database->Passwords.Find(QStringLiteral("Contract"));
         ASSERT_TRUE(document);
-        if (kind == ftLWKE)
+        if (kind == ftLWKE) {
             EXPECT_EQ(LoadDocumentBytes(file, *document), "the contract");
+        }
     }
 
     QTemporaryDir dir;
@@ -172,8 +174,9 @@ TEST_P(AuthenticationTypeChange, OpensWithTheNewCredentialsOnlyAndKeepsStoredDoc
     EXPECT_EQ(header.AuthType, change.to);
     EXPECT_EQ(header.EncType, change.advanced ? etAES_CBC : etAES_ECB);
     EXPECT_EQ(header.KDFType, change.advanced ? kdfPBKDF2 : kdfLMD);
-    if (change.advanced)
+    if (change.advanced) {
         EXPECT_EQ(header.KDFIterations, TestIterations);
+    }
 }
 
 std::vector<TypeChange> allTypeChanges()

@@ -173,8 +173,9 @@ TEST_P(ChangePassRefusal, ShowsItsMessageAndFocusesTheInput)
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(form.step(), refusal.step);
         EXPECT_EQ(focusedName(form), QString::fromLatin1(refusal.focus));
-        if (name == QLatin1String("wrong password"))
+        if (name == QLatin1String("wrong password")) {
             EXPECT_TRUE(form.edtPassword->text().isEmpty());
+        }
         // Go Back down to step 1, then Cancel.
         while (form.isVisible())
             form.FButtonCancel->click();

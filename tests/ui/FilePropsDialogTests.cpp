@@ -188,8 +188,9 @@ protected:
         const bool saved = runProperties(
             [&](TfrmFileProps& form) {
                 control<QPushButton>(form, deletion.button).click();
-                if (deletion.countBox)
+                if (deletion.countBox) {
                     EXPECT_EQ(control<QLineEdit>(form, deletion.countBox).text(), QStringLiteral("0"));
+                }
                 return save ? clickSave(form) : cancel(form, *form.edtContains, false);
             },
             2);
@@ -218,8 +219,9 @@ TEST_P(FilePropsDeletion, ConfirmedThenSavedDeletesAndTheFileReopensWithout)
     // Nothing else went: the tree and the settings stay.
     EXPECT_EQ(CountFileContents(*reopened).Passwords, 3);
     EXPECT_EQ(reopened->SitesToIgnore.Count(), 2);
-    if (QString::fromLatin1(GetParam().button) == QLatin1String("btnEditAttachments"))
+    if (QString::fromLatin1(GetParam().button) == QLatin1String("btnEditAttachments")) {
         EXPECT_EQ(reopened->TrashCan[0]->Attachments().Count(), 1) << "the trash keeps its attachments";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
