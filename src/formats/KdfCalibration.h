@@ -12,6 +12,9 @@ inline constexpr qint32 MinimumPBKDF2Iterations = 1300000;
 // How long deriving a new database's key should take on the machine that makes it.
 inline constexpr double PBKDF2TargetSeconds = 0.5;
 
+// Gives the PBKDF2 iteration count of a key made with advanced encryption.
+using TIterationSource = std::function<qint32()>;
+
 // Seconds that one derivation of a database key with `iterations` iterations takes.
 using TDerivationTimer = std::function<double(qint32 iterations)>;
 
@@ -23,3 +26,9 @@ double TimePBKDF2Derivation(qint32 iterations);
 // never above what a header holds; a timer that measures nothing gives the minimum.
 qint32 CalibratePBKDF2Iterations(const TDerivationTimer& timer = TimePBKDF2Derivation,
                                  double targetSeconds = PBKDF2TargetSeconds);
+
+// The count calibrated on this machine with the default target.
+inline qint32 CalibratedIterations()
+{
+    return CalibratePBKDF2Iterations();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crypto/Keys.h"
+#include "formats/KdfCalibration.h"
 #include "formats/Reporter.h"
 #include "policy/SecondPasswordPrompt.h"
 #include "settings/FolderChooser.h"
@@ -112,6 +113,18 @@ public:
     // `password` is the generated (or typed) password and the options are remembered for the rest of the run.
     bool showPasswordGenerator(QString& password, const TPassFile* database);
     // ---- end of the small dialogs
+
+    // ---- Database properties and the authentication wizard (ui/frmFileProps.cpp, ui/frmChangePass.cpp).
+    // The properties of the open database `file` describes, on page `page`. On Save of a database that may be
+    // changed the settings and confirmed deletions are applied; an authentication chosen in the wizard is saved at
+    // once under the new key (`file` follows only when that succeeded; a failure has been shown and the old key
+    // stays). True when closed with Save. `iterations` gives the PBKDF2 count of advanced encryption.
+    bool showFileProperties(TPassFile& database, TCurFile& file, int page,
+                            const TIterationSource& iterations = CalibratedIterations);
+    // The authentication wizard: checks the credentials `file` was opened with and, on confirmation, makes `file`
+    // the new authentication (key made) and gives `database` its description, hint and key-making values.
+    bool changeAuthentication(TPassFile& database, TCurFile& file, const TIterationSource& iterations);
+    // ---- end of database properties
 
 protected:
     // The window the dialogs belong to, or null.

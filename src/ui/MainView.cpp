@@ -108,7 +108,7 @@ const struct
 
 // The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
 // pop-up menus, until its command exists; the navigation and check-mode actions are the browser's.
-constexpr const char* CarriedOut[] = {"acLock", "acClose", "acSaveList", "acBackup"};
+constexpr const char* CarriedOut[] = {"acLock", "acClose", "acSaveList", "acBackup", "acProperties"};
 
 } // namespace
 
@@ -242,6 +242,8 @@ void TMainView::createActions()
             [this] { FMainForm.guarded([this] { SaveFileObject(); }); });
     connect(action(QStringLiteral("acBackup")), &QAction::triggered, this,
             [this] { FMainForm.guarded([this] { ProcessBackup(); }); });
+    connect(action(QStringLiteral("acProperties")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { acPropertiesExecute(); }); });
 }
 
 QAction* TMainView::action(const QString& name) const
@@ -404,6 +406,18 @@ void TMainView::ProcessBackup()
         return;
     WriteBackup(FMainForm.settings().BackupDirectory, FMainForm.settings().BackupNumber, CurFile, *WorkingFile,
                 FModified);
+}
+
+void TMainView::acPropertiesExecute()
+{
+    if (!WorkingFile || !FMainForm.dialogs().showFileProperties(*WorkingFile, CurFile, 0, FIterations))
+        return;
+    if (!WorkingFile->CanModify || CurFile.IsReadOnly || CurFile.Location == TFileLocation::flLWServer)
+        return;
+    // Icons, attachments, history or trash may be gone: the tree and list are shown again from the database.
+    Browser->SetDatabase(WorkingFile.get(), QFileInfo(CurFile.LocalFileName).fileName());
+    Browser->MainListChange();
+    SetModified(true);
 }
 
 void TMainView::ClosePasswordFile()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/CurFile.h"
+#include "formats/KdfCalibration.h"
 
 #include <QHash>
 #include <QWidget>
@@ -40,6 +41,10 @@ public:
     void acCloseExecute();
     // Asks whether to save a modified database: true to go on (saved, or changes given up), false to stay.
     bool CanContinueOnSave();
+    // Shows the database properties; afterwards the tree and list show the database as it now is.
+    void acPropertiesExecute();
+    // Where advanced encryption chosen in the properties gets its PBKDF2 count (tests give a small one).
+    void SetIterationSource(TIterationSource iterations) { FIterations = std::move(iterations); }
     // Writes a numbered backup copy of the open database into the backup folder.
     void ProcessBackup();
     // Recomputes the enabled state of the actions.
@@ -91,4 +96,5 @@ private:
     TfrmMain& FMainForm;
     QList<QAction*> FActions;
     QHash<QString, QAction*> FActionByName;
+    TIterationSource FIterations = CalibratedIterations;
 };

@@ -12,8 +12,10 @@
 #include "ui/frmAbout.h"
 #include "ui/frmAskPassword.h"
 #include "ui/frmAskSecondPassword.h"
+#include "ui/frmChangePass.h"
 #include "ui/frmConfirmReason.h"
 #include "ui/frmEditCustomField.h"
+#include "ui/frmFileProps.h"
 #include "ui/frmGroup.h"
 #include "ui/frmImageListEditor.h"
 #include "ui/frmMain.h"
@@ -92,8 +94,7 @@ QDialog* options(TfrmMain& form, int page)
 }
 
 const std::pair<const char*, SampleDialog::Factory> Factories[] = {
-    {"folder",
-     [](Samples& s, TfrmMain& f) { return new TfrmGroup(f.dialogs(), *s.folder, false, s.database, &f); }},
+    {"folder", [](Samples& s, TfrmMain& f) { return new TfrmGroup(f.dialogs(), *s.folder, false, s.database, &f); }},
     {"field", [](Samples& s, TfrmMain& f) { return new TfrmEditCustomField(f.dialogs(), *s.field, false, &f); }},
     {"tan", [](Samples& s, TfrmMain& f) { return new TfrmTANEditor(f.dialogs(), *s.tan, true, &f); }},
     {"second-password", [](Samples& s, TfrmMain& f) { return new TfrmSecondPassword(f.dialogs(), &s.secondKey, &f); }},
@@ -102,7 +103,9 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
     {"ask-password", [](Samples& s, TfrmMain& f) { return new TfrmAskPassword(f.dialogs(), s.file, &f); }},
     {"reason", [](Samples&, TfrmMain& f) { return new TfrmConfirmReason(f.dialogs(), true, &f); }},
     {"icons",
-     [](Samples& s, TfrmMain& f) { return new TfrmImageListEditor(f.dialogs(), s.database, {12, false}, &f); }},
+     [](Samples& s, TfrmMain& f) {
+         return new TfrmImageListEditor(f.dialogs(), s.database, {12, false}, &f);
+     }},
     {"generator",
      [](Samples&, TfrmMain& f) { return new TfrmRandPass(f.dialogs(), TGeneratorOptions(), nullptr, nullptr, &f); }},
     {"newfile", [](Samples&, TfrmMain& f) { return newFile(f, atPasswordOnly); }},
@@ -119,6 +122,22 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
     {"preferences-storage", [](Samples&, TfrmMain& f) { return options(f, TfrmOptions::pgStorage); }},
     {"preferences-network", [](Samples&, TfrmMain& f) { return options(f, TfrmOptions::pgNetwork); }},
     {"about", [](Samples&, TfrmMain& f) { return new TfrmAbout(nullptr, &f); }},
+    // Database properties and the authentication wizard.
+    {"properties",
+     [](Samples& s, TfrmMain& f) {
+         s.file.LocalFileName = QStringLiteral("family.lwke");
+         return new TfrmFileProps(f.dialogs(), s.database, s.file, 0, CalibratedIterations, &f);
+     }},
+    {"properties-content",
+     [](Samples& s, TfrmMain& f) {
+         return new TfrmFileProps(f.dialogs(), s.database, s.file, 2, CalibratedIterations, &f);
+     }},
+    {"change-auth",
+     [](Samples& s, TfrmMain& f) {
+         s.file.AuthType = atPasswordAndExtKey;
+         s.database.AuthType = atPasswordAndExtKey;
+         return new TfrmChangePass(f.dialogs(), s.database, s.file, CalibratedIterations, &f);
+     }},
 };
 
 } // namespace

@@ -23,10 +23,10 @@ TFolderInput FolderInputOf(const TInfo2Item& folder)
     return {folder.ID, folder.GetComment(), folder.Category, folder.ImageIndex, folder.ImageCustom};
 }
 
-TFolderCounts CountFolderContents(const TInfo2Item& folder)
+TFolderCounts CountListContents(const TInfo2Items& items)
 {
     TFolderCounts counts;
-    for (const TInfo2Item* item : folder.SubItems()) {
+    for (const TInfo2Item* item : items) {
         if (item->IsGroup) {
             const TFolderCounts below = CountFolderContents(*item);
             counts.Folders += 1 + below.Folders;
@@ -39,6 +39,11 @@ TFolderCounts CountFolderContents(const TInfo2Item& folder)
         }
     }
     return counts;
+}
+
+TFolderCounts CountFolderContents(const TInfo2Item& folder)
+{
+    return CountListContents(folder.SubItems());
 }
 
 QStringList FolderCategories(const TPassFile& database)

@@ -9,6 +9,7 @@ class QComboBox;
 class QPlainTextEdit;
 class QToolButton;
 class TInfo2Item;
+class TInfo2Items;
 class TPassFile;
 
 // What the folder dialog edits.
@@ -32,6 +33,8 @@ struct TFolderCounts
 
 TFolderInput FolderInputOf(const TInfo2Item& folder);
 TFolderCounts CountFolderContents(const TInfo2Item& folder);
+// The same over a list of entries and folders and everything below them.
+TFolderCounts CountListContents(const TInfo2Items& items);
 // The database's categories, sorted, each once.
 QStringList FolderCategories(const TPassFile& database);
 // Writes the input into the folder and stamps its change time.

@@ -9,8 +9,10 @@
 #include "model/XmlText.h"
 #include "settings/FileLocation.h"
 #include "settings/Settings.h"
+#include "ui/ControlRow.h"
 #include "ui/DialogSeam.h"
 #include "ui/InputEdits.h"
+#include "ui/KeyFileChoosers.h"
 #include "ui/StrengthBar.h"
 
 #include <QCheckBox>
@@ -20,7 +22,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -99,11 +100,6 @@ TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& fol
             return {TNewFileProblem::KeyFile, LwTr("Cannot open the external key file.")};
     }
     return {};
-}
-
-qint32 MeasuredIterations()
-{
-    return CalibratePBKDF2Iterations();
 }
 
 std::unique_ptr<TPassFile> MakeNewDatabase(const TNewFileInput& input, const QString& folder,
@@ -215,14 +211,7 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
 
 QWidget* TfrmNewFile::addRow(const char* name, const QString& label, std::initializer_list<QWidget*> controls)
 {
-    auto* row = new QWidget(this);
-    row->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control : controls) {
-        control->setParent(row);
-        layout->addWidget(control, control == *controls.begin() ? 1 : 0);
-    }
+    QWidget* row = NewControlRow(this, name, controls);
     FRows->addRow(label, row);
     return row;
 }
@@ -297,32 +286,16 @@ void TfrmNewFile::cbAuthenticationTypeChange()
 
 void TfrmNewFile::EllipsesEditButton1Click()
 {
-    const QString current = keyFilePath();
-    const bool exists = !current.isEmpty() && QFileInfo(current).isFile();
-    const QString chosen =
-        FDialogs.openFileName(LwTr("Key file:"), exists ? QFileInfo(current).absolutePath() : FFolder,
-                              {LwTr("Key files (*.kyf)"), LwTr("All files (*)")}, exists ? current : QString());
+    const QString chosen = PickKeyFile(FDialogs, keyFilePath(), FFolder);
     if (!chosen.isEmpty())
-        cbExtKeyFile->setText(QFileInfo(chosen).absoluteFilePath());
+        cbExtKeyFile->setText(chosen);
 }
 
 void TfrmNewFile::btnExtKeyGenerateClick()
 {
-    QString chosen =
-        FDialogs.saveFileName(LwTr("Key file:"), FFolder, {LwTr("Key file (*.kyf)"), LwTr("All files (*)")});
-    if (chosen.isEmpty())
-        return;
-    if (QFileInfo(chosen).suffix().isEmpty()) {
-        chosen += QStringLiteral(".kyf");
-        // The chooser asked about the name without the extension; replacing a key file locks the user out of every
-        // database that uses it, so the name with it is asked about too.
-        if (QFileInfo::exists(chosen) &&
-            !FDialogs.confirm(
-                LwTr("File \"%s\" already exists. Do you want to replace it?").replace(QStringLiteral("%s"), chosen)))
-            return;
-    }
-    if (WriteKeyFile(chosen, FDialogs))
-        cbExtKeyFile->setText(QFileInfo(chosen).absoluteFilePath());
+    const QString made = GenerateKeyFile(FDialogs, FFolder);
+    if (!made.isEmpty())
+        cbExtKeyFile->setText(made);
 }
 
 void TfrmNewFile::btnFolderClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/CurFile.h"
+#include "formats/KdfCalibration.h"
 
 #include <QDialog>
 #include <functional>
@@ -52,11 +53,6 @@ TNewFileProblem CheckNewMasterPassword(const QString& password, const QString& c
 // Checks the input in the order the user reads the dialog. `keyFilePath` is the key file made a full path.
 TNewFileProblem CheckNewFileInput(const TNewFileInput& input, const QString& folder, const QString& keyFilePath);
 
-// Gives the PBKDF2 iteration count of a new database with advanced encryption.
-using TIterationSource = std::function<qint32()>;
-// Measures the count on this machine.
-qint32 MeasuredIterations();
-
 // Makes the empty database and fills `file` (a local file in `folder`) with its path, type, key-making values and the
 // key made from the password (when the type uses one) and the key file at `keyFilePath` read into `keyFileKey` (when
 // it uses one). The iteration count is asked for only with advanced encryption. Writes nothing.
@@ -75,7 +71,7 @@ public:
     // Shows the dialog; on confirmation `database` is the new empty database and `file` describes it (key made).
     static bool Run(IDialogSeam& dialogs, TSettings& settings, const QString& folder, TCurFile& file,
                     std::unique_ptr<TPassFile>& database, QWidget* parent = nullptr,
-                    const TIterationSource& iterations = MeasuredIterations);
+                    const TIterationSource& iterations = CalibratedIterations);
 
     TNewFileInput input() const;
     QString folder() const { return FFolder; }

@@ -31,6 +31,9 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"preferences-storage", "frmOptions", "tsSave"},
         {"preferences-network", "frmOptions", "tsNetwork"},
         {"about", "frmAbout", "txtName"},
+        {"properties", "frmFileProps", "edtContains"},
+        {"properties-content", "frmFileProps", "edtCustomIcons"},
+        {"change-auth", "frmChangePass", "cbExtKeyFile"},
     };
     QStringList names;
     for (const auto& c : cases) {
