@@ -110,6 +110,12 @@ public:
     bool showPasswordGenerator(QString& password, const TPassFile* database);
     // ---- end of the small dialogs
 
+    // ---- Auto-complete (defined in ui/frmCreateTemplate.cpp)
+    // The sequence editor over `sequence`, offering the entry's custom fields `fieldNames` as tokens. On
+    // confirmation `sequence` is the edited sequence; otherwise it is unchanged.
+    bool editSequence(QString& sequence, const QStringList& fieldNames);
+    // ---- end of auto-complete
+
 protected:
     // The window the dialogs belong to, or null.
     virtual QWidget* dialogParent() const { return nullptr; }
