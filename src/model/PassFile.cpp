@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString DefaultTemplate = QStringLiteral("<USER><TAB><PASS><ENTER>");
-
 template <class F> void forEachItem(const TInfo2Items& list, const F& visit)
 {
     for (TInfo2Item* item : list) {
@@ -140,11 +138,16 @@ bool TPassFile::AccessExpired() const
     return AccessPolicy && AccessLimitDate > 1.0 && TClock::Today() > AccessLimitDate;
 }
 
+QString TPassFile::DefaultTemplate()
+{
+    return QStringLiteral("<USER><TAB><PASS><ENTER>");
+}
+
 void TPassFile::UpdateTemplates()
 {
     auto contains = [this](const QString& text) { return Templates.contains(text, Qt::CaseInsensitive); };
-    if (!contains(DefaultTemplate))
-        Templates.append(DefaultTemplate);
+    if (!contains(DefaultTemplate()))
+        Templates.append(DefaultTemplate());
     forEachItem(Passwords, [&](TInfo2Item& item) {
         if (!item.IsGroup && !item.Template.isEmpty() && !contains(item.Template))
             Templates.append(item.Template);

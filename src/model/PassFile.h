@@ -139,6 +139,8 @@ public:
     // The policy's limit date has passed: the database may no longer be used, and its emptied state must never be
     // written over the stored file.
     bool AccessExpired() const;
+    // The default auto-complete sequence: the first of every database's list, and what new entries get.
+    static QString DefaultTemplate();
     void UpdateTemplates();
     void ApplyRecycleBinSettings();
 

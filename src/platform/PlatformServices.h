@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QtGlobal>
@@ -36,14 +37,37 @@ public:
     virtual bool activateApplication(const QString& identifier) = 0;
 };
 
+// A top-level window of another application as the input backend identifies it: an id (0 for none) and its
+// title. Two descriptions are the same window only when both agree.
+struct TInputWindow
+{
+    quint64 id = 0;
+    QString title;
+
+    bool isValid() const { return id != 0; }
+    bool operator==(const TInputWindow&) const = default;
+};
+
+// Why synthetic input cannot be used, or taInputAvailable.
+enum TInputAvailability { taInputAvailable, taNoDisplay, taWaylandSession, taNoSyntheticInput };
+
+// Keyboard and mouse events posted into other applications (auto-complete). Key codes are the program's virtual
+// key codes (see autotype/AutoCompleteSequence.h); `command` adds the modifier of the paste and select-all
+// shortcuts.
 class IInputEvents
 {
 public:
     virtual ~IInputEvents() = default;
-    virtual void keyDown(int virtualKey, Qt::KeyboardModifiers modifiers) = 0;
-    virtual void keyUp(int virtualKey, Qt::KeyboardModifiers modifiers) = 0;
-    virtual void typeCharacter(QChar character) = 0;
-    virtual void mouseClick(int x, int y) = 0;
+    virtual TInputAvailability availability() const = 0;
+    // The window under a screen point, and the window holding the keyboard focus; invalid when none is known.
+    virtual TInputWindow windowAt(QPoint point) const = 0;
+    virtual TInputWindow focusedWindow() const = 0;
+    virtual void mouseMove(QPoint point) = 0;
+    virtual void mouseButton(QPoint point, bool down) = 0;
+    virtual void key(int virtualKey, bool down, bool command) = 0;
+    // Waits, serving the program's own events meanwhile (another application may be fetching the clipboard);
+    // 0 only lets pending events through.
+    virtual void sleep(int milliseconds) = 0;
 };
 
 class ISystemState

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autotype/AutoTypeEngine.h"
 #include "platform/PlatformServices.h"
 
 #include <QString>
@@ -7,7 +8,7 @@
 // What the program puts on the clipboard and the countdown that clears it again. The window and the entry editor
 // share one keeper. The last text is kept only in protected form: the keeper needs it for comparison, never in
 // the clear.
-class TClipboardKeeper
+class TClipboardKeeper : public IAutoTypeClipboard
 {
 public:
     // `clipboard` may be null (no clipboard on this platform): copies are then only remembered.
@@ -15,10 +16,10 @@ public:
 
     // Remembers `text` as the last text and, when it is not empty, puts it on the clipboard. `secret` adds the hint
     // that keeps clipboard managers from recording it.
-    void CopyToClipboard(const QString& text, bool secret = true);
+    void CopyToClipboard(const QString& text, bool secret = true) override;
     // Replaces the clipboard content with a single space, but only while it still holds what the program put
     // there: a clipboard the user has changed since is left alone.
-    void ClearClipboard();
+    void ClearClipboard() override;
     // Whether the clipboard currently holds the last text the program put there.
     bool clipboardHoldsLastText() const;
 

@@ -7,10 +7,13 @@
 #include "settings/FolderChooser.h"
 #include "ui/DialogDepth.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class IAutoTypeClipboard;
+class IInputEvents;
 class QDialog;
 class QWidget;
 class TInfo2Item;
@@ -125,6 +128,17 @@ public:
     // the new authentication (key made) and gives `database` its description, hint and key-making values.
     bool changeAuthentication(TPassFile& database, TCurFile& file, const TIterationSource& iterations);
     // ---- end of database properties
+
+    // ---- Auto-complete (defined in ui/frmCreateTemplate.cpp)
+    // The sequence editor over `sequence`, offering the entry's custom fields `fieldNames` as tokens. On
+    // confirmation `sequence` is the edited sequence; otherwise it is unchanged.
+    bool editSequence(QString& sequence, const QStringList& fieldNames);
+    // Types `entry`'s sequence at `point`, the spot the user chose (the chooser must be gone by now), through
+    // `input`, pasting through `clipboard`. The caller has made the policy checks. When synthetic input is not
+    // available here, says why and offers to copy the user name and then the password instead; when the window
+    // cannot be identified or changed, says so. True when the entry was used (typed or copied).
+    bool autoComplete(const TInfo2Item& entry, QPoint point, IInputEvents& input, IAutoTypeClipboard& clipboard);
+    // ---- end of auto-complete
 
 protected:
     // The window the dialogs belong to, or null.

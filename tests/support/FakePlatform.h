@@ -62,21 +62,34 @@ public:
     QStringList activated;
 };
 
-// Records every event as one line of text, e.g. "down 65 0", "up 65 0", "char x", "click 10 20".
+// Records every event as one line of text: "move 10 20", "press 10 20", "release 10 20", "down 48", "up 9 cmd",
+// "sleep 150". The windows it reports are set by the test; `focusAfter` switches the focused window once that
+// many events were recorded (focus moving away while typing).
 class FakeInputEvents : public IInputEvents
 {
 public:
-    void keyDown(int virtualKey, Qt::KeyboardModifiers modifiers) override
+    TInputAvailability availability() const override { return available; }
+    TInputWindow windowAt(QPoint) const override { return underPoint; }
+    TInputWindow focusedWindow() const override
     {
-        events << QStringLiteral("down %1 %2").arg(virtualKey).arg(int(modifiers));
+        return focusAfter >= 0 && events.size() >= focusAfter ? laterFocus : focused;
     }
-    void keyUp(int virtualKey, Qt::KeyboardModifiers modifiers) override
+    void mouseMove(QPoint p) override { events << QStringLiteral("move %1 %2").arg(p.x()).arg(p.y()); }
+    void mouseButton(QPoint p, bool down) override
     {
-        events << QStringLiteral("up %1 %2").arg(virtualKey).arg(int(modifiers));
+        events << QStringLiteral("%1 %2 %3").arg(down ? "press" : "release").arg(p.x()).arg(p.y());
     }
-    void typeCharacter(QChar character) override { events << QStringLiteral("char ") + character; }
-    void mouseClick(int x, int y) override { events << QStringLiteral("click %1 %2").arg(x).arg(y); }
+    void key(int virtualKey, bool down, bool command) override
+    {
+        events << QStringLiteral("%1 %2%3").arg(down ? "down" : "up").arg(virtualKey).arg(command ? " cmd" : "");
+    }
+    void sleep(int milliseconds) override { events << QStringLiteral("sleep %1").arg(milliseconds); }
 
+    TInputAvailability available = taInputAvailable;
+    TInputWindow underPoint{7, QStringLiteral("Sign in")};
+    TInputWindow focused{7, QStringLiteral("Sign in")};
+    TInputWindow laterFocus;
+    qsizetype focusAfter = -1;
     QStringList events;
 };
 
