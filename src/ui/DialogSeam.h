@@ -5,6 +5,7 @@
 #include "policy/SecondPasswordPrompt.h"
 #include "settings/FolderChooser.h"
 #include "ui/DialogDepth.h"
+#include "ui/EntryEditContext.h"
 
 #include <QString>
 #include <QStringList>
@@ -109,6 +110,18 @@ public:
     // `password` is the generated (or typed) password and the options are remembered for the rest of the run.
     bool showPasswordGenerator(QString& password, const TPassFile* database);
     // ---- end of the small dialogs
+
+    // ---- The entry editor and the document dialog (ui/frmNewModPassword.cpp, ui/frmDocumentEntry.cpp). Both check
+    // the rights first (an existing entry must be readable; a new one needs the right to change its folder, or the
+    // database's insert flag at the top level), edit a copy of `item` and give it back to `item` only on Save of a
+    // writable entry; true when that happened. A refusal of the rights raises the policy error; a server that
+    // refuses to lock, update or create gives false and leaves `item` as it was.
+    bool editEntry(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
+    bool editDocument(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
+    // The sequence editor behind the entry editor's "Auto-Complete Sequences" button: given the chosen sequence and
+    // the entry's custom field names, true with the edited sequence. The button is disabled while none is set.
+    std::function<bool(QString& sequence, const QStringList& fieldNames)> sequenceEditor;
+    // ---- end of the entry editor
 
 protected:
     // The window the dialogs belong to, or null.
