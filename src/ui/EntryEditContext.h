@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class ISecondPasswordPrompt;
 class IUrlOpener;
 class TInfo2Item;
 class TPassFile;
@@ -26,3 +27,8 @@ struct TEntryEditContext
     IUrlOpener* Opener = nullptr;
     const TEntryServerCalls* Server = nullptr;
 };
+
+// The rights to open an entry in its editor: an existing entry must be readable (its second password asked through
+// `prompt` first), a new one needs the right to change its folder, or the database's insert flag at the top level.
+// False without a message for the insert flag; a refused right raises the policy error.
+bool MayOpenEntryEditor(ISecondPasswordPrompt& prompt, const TEntryEditContext& context, TInfo2Item& item, bool isNew);

@@ -613,20 +613,25 @@ void TfrmNewModPassword::accept()
     TfrmDialogTemplate::accept();
 }
 
+bool MayOpenEntryEditor(ISecondPasswordPrompt& prompt, const TEntryEditContext& context, TInfo2Item& item, bool isNew)
+{
+    TdmStorage storage(&prompt);
+    if (!isNew)
+        return storage.CheckItemPolicy(&context.Database, &item, arRead, 0);
+    if (TInfo2Item* folder = item.ParentItem())
+        return storage.CheckItemPolicy(&context.Database, folder, arModify, 0);
+    return context.Database.CanInsert;
+}
+
 bool IDialogSeam::editEntry(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly)
 {
     const bool server = isServer(context);
     if (server && !context.Server)
         return false;
-    if (!isNew) {
-        TdmStorage(this).CheckItemPolicy(&context.Database, &item, arRead, 0);
-        if (server && !readOnly && !context.Server->LockItem(item))
-            return false;
-    } else if (TInfo2Item* folder = item.ParentItem()) {
-        TdmStorage(this).CheckItemPolicy(&context.Database, folder, arModify, 0);
-    } else if (!context.Database.CanInsert) {
+    if (!MayOpenEntryEditor(*this, context, item, isNew))
         return false;
-    }
+    if (server && !isNew && !readOnly && !context.Server->LockItem(item))
+        return false;
     bool saved = false;
     {
         TDialogDepthGuard guard(depth());
