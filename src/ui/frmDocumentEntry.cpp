@@ -149,6 +149,8 @@ TfrmDocumentEntry::TfrmDocumentEntry(IDialogSeam& dialogs, const TEntryEditConte
     connect(btnSaveToDisk, &QPushButton::clicked, this, &TfrmDocumentEntry::btnSaveToDiskClick);
     loadContent();
     showSize();
+    // Room for a full path on disk.
+    setMinimumWidth(qMax(minimumWidth(), 560));
 }
 
 TfrmDocumentEntry::~TfrmDocumentEntry()

@@ -37,7 +37,6 @@
 namespace {
 
 constexpr int DefaultIcon = 46;
-constexpr int CustomIconOffset = 63;
 
 QString stars(const QString& value)
 {
@@ -365,10 +364,10 @@ void TfrmNewModPassword::showIcon()
 {
     if (!FDescription || !FDescription->iconButton())
         return;
+    // The icon the entry list shows for the entry (its class's picture while it has none of its own).
     TViewImages images;
     images.SetDatabase(&FContext.Database);
-    const int index = FTempItem->ImageIndex == -1 ? DefaultIcon : FTempItem->ImageIndex;
-    FDescription->iconButton()->setIcon(images.Icon(FTempItem->ImageCustom ? index + CustomIconOffset : index));
+    FDescription->iconButton()->setIcon(images.Icon(GetImageIndex(*FTempItem, &FContext.Database)));
 }
 
 void TfrmNewModPassword::chooseIcon()

@@ -31,6 +31,9 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"preferences-storage", "frmOptions", "tsSave"},
         {"preferences-network", "frmOptions", "tsNetwork"},
         {"about", "frmAbout", "txtName"},
+        {"entry-login", "frmNewModPassword", "edtUser"},
+        {"entry-card", "frmNewModPassword", "cbCreditCard"},
+        {"entry-document", "frmDocumentEntry", "edtDocument"},
     };
     QStringList names;
     for (const auto& c : cases) {
