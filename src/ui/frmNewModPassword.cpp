@@ -207,56 +207,49 @@ void TfrmNewModPassword::buildAdditional()
     connect(btnSecondEye, &QPushButton::clicked, this, &TfrmNewModPassword::btnSecondEyeClick);
 }
 
-void TfrmNewModPassword::buildFieldsPage()
+void TfrmNewModPassword::addListActions(TEntryListPage& page, const TListActions& actions)
 {
     using N = TEntryListPage::Needs;
+    page.addButton(actions.Prefix + QStringLiteral("Add"), LwTr("Add"), N::Nothing, actions.Add);
+    page.addButton(actions.Prefix + QStringLiteral("Edit"), LwTr("Edit"), N::Selection, actions.Edit);
+    page.addButton(actions.Prefix + QStringLiteral("Delete"), LwTr("Delete"), N::Selection, [this, &page, actions] {
+        confirmThen("Do you really want to delete the selected item?",
+                    [&page, actions] { actions.DeleteRow(page.selectedRow()); });
+        actions.Refill();
+    });
+    page.addButton(actions.Prefix + QStringLiteral("DeleteAll"), LwTr("Delete All"), N::AnyRow, [this, actions] {
+        confirmThen("Do you really want to delete all the items?", actions.DeleteAll);
+        actions.Refill();
+    });
+    page.addButton(actions.MaskName, LwTr("Show"), N::Nothing, actions.Mask);
+    connect(page.list(), &QTreeWidget::itemDoubleClicked, this, [this, actions] {
+        if (!FReadOnly)
+            actions.Edit();
+    });
+    actions.Refill();
+}
+
+void TfrmNewModPassword::buildFieldsPage()
+{
     FFieldsPage = new TEntryListPage(QStringLiteral("lvFields"), {LwTr("Name"), LwTr("Value")}, FPages);
     addPage(FFieldsPage, QStringLiteral("tsFields"), LwTr("Custom Fields"),
             EntryPageVisible(FTempItem->InfoClass(), QStringLiteral("Fields")));
     TLwkFields& fields = FTempItem->Fields();
-    FFieldsPage->addButton(QStringLiteral("acFieldAdd"), LwTr("Add"), N::Nothing, [this] { acFieldAddExecute(); });
-    FFieldsPage->addButton(QStringLiteral("acFieldEdit"), LwTr("Edit"), N::Selection, [this] { acFieldEditExecute(); });
-    FFieldsPage->addButton(QStringLiteral("acFieldDelete"), LwTr("Delete"), N::Selection, [this, &fields] {
-        confirmThen("Do you really want to delete the selected item?",
-                    [this, &fields] { fields.Delete(FFieldsPage->selectedRow()); });
-        fillFields();
-    });
-    FFieldsPage->addButton(QStringLiteral("acFieldDeleteAll"), LwTr("Delete All"), N::AnyRow, [this, &fields] {
-        confirmThen("Do you really want to delete all the items?", [&fields] { fields.Clear(); });
-        fillFields();
-    });
-    FFieldsPage->addButton(QStringLiteral("btnMaskField"), LwTr("Show"), N::Nothing, [this] { btnMaskFieldClick(); });
-    connect(FFieldsPage->list(), &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (!FReadOnly)
-            acFieldEditExecute();
-    });
-    fillFields();
+    addListActions(*FFieldsPage,
+                   {QStringLiteral("acField"), QStringLiteral("btnMaskField"), [this] { acFieldAddExecute(); },
+                    [this] { acFieldEditExecute(); }, [&fields](int row) { fields.Delete(row); },
+                    [&fields] { fields.Clear(); }, [this] { btnMaskFieldClick(); }, [this] { fillFields(); }});
 }
 
 void TfrmNewModPassword::buildTANsPage()
 {
-    using N = TEntryListPage::Needs;
     FTANsPage = new TEntryListPage(QStringLiteral("lvTANs"), {LwTr("Number"), LwTr("TAN")}, FPages);
     addPage(FTANsPage, QStringLiteral("tsTANs"), LwTr("TANs"),
             EntryPageVisible(FTempItem->InfoClass(), QStringLiteral("TANs")));
     TTANItems& tans = FTempItem->TANs();
-    FTANsPage->addButton(QStringLiteral("acTANAdd"), LwTr("Add"), N::Nothing, [this] { acTANAddExecute(); });
-    FTANsPage->addButton(QStringLiteral("acTANEdit"), LwTr("Edit"), N::Selection, [this] { acTANEditExecute(); });
-    FTANsPage->addButton(QStringLiteral("acTANDelete"), LwTr("Delete"), N::Selection, [this, &tans] {
-        confirmThen("Do you really want to delete the selected item?",
-                    [this, &tans] { tans.Delete(FTANsPage->selectedRow()); });
-        fillTANs();
-    });
-    FTANsPage->addButton(QStringLiteral("acTANDeleteAll"), LwTr("Delete All"), N::AnyRow, [this, &tans] {
-        confirmThen("Do you really want to delete all the items?", [&tans] { tans.Clear(); });
-        fillTANs();
-    });
-    FTANsPage->addButton(QStringLiteral("btnMaskTans"), LwTr("Show"), N::Nothing, [this] { btnMaskTansClick(); });
-    connect(FTANsPage->list(), &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (!FReadOnly)
-            acTANEditExecute();
-    });
-    fillTANs();
+    addListActions(*FTANsPage, {QStringLiteral("acTAN"), QStringLiteral("btnMaskTans"), [this] { acTANAddExecute(); },
+                                [this] { acTANEditExecute(); }, [&tans](int row) { tans.Delete(row); },
+                                [&tans] { tans.Clear(); }, [this] { btnMaskTansClick(); }, [this] { fillTANs(); }});
 }
 
 void TfrmNewModPassword::buildAttachmentsPage()

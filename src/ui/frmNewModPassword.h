@@ -4,6 +4,7 @@
 #include "ui/frmDialogTemplate.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -45,6 +46,20 @@ protected:
 private:
     void buildGeneral();
     void buildAdditional();
+    // The actions of a page of fields or TANs: Add, Edit (also a double click), Delete and Delete All (each asked
+    // first), and the mask toggle.
+    struct TListActions
+    {
+        QString Prefix; // of the action names: Prefix + "Add", ...
+        QString MaskName;
+        std::function<void()> Add;
+        std::function<void()> Edit;
+        std::function<void(int row)> DeleteRow;
+        std::function<void()> DeleteAll;
+        std::function<void()> Mask;
+        std::function<void()> Refill;
+    };
+    void addListActions(TEntryListPage& page, const TListActions& actions);
     void buildFieldsPage();
     void buildTANsPage();
     void buildAttachmentsPage();

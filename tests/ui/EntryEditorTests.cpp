@@ -500,3 +500,60 @@ TEST_F(EntryEditorTest, ServerDatabasesLockUpdateAndUnlockAndARefusalKeepsTheEnt
     EXPECT_TRUE(edit(newEntry(icPassword), true, typeAndSave));
     EXPECT_EQ(calls, QStringList{"create new"});
 }
+
+TEST_F(EntryEditorTest, FieldsAndTANsAreDeletedAfterAskingAndShownMaskedUntilToggled)
+{
+    const struct
+    {
+        const char* list;
+        const char* prefix;
+        const char* mask;
+    } pages[] = {{"lvFields", "acField", "btnMaskField"}, {"lvTANs", "acTAN", "btnMaskTans"}};
+    const struct
+    {
+        const char* button;
+        TModalResult answer;
+        int left;
+        const char* question;
+    } cases[] = {
+        {"Delete", mrNo, 3, "Do you really want to delete the selected item?"},
+        {"Delete", mrYes, 2, "Do you really want to delete the selected item?"},
+        {"DeleteAll", mrNo, 3, "Do you really want to delete all the items?"},
+        {"DeleteAll", mrYes, 0, "Do you really want to delete all the items?"},
+    };
+    for (const auto& page : pages) {
+        for (const auto& c : cases) {
+            TInfo2Item& item = newEntry(icPassword);
+            for (const char* value : {"one", "two", "six"}) {
+                item.Fields().Add()->SetValue(QLatin1String(value));
+                item.TANs().Add()->SetValue(QLatin1String(value));
+            }
+            dialogs.messages.clear();
+            dialogs.answers = {c.answer};
+            edit(item, false, [&](TfrmNewModPassword& form) {
+                auto& list = control<QTreeWidget>(form, page.list);
+                auto& remove = control<QPushButton>(form, (QByteArray(page.prefix) + "Delete").constData());
+                EXPECT_FALSE(remove.isEnabled());
+                EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("***"));
+                control<QPushButton>(form, page.mask).click();
+                EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("two"));
+                list.setCurrentItem(list.topLevelItem(1));
+                EXPECT_TRUE(remove.isEnabled());
+                control<QPushButton>(form, (QByteArray(page.prefix) + c.button).constData()).click();
+                EXPECT_EQ(list.topLevelItemCount(), c.left);
+                return clickSave(form);
+            });
+            EXPECT_EQ(messageTexts(), QStringList{c.question});
+            const int fields = item.Fields().Count();
+            const int tans = item.TANs().Count();
+            EXPECT_EQ(QLatin1String(page.list) == QLatin1String("lvFields") ? fields : tans, c.left)
+                << page.list << c.button;
+            if (c.left == 2) {
+                const QString second = QLatin1String(page.list) == QLatin1String("lvFields")
+                                           ? item.Fields()[1]->GetValue()
+                                           : item.TANs()[1]->GetValue();
+                EXPECT_EQ(second, QStringLiteral("six"));
+            }
+        }
+    }
+}
