@@ -622,24 +622,31 @@ bool IDialogSeam::editEntry(const TEntryEditContext& context, TInfo2Item& item, 
         return false;
     if (!MayOpenEntryEditor(*this, context, item, isNew))
         return false;
-    if (server && !isNew && !readOnly && !context.Server->LockItem(item))
+    const bool locks = server && !isNew && !readOnly;
+    if (locks && !context.Server->LockItem(item))
         return false;
-    bool saved = false;
+    // The lock is released on every way out, also when building the form fails.
+    struct Unlock
     {
-        TDialogDepthGuard guard(depth());
-        TfrmNewModPassword form(*this, context, item, isNew, readOnly, dialogParent());
-        if (doExecDialog(form) == QDialog::Accepted && !readOnly) {
-            TInfo2Item& temp = form.tempItem();
-            temp.SetCDate(TClock::Now());
-            const bool accepted =
-                !server || (isNew ? context.Server->CreateItem(temp) : context.Server->UpdateItem(temp));
-            if (accepted) {
-                item.Assign(temp);
-                saved = true;
-            }
+        const TEntryServerCalls* server;
+        TInfo2Item& item;
+        ~Unlock()
+        {
+            if (server)
+                server->UnlockItem(item);
+        }
+    } unlock{locks ? context.Server : nullptr, item};
+    bool saved = false;
+    TDialogDepthGuard guard(depth());
+    TfrmNewModPassword form(*this, context, item, isNew, readOnly, dialogParent());
+    if (doExecDialog(form) == QDialog::Accepted && !readOnly) {
+        TInfo2Item& temp = form.tempItem();
+        temp.SetCDate(TClock::Now());
+        const bool accepted = !server || (isNew ? context.Server->CreateItem(temp) : context.Server->UpdateItem(temp));
+        if (accepted) {
+            item.Assign(temp);
+            saved = true;
         }
     }
-    if (server && !isNew && !readOnly)
-        context.Server->UnlockItem(item);
     return saved;
 }
