@@ -1,4 +1,5 @@
 #include "model/Info2Item.h"
+#include "ui/DetailsContent.h"
 #include "ui/EntryLayout.h"
 
 #include <QSet>
@@ -115,4 +116,25 @@ TEST(EntryLayout, ListsAndDayNumbers)
     EXPECT_EQ(DayNumberOf(QStringLiteral(" 45000 "), 7), 45000);
     EXPECT_EQ(DayNumberOf(QStringLiteral("soon"), 7), 7);
     EXPECT_EQ(DayNumberOf(QString(), 7), 7);
+}
+
+TEST(EntryLayout, DetailsOfAnEntryWhoseSecondPasswordIsNotEnteredShowNoSecrets)
+{
+    for (TInfoClass infoClass : {icPassword, icECCard, icEncryptedFile}) {
+        TInfo2Item item;
+        item.SetInfoClass(infoClass);
+        item.ID = QStringLiteral("locked");
+        item.SetPass(QStringLiteral("hunter2"));
+        item.SecondEye = true;
+        ASSERT_TRUE(item.ModifySecondKey(QStringLiteral("second")));
+        const auto secretRows = [&] {
+            int secrets = 0;
+            for (const TDetailRow& row : MakeDetailsContent(&item, nullptr, QString(), 0).Rows)
+                secrets += row.Kind == 2;
+            return secrets;
+        };
+        EXPECT_GT(secretRows(), 0) << infoClass;
+        item.ForgetSecondKey();
+        EXPECT_NO_THROW(EXPECT_EQ(secretRows(), 0) << infoClass);
+    }
 }
