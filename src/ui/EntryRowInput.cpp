@@ -282,8 +282,11 @@ void TEntryRowInput::save(TInfo2Item& item) const
         if (FRow.List == TRowList::CardTypes) {
             const int type = qMax(0, FCombo->currentIndex());
             setFieldValue(item, FRow.Field, QString::number(type));
-            if (FRow.Also & raCardImage)
+            if (FRow.Also & raCardImage) {
+                // The card pictures are built-in images, whatever icon the entry had before.
                 item.ImageIndex = 54 + type;
+                item.ImageCustom = false;
+            }
         } else if (FRow.Kind == rkDate) {
             setFieldValue(item, FRow.Field, QString::number(qint64(dayOfDate(date()))));
         } else {

@@ -196,6 +196,8 @@ TEST_F(EntryEditorTest, CardTypeSetsTheFieldAndTheImageAndTheExpiryText)
     for (const auto& c : cases) {
         TInfo2Item& item = newEntry(icCreditCard);
         item.Fields()[0]->SetValue(QLatin1String(c.storedType));
+        item.ImageIndex = 3;
+        item.ImageCustom = true;
         edit(item, false, [&](TfrmNewModPassword& form) {
             auto& type = control<QComboBox>(form, "cbCreditCard");
             EXPECT_EQ(type.currentIndex(), c.shownIndex) << c.storedType;
@@ -205,6 +207,7 @@ TEST_F(EntryEditorTest, CardTypeSetsTheFieldAndTheImageAndTheExpiryText)
         });
         EXPECT_EQ(item.Fields()[0]->GetValue(), QString::number(c.chosen));
         EXPECT_EQ(item.ImageIndex, 54 + c.chosen);
+        EXPECT_FALSE(item.ImageCustom);
         EXPECT_EQ(item.Fields()[3]->GetValue(), QStringLiteral("07/2028"));
         EXPECT_EQ(item.EDate, EncodeDateTime(2028, 7, 1));
     }
