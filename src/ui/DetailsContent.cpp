@@ -2,9 +2,11 @@
 
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
+#include "model/Clock.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "settings/DisplayNames.h"
+#include "ui/EntryLayout.h"
 #include "ui/EntryListLogic.h"
 
 #include <QDate>
@@ -61,23 +63,16 @@ public:
         const QString text = f->GetValue();
         if (text.isEmpty())
             return;
-        bool ok = false;
-        const qint64 days = text.trimmed().toLongLong(&ok);
-        const QString shown =
-            ok ? ShortDateText(double(days)) : QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-        AddDetailRow(FRows, caption(n), shown, 1);
+        const qint64 today = qint64(TClock::Today());
+        AddDetailRow(FRows, caption(n), ShortDateText(double(DayNumberOf(text, today))), 1);
     }
     void text(const char* label, const QString& value, int kind) { AddDetailRow(FRows, LwTr(label), value, kind); }
-    void password(const char* label)
-    {
-        addSecretRow(FRows, LwTr(label), [item = &FItem] { return item->GetPass(); });
-    }
-    void expires()
+    void expires(const QString& label)
     {
         if (FItem.EDate >= NoExpiryDate)
-            text("Expires on", LwTr("Never"), 0);
+            AddDetailRow(FRows, label, LwTr("Never"), 0);
         else if (FItem.EDate > 1)
-            text("Expires on", ShortDateText(FItem.EDate), 0);
+            AddDetailRow(FRows, label, ShortDateText(FItem.EDate), 0);
     }
     void dated(const char* label, double day)
     {
@@ -92,83 +87,85 @@ private:
     QVector<TDetailRow>& FRows;
 };
 
-void entryRows(TInfo2Item& item, QVector<TDetailRow>& rows)
+// The rows of an entry follow its class's layout, so that the panel and the editor show a class alike. A secret
+// is unprotected only when the entry may be read and its second password is known.
+void layoutRows(TInfo2Item& item, QVector<TDetailRow>& rows)
 {
     RowBuilder b(item, rows);
     const bool secretsShown = item.CanRead() && !(item.SecondEye && !item.SecondKey());
-    switch (item.InfoClass()) {
-    case icPassword:
-    case icRDP:
-        b.text("User", item.GetLogin(), 4);
-        if (secretsShown)
-            b.password("Password");
-        b.text("URL", item.GetURL(), 3);
-        if (secretsShown)
-            for (int n = 0; n < item.Fields().Count(); ++n)
-                addSecretRow(rows, item.Fields()[n]->name, [it = &item, n] { return it->Fields()[n]->GetValue(); });
-        b.category();
-        if (item.Importance != imMedium)
-            b.text("Importance", ImportanceName(item.Importance), 0);
-        b.expires();
-        b.dated("Last modified", item.CDate());
-        b.dated("Last accessed", item.LastAccessed);
-        b.comments();
-        break;
-    case icCreditCard:
-        if (const TLwkField* type = b.field(0)) {
-            const QString number = type->GetValue();
-            if (!number.isEmpty())
-                AddDetailRow(rows, b.caption(0), CardTypeName(number.toInt()), 0);
+    const bool loginClass = item.InfoClass() == icPassword || item.InfoClass() == icRDP;
+    for (const TEntryRow& row : EntryRows(item.InfoClass())) {
+        const QString label = RowLabel(row, item, true);
+        const bool secret = row.Kind == rkSecret || row.Kind == rkGenerated;
+        const int shownKind = secret ? 2 : row.Kind == rkAddress || row.Kind == rkPath ? 3 : row.Kind;
+        if (secret && !secretsShown)
+            continue;
+        switch (row.Binding) {
+        case TRowBinding::ID:
+            break;
+        case TRowBinding::User:
+            AddDetailRow(rows, label, item.GetLogin(), shownKind);
+            break;
+        case TRowBinding::Password:
+            addSecretRow(rows, label, [it = &item] { return it->GetPass(); });
+            break;
+        case TRowBinding::URL:
+            AddDetailRow(rows, label, item.GetURL(), shownKind);
+            if (loginClass && secretsShown)
+                for (int n = 0; n < item.Fields().Count(); ++n)
+                    addSecretRow(rows, item.Fields()[n]->name, [it = &item, n] { return it->Fields()[n]->GetValue(); });
+            break;
+        case TRowBinding::Category:
+            b.category();
+            break;
+        case TRowBinding::Importance:
+            if (item.Importance != imMedium)
+                AddDetailRow(rows, label, ImportanceName(item.Importance), 0);
+            break;
+        case TRowBinding::EDate:
+            // A card keeps its expiry as the month-and-year text it was given.
+            if (row.Also & raMonthYearText)
+                b.fields({3}, 1);
+            else
+                b.expires(label);
+            break;
+        case TRowBinding::Comment:
+            if (loginClass) {
+                b.dated("Last modified", item.CDate());
+                b.dated("Last accessed", item.LastAccessed);
+            }
+            b.comments();
+            break;
+        case TRowBinding::Field:
+            if (row.List == TRowList::CardTypes) {
+                if (const TLwkField* type = b.field(row.Field); type && !type->GetValue().isEmpty())
+                    AddDetailRow(rows, label, CardTypeName(type->GetValue().toInt()), 0);
+            } else if (row.Kind == rkDate) {
+                b.dateField(row.Field);
+            } else {
+                b.fields({row.Field}, shownKind == rkName ? 1 : shownKind);
+            }
+            break;
         }
-        b.fields({1, 2, 3}, 1);
-        b.fields({4}, 2);
-        b.fields({5}, 1);
-        b.fields({6}, 3);
-        b.fields({7, 8}, 1);
-        b.fields({9}, 2);
-        b.comments();
-        break;
-    case icLicense:
-        b.fields({0, 1, 2, 11, 3, 4}, 1);
-        b.fields({5}, 3);
-        b.fields({7}, 1);
-        b.fields({8}, 2);
-        b.dateField(9);
-        b.fields({10}, 1);
-        b.expires();
-        b.category();
-        b.comments();
-        break;
-    case icIdentity:
-        b.fields({0, 2, 3, 1}, 1);
-        b.fields({12}, 3);
-        b.dateField(13);
-        b.fields({4, 5, 16, 6, 7, 8, 9, 10, 11, 14, 15}, 1);
-        b.category();
-        b.comments();
-        break;
-    case icECCard:
-        b.fields({0, 1, 2, 3, 4, 5}, 1);
-        b.text("URL", item.GetURL(), 3);
-        b.text("Login", item.GetLogin(), 1);
-        b.password("Password");
-        b.fields({6, 7, 8}, 1);
-        b.fields({9}, 2);
-        b.expires();
-        b.comments();
-        break;
-    case icEncryptedFile:
-        b.password("Password");
-        b.category();
-        b.comments();
-        break;
-    case icDocument:
+    }
+}
+
+void entryRows(TInfo2Item& item, QVector<TDetailRow>& rows)
+{
+    switch (item.InfoClass()) {
+    case icDocument: {
+        RowBuilder b(item, rows);
         b.dated("Last modified", item.CDate());
         b.dated("Last accessed", item.LastAccessed);
         b.category();
         b.comments();
         break;
-    default: // Information fills the memo; PuTTy and TeamViewer show no rows
+    }
+    case icPuTTy:
+    case icTeamViewer: // their settings are for the programs they start, not for reading
+        break;
+    default:
+        layoutRows(item, rows);
         break;
     }
 }

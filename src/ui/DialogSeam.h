@@ -6,6 +6,7 @@
 #include "policy/SecondPasswordPrompt.h"
 #include "settings/FolderChooser.h"
 #include "ui/DialogDepth.h"
+#include "ui/EntryEditContext.h"
 
 #include <QPoint>
 #include <QString>
@@ -139,6 +140,15 @@ public:
     // cannot be identified or changed, says so. True when the entry was used (typed or copied).
     bool autoComplete(const TInfo2Item& entry, QPoint point, IInputEvents& input, IAutoTypeClipboard& clipboard);
     // ---- end of auto-complete
+
+    // ---- The entry editor and the document dialog (ui/frmNewModPassword.cpp, ui/frmDocumentEntry.cpp). Both check
+    // the rights first (an existing entry must be readable; a new one needs the right to change its folder, or the
+    // database's insert flag at the top level), edit a copy of `item` and give it back to `item` only on Save of a
+    // writable entry; true when that happened. A refusal of the rights raises the policy error; a server that
+    // refuses to lock, update or create gives false and leaves `item` as it was.
+    bool editEntry(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
+    bool editDocument(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
+    // ---- end of the entry editor
 
 protected:
     // The window the dialogs belong to, or null.

@@ -14,12 +14,14 @@
 #include "ui/frmAskSecondPassword.h"
 #include "ui/frmChangePass.h"
 #include "ui/frmConfirmReason.h"
+#include "ui/frmDocumentEntry.h"
 #include "ui/frmEditCustomField.h"
 #include "ui/frmFileProps.h"
 #include "ui/frmGroup.h"
 #include "ui/frmImageListEditor.h"
 #include "ui/frmMain.h"
 #include "ui/frmNewFile.h"
+#include "ui/frmNewModPassword.h"
 #include "ui/frmOptions.h"
 #include "ui/frmRandPass.h"
 #include "ui/frmSecondPassword.h"
@@ -55,6 +57,29 @@ struct Samples
         for (const char* value : {"884213", "190377"})
             entry->TANs().Add()->SetValue(QString::fromLatin1(value));
         tan = entry->TANs().Add();
+
+        login = database.Passwords.Add();
+        login->ID = QStringLiteral("Mail account");
+        login->SetLogin(QStringLiteral("jane.doe@example.org"));
+        login->SetPass(QStringLiteral("c0rrect-h0rse"));
+        login->SetURL(QStringLiteral("https://mail.example.org"));
+        login->Category = QStringLiteral("Email");
+        login->SetComment(QStringLiteral("Recovery codes are in the safe."));
+        card = database.Passwords.Add();
+        card->SetInfoClass(icCreditCard);
+        card->ID = QStringLiteral("Visa card");
+        card->Fields()[0]->SetValue(QStringLiteral("2"));
+        card->Fields()[1]->SetValue(QStringLiteral("Jane Doe"));
+        card->Fields()[2]->SetValue(QStringLiteral("4111 1111 1111 1111"));
+        card->Fields()[4]->SetValue(QStringLiteral("123"));
+        card->EDate = EncodeDateTime(2028, 9, 1);
+        document = database.Passwords.Add();
+        document->SetInfoClass(icDocument);
+        document->ID = QStringLiteral("Tenancy agreement.pdf");
+        document->Fields()[0]->SetValue(QStringLiteral("18432"));
+        document->Fields()[1]->SetValue(QStringLiteral("/home/jane/Documents"));
+        document->Fields()[2]->SetValue(QStringLiteral("/home/jane/Documents/Tenancy agreement.pdf"));
+        document->Category = QStringLiteral("Work");
     }
 
     TPassFile database;
@@ -64,6 +89,10 @@ struct Samples
     TTANItem* tan = nullptr;
     TKey128 secondKey;
     TCurFile file;
+    TInfo2Item* login = nullptr;
+    TInfo2Item* card = nullptr;
+    TInfo2Item* document = nullptr;
+    TEntryEditContext context{database, file};
 };
 
 class SampleDialog : public TScreenshotDialog
@@ -137,6 +166,16 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
          s.file.AuthType = atPasswordAndExtKey;
          s.database.AuthType = atPasswordAndExtKey;
          return new TfrmChangePass(f.dialogs(), s.database, s.file, CalibratedIterations, &f);
+     }},
+    {"entry-login",
+     [](Samples& s, TfrmMain& f) {
+         return new TfrmNewModPassword(f.dialogs(), s.context, *s.login, false, false, &f);
+     }},
+    {"entry-card",
+     [](Samples& s, TfrmMain& f) { return new TfrmNewModPassword(f.dialogs(), s.context, *s.card, false, false, &f); }},
+    {"entry-document",
+     [](Samples& s, TfrmMain& f) {
+         return new TfrmDocumentEntry(f.dialogs(), s.context, *s.document, true, false, &f);
      }},
 };
 

@@ -34,6 +34,9 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"properties", "frmFileProps", "edtContains"},
         {"properties-content", "frmFileProps", "edtCustomIcons"},
         {"change-auth", "frmChangePass", "cbExtKeyFile"},
+        {"entry-login", "frmNewModPassword", "edtUser"},
+        {"entry-card", "frmNewModPassword", "cbCreditCard"},
+        {"entry-document", "frmDocumentEntry", "edtDocument"},
     };
     QStringList names;
     for (const auto& c : cases) {
