@@ -12,11 +12,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace dialogtest;
@@ -559,4 +561,25 @@ TEST_F(EntryEditorTest, FieldsAndTANsAreDeletedAfterAskingAndShownMaskedUntilTog
             }
         }
     }
+}
+
+TEST_F(EntryEditorTest, TheSequenceButtonEditsTheChosenSequenceAndSaveKeepsIt)
+{
+    TInfo2Item& item = newEntry(icPassword);
+    item.ID = QStringLiteral("Mail");
+    QString edited;
+    ASSERT_TRUE(edit(item, false, [&](TfrmNewModPassword& form) {
+        auto& sequences = control<QComboBox>(form, "cbTemplate");
+        const QString before = sequences.currentText();
+        thenDialog(dialogs, "frmCreateTemplate", [](QDialog& editor) {
+            control<QToolButton>(editor, "btnENTER").click();
+            return clickSave(editor);
+        });
+        control<QPushButton>(form, "btnAutoCompleteEdit").click();
+        edited = sequences.currentText();
+        EXPECT_NE(edited, before);
+        EXPECT_TRUE(edited.endsWith(QStringLiteral("<ENTER>"))) << edited.toStdString();
+        return clickSave(form);
+    }));
+    EXPECT_EQ(item.Template, edited);
 }
