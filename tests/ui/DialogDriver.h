@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
+#include "UiTestHelpers.h"
 #include "ui/DialogDepth.h"
 
 #include <QApplication>
@@ -55,10 +56,7 @@ inline QString focusedName(QDialog& dialog)
 // Presses and releases `key` on `widget`; a key the widget leaves alone goes on to its parents.
 inline void pressKey(QWidget& widget, int key)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &release);
+    uitest::pressKey(&widget, Qt::Key(key));
 }
 
 // Clicks Save; the dialog's result tells whether it closed.

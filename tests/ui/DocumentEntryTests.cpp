@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "UiTestHelpers.h"
 #include "formats/CurFile.h"
 #include "formats/StoredDocuments.h"
 #include "model/Clock.h"
@@ -26,11 +27,7 @@ protected:
 
     QString writeFile(const QString& name, const QByteArray& content)
     {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return path;
+        return uitest::writeFileBytes(dir.filePath(name), content);
     }
 
     QByteArray stored()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
+#include "UiTestHelpers.h"
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"
 #include "model/PassFile.h"
@@ -39,11 +40,7 @@ protected:
     // A file in the home folder with the given content.
     QString makeFile(const QString& name, const QByteArray& content)
     {
-        const QString path = home.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return path;
+        return uitest::writeFileBytes(home.filePath(name), content);
     }
 
     static TCurFile localFile(const QString& path)

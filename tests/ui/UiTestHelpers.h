@@ -2,11 +2,21 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace uitest {
+
+// Writes `content` into the file at `path` (made or replaced) and gives the path back.
+inline QString writeFileBytes(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return path;
+}
 
 // Lets the event loop run for at least `ms` milliseconds.
 inline void wait(int ms)
