@@ -5,6 +5,7 @@
 #include "FakePlatform.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -50,6 +51,12 @@ struct SequenceCase
     QList<TSequenceValue> fields;
     QStringList lines; // what each line does after the click, before the final "clear"
 };
+
+// Test reports name a case by its sequence instead of dumping its bytes.
+void PrintTo(const SequenceCase& c, std::ostream* out)
+{
+    *out << c.sequence;
+}
 
 class AutoTypeSequences : public ::testing::TestWithParam<SequenceCase>
 {
@@ -120,6 +127,11 @@ struct Refusal
     TInputWindow underPoint;
     TAutoTypeResult expected;
 };
+
+void PrintTo(const Refusal& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class AutoTypeRefusals : public ::testing::TestWithParam<Refusal>
 {
