@@ -1,5 +1,6 @@
 #include "ui/ControlRow.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QWidget>
 
@@ -15,4 +16,14 @@ QWidget* NewControlRow(QWidget* parent, const char* name, std::initializer_list<
         layout->addWidget(control, control == *controls.begin() ? 1 : 0);
     }
     return row;
+}
+
+void ShowControlRow(QWidget* row, bool shown)
+{
+    // Hiding the row through its form hides its label too; the widget alone would leave the label standing.
+    auto* form = row->parentWidget() ? qobject_cast<QFormLayout*>(row->parentWidget()->layout()) : nullptr;
+    if (form && form->indexOf(row) >= 0)
+        form->setRowVisible(row, shown);
+    else
+        row->setVisible(shown);
 }

@@ -267,8 +267,8 @@ void TfrmChangePass::showStep(int step)
 void TfrmChangePass::cbAuthenticationTypeChange()
 {
     const int type = cbAuthenticationType->currentIndex();
-    layOldPassword->setVisible(usesPassword(type));
-    layOldKeyFile->setVisible(usesKeyFile(type));
+    ShowControlRow(layOldPassword, usesPassword(type));
+    ShowControlRow(layOldKeyFile, usesKeyFile(type));
     if (usesPassword(type))
         edtPassword->setFocus();
     else
@@ -278,9 +278,9 @@ void TfrmChangePass::cbAuthenticationTypeChange()
 void TfrmChangePass::cbAuthenticationType2Change()
 {
     const int type = cbAuthenticationType2->currentIndex();
-    layNewPassword->setVisible(usesPassword(type));
-    layConfirm->setVisible(usesPassword(type));
-    layNewKeyFile->setVisible(usesKeyFile(type));
+    ShowControlRow(layNewPassword, usesPassword(type));
+    ShowControlRow(layConfirm, usesPassword(type));
+    ShowControlRow(layNewKeyFile, usesKeyFile(type));
 }
 
 void TfrmChangePass::showProblem(const TAuthProblem& problem)
