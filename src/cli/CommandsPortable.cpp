@@ -8,13 +8,13 @@
 #include "cli/Printable.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
+#include "formats/FreshFingerprints.h"
 #include "formats/PortableReader.h"
 #include "formats/PortableWriter.h"
-#include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "policy/ExportUnlock.h"
 #include <QFileInfo>
-#include <QSet>
 #include <unordered_set>
 
 namespace {
@@ -36,20 +36,10 @@ bool encryptedPortable(const TCommandArgs& args, const QString& path)
 std::unordered_set<const TInfo2Item*> unlockForExport(TCliDatabase& database, const TInfo2Items& list)
 {
     std::unordered_set<const TInfo2Item*> leftOut;
-    for (TInfo2Item* item : list) {
-        if (item->IsGroup) {
-            leftOut.merge(unlockForExport(database, item->SubItems()));
-            continue;
-        }
-        if (!item->CanRead() || !item->SecondEye || item->SecondKey())
-            continue;
-        try {
-            database.checkItem(item, 0);
-        } catch (const EAbort&) {
-            leftOut.insert(item);
-            PrintError(LwTr("\"%1\" is left out: it is protected by a second password, and none was given.")
-                           .arg(EntryPathOf(*item)));
-        }
+    for (const TInfo2Item* item : UnlockForExport(database.storage(), &database.db(), list)) {
+        leftOut.insert(item);
+        PrintError(LwTr("\"%1\" is left out: it is protected by a second password, and none was given.")
+                       .arg(EntryPathOf(*item)));
     }
     return leftOut;
 }
@@ -62,28 +52,12 @@ QStringList namesIn(const TInfo2Items& list)
     return names;
 }
 
-void collectFingerprints(const TInfo2Items& list, QSet<QString>& fingerprints)
-{
-    for (const TInfo2Item* item : list) {
-        fingerprints.insert(item->FingerPrint().toUpper());
-        if (item->IsGroup)
-            collectFingerprints(item->SubItems(), fingerprints);
-    }
-}
-
-// Fingerprints identify an entry in the whole database (favourites, access lists, the trash's way back): an imported
-// entry or folder whose fingerprint is already in use, in the tree, in the trash or earlier in the import, gets a
-// new one. Sibling names stay unique as every other command keeps them: a taken name gets a number ("Name (2)").
-// `taken` holds the names already in the list the items go to, `fingerprints` those of the trash and of the import
-// so far. Returns how many items were renamed.
-int makeImportUnique(const TPassFile& database, TInfo2Items& items, QStringList taken, QSet<QString>& fingerprints)
+// Sibling names stay unique as every other command keeps them: a taken name gets a number ("Name (2)"). `taken`
+// holds the names already in the list the items go to. Returns how many items were renamed.
+int makeNamesUnique(TInfo2Items& items, QStringList taken)
 {
     int renamed = 0;
     for (TInfo2Item* item : items) {
-        const QString fingerprint = item->FingerPrint().toUpper();
-        if (database.FindItem(fingerprint) || fingerprints.contains(fingerprint))
-            item->SetFingerPrint(NewFingerPrint());
-        fingerprints.insert(item->FingerPrint().toUpper());
         const QString name = FreeName(taken, item->ID);
         if (name != item->ID) {
             item->ID = name;
@@ -91,7 +65,7 @@ int makeImportUnique(const TPassFile& database, TInfo2Items& items, QStringList 
         }
         taken.append(name);
         if (item->IsGroup)
-            renamed += makeImportUnique(database, item->SubItems(), {}, fingerprints);
+            renamed += makeNamesUnique(item->SubItems(), {});
     }
     return renamed;
 }
@@ -179,9 +153,8 @@ int CmdImport(const QStringList& argv)
     const int count = imported.ItemsCount();
 
     TInfo2Items& target = existing ? *existing : NewFolder(*place.List, place.Name)->SubItems();
-    QSet<QString> fingerprints;
-    collectFingerprints(db.TrashCan, fingerprints);
-    const int renamed = makeImportUnique(db, imported, namesIn(target), fingerprints);
+    GiveFreeFingerprints(db, imported);
+    const int renamed = makeNamesUnique(imported, namesIn(target));
     while (!imported.IsEmpty())
         imported.First()->MoveTo(target);
     database.save();

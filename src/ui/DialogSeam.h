@@ -7,6 +7,7 @@
 #include "settings/FolderChooser.h"
 #include "ui/DialogDepth.h"
 #include "ui/EntryEditContext.h"
+#include "ui/ServerImport.h"
 
 #include <QPoint>
 #include <QString>
@@ -22,6 +23,7 @@ class TLwkField;
 class TPassFile;
 class TTANItem;
 struct TCurFile;
+struct TWizardContext;
 
 // Kind of a message box: decides its icon.
 enum TMsgDlgType { mtWarning, mtConfirmation, mtInformation };
@@ -149,6 +151,19 @@ public:
     bool editEntry(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     bool editDocument(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     // ---- end of the entry editor
+
+    // ---- Import and export (ui/frmExportWizard.cpp, ui/frmImportWizard.cpp, ui/frmAskPassword.cpp)
+    // The master-password confirmation of confirmMasterPassword; on confirmation `password` is the password typed
+    // (the caller wipes it).
+    bool confirmMasterPassword(const TCurFile& file, QString& password);
+    // The export wizard over the database of `context`, offering `folder` first (null: the whole database).
+    // `masterPassword`, confirmed before, keys the encrypted format.
+    void showExportWizard(const TWizardContext& context, TInfo2Item* folder, const QString& masterPassword);
+    // The import wizard into `folder` (null: the top level). When it ends with Save and has read entries, they are
+    // inserted (TPasswordImport::Commit, through `server` for a server database) and `folder` becomes the target
+    // chosen; true when that succeeded. The commit's refusals are raised.
+    bool showImportWizard(const TWizardContext& context, TInfo2Item*& folder, const TServerImport& server);
+    // ---- end of import and export
 
 protected:
     // The window the dialogs belong to, or null.

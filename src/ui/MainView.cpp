@@ -18,6 +18,7 @@
 #include "ui/DatabaseOpener.h"
 #include "ui/DetailsPanel.h"
 #include "ui/DialogSeam.h"
+#include "ui/ImportExportCommand.h"
 #include "ui/LoginFrame.h"
 #include "ui/ViewActionRules.h"
 #include "ui/frmMain.h"
@@ -108,7 +109,8 @@ const struct
 
 // The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
 // pop-up menus, until its command exists; the navigation and check-mode actions are the browser's.
-constexpr const char* CarriedOut[] = {"acLock", "acClose", "acSaveList", "acBackup", "acProperties"};
+constexpr const char* CarriedOut[] = {"acLock",       "acClose",  "acSaveList", "acBackup",
+                                      "acProperties", "acImport", "acExport"};
 
 } // namespace
 
@@ -244,6 +246,10 @@ void TMainView::createActions()
             [this] { FMainForm.guarded([this] { ProcessBackup(); }); });
     connect(action(QStringLiteral("acProperties")), &QAction::triggered, this,
             [this] { FMainForm.guarded([this] { acPropertiesExecute(); }); });
+    connect(action(QStringLiteral("acImport")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { acImportExecute(); }); });
+    connect(action(QStringLiteral("acExport")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { acExportExecute(); }); });
 }
 
 QAction* TMainView::action(const QString& name) const
@@ -418,6 +424,16 @@ void TMainView::acPropertiesExecute()
     Browser->SetDatabase(WorkingFile.get(), QFileInfo(CurFile.LocalFileName).fileName());
     Browser->MainListChange();
     SetModified(true);
+}
+
+void TMainView::acImportExecute()
+{
+    TImportExportCommand(*this, FMainForm.dialogs(), FMainForm.settings().DocumentsFolder).acImportExecute();
+}
+
+void TMainView::acExportExecute()
+{
+    TImportExportCommand(*this, FMainForm.dialogs(), FMainForm.settings().DocumentsFolder).acExportExecute();
 }
 
 void TMainView::ClosePasswordFile()

@@ -47,6 +47,9 @@ public:
     void SetIterationSource(TIterationSource iterations) { FIterations = std::move(iterations); }
     // Writes a numbered backup copy of the open database into the backup folder.
     void ProcessBackup();
+    // Import and export of entries through the wizards (ui/ImportExportCommand.h).
+    void acImportExecute();
+    void acExportExecute();
     // Recomputes the enabled state of the actions.
     void UpdateActions();
     // Whether the main menu's "Add" submenu (the entry classes) is enabled: a database is open, the list shows a

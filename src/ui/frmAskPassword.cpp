@@ -44,7 +44,17 @@ void TfrmAskPassword::accept()
 
 bool IDialogSeam::confirmMasterPassword(const TCurFile& file)
 {
+    QString password;
+    TWipeOnExit wipe(password);
+    return confirmMasterPassword(file, password);
+}
+
+bool IDialogSeam::confirmMasterPassword(const TCurFile& file, QString& password)
+{
     TDialogDepthGuard guard(depth());
     TfrmAskPassword form(*this, file, dialogParent());
-    return doExecDialog(form) == QDialog::Accepted;
+    if (doExecDialog(form) != QDialog::Accepted)
+        return false;
+    password = form.edtPassword->text();
+    return true;
 }
