@@ -2,6 +2,10 @@
 
 #include "crypto/Keys.h"
 #include "formats/CurFile.h"
+#include "formats/DatabaseFile.h"
+#include "formats/DatabaseKey.h"
+#include "formats/ImportSource.h"
+#include "formats/PortableWriter.h"
 #include "generator/RandPassModel.h"
 #include "model/Info2Item.h"
 #include "model/LwkField.h"
@@ -16,9 +20,11 @@
 #include "ui/frmConfirmReason.h"
 #include "ui/frmDocumentEntry.h"
 #include "ui/frmEditCustomField.h"
+#include "ui/frmExportWizard.h"
 #include "ui/frmFileProps.h"
 #include "ui/frmGroup.h"
 #include "ui/frmImageListEditor.h"
+#include "ui/frmImportWizard.h"
 #include "ui/frmMain.h"
 #include "ui/frmNewFile.h"
 #include "ui/frmNewModPassword.h"
@@ -28,8 +34,11 @@
 #include "ui/frmTANEditor.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace {
@@ -122,6 +131,57 @@ QDialog* options(TfrmMain& form, int page)
     return dialog;
 }
 
+// The import and export wizards on their pages. Their sample files go to a folder of their own, removed when the
+// program ends.
+QString wizardFile(const char* name)
+{
+    static QTemporaryDir folder;
+    return folder.filePath(QString::fromLatin1(name));
+}
+
+TWizardContext wizardContext(Samples& s)
+{
+    s.file.LocalFileName = QStringLiteral("family.lwkd");
+    return {s.database, s.file, nullptr, QFileInfo(wizardFile("family.xml")).absolutePath()};
+}
+
+QDialog* exportWizard(Samples& s, TfrmMain& f, bool done)
+{
+    auto* dialog = new TfrmExportWizard(f.dialogs(), wizardContext(s), s.folder, QString(), &f);
+    if (done) {
+        QFile::remove(wizardFile("Banking.xml"));
+        dialog->edtSource->setText(wizardFile("Banking.xml"));
+        dialog->FButtonOK->click();
+    }
+    return dialog;
+}
+
+// Page 0: a clear document chosen; 1: the authentication of a native file that needs a key file; 2: the count.
+QDialog* importWizard(Samples& s, TfrmMain& f, int page)
+{
+    auto* dialog = new TfrmImportWizard(f.dialogs(), wizardContext(s), s.folder, &f);
+    if (page == 1) {
+        TPassFile shared;
+        shared.AuthType = atPasswordAndExtKey;
+        TCurFile file;
+        file.LocalFileName = wizardFile("shared.lwkd");
+        file.FileType = ftLWKD;
+        TakeHeaderValues(shared, file);
+        file.Key = MakeKey(QStringLiteral("sample"), nullptr, file);
+        SaveDatabase(shared, file);
+        dialog->edtSource->setText(file.LocalFileName);
+        dialog->FButtonOK->click();
+        return dialog;
+    }
+    const QString path = wizardFile("export.xml");
+    WritePortableFileWithPassword(s.database, s.database.Passwords, path, QString(), true);
+    dialog->cbFormat->setCurrentIndex(ifClear);
+    dialog->edtSource->setText(path);
+    if (page == 2)
+        dialog->FButtonOK->click();
+    return dialog;
+}
+
 const std::pair<const char*, SampleDialog::Factory> Factories[] = {
     {"folder", [](Samples& s, TfrmMain& f) { return new TfrmGroup(f.dialogs(), *s.folder, false, s.database, &f); }},
     {"field", [](Samples& s, TfrmMain& f) { return new TfrmEditCustomField(f.dialogs(), *s.field, false, &f); }},
@@ -177,6 +237,12 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
      [](Samples& s, TfrmMain& f) {
          return new TfrmDocumentEntry(f.dialogs(), s.context, *s.document, true, false, &f);
      }},
+    // The import and export wizards.
+    {"export", [](Samples& s, TfrmMain& f) { return exportWizard(s, f, false); }},
+    {"export-done", [](Samples& s, TfrmMain& f) { return exportWizard(s, f, true); }},
+    {"import", [](Samples& s, TfrmMain& f) { return importWizard(s, f, 0); }},
+    {"import-auth", [](Samples& s, TfrmMain& f) { return importWizard(s, f, 1); }},
+    {"import-done", [](Samples& s, TfrmMain& f) { return importWizard(s, f, 2); }},
 };
 
 } // namespace

@@ -11,12 +11,19 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+
+namespace {
+
+constexpr int WizardWidthInCharacters = 90;
+
+} // namespace
 
 TWizardTemplate::TWizardTemplate(IDialogSeam& dialogs, const TWizardContext& context, const QStringList& formats,
                                  TInfo2Item* folder, QWidget* parent)
@@ -49,6 +56,12 @@ TWizardTemplate::TWizardTemplate(IDialogSeam& dialogs, const TWizardContext& con
     btnSource->setObjectName(QStringLiteral("btnSource"));
     FolderPicker = new TWizardFolderPicker(this, context.Database, QFileInfo(context.File.LocalFileName).fileName(),
                                            context.Images, folder);
+
+    // Both buttons stand at the right end, the page's main one rightmost; paths and explanations want room.
+    auto* bar = static_cast<QHBoxLayout*>(FBottonLayout->layout());
+    bar->removeWidget(FButtonCancel);
+    bar->insertWidget(bar->indexOf(FButtonOK), FButtonCancel);
+    setMinimumWidth(fontMetrics().averageCharWidth() * WizardWidthInCharacters);
 
     // The bottom buttons change their meaning with the page.
     disconnect(FButtonOK, nullptr, this, nullptr);

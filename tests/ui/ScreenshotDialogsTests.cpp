@@ -37,6 +37,11 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"entry-login", "frmNewModPassword", "edtUser"},
         {"entry-card", "frmNewModPassword", "cbCreditCard"},
         {"entry-document", "frmDocumentEntry", "edtDocument"},
+        {"export", "frmExportWizard", "cbFormat"},
+        {"export-done", "frmExportWizard", "lblResults"},
+        {"import", "frmImportWizard", "edtSource"},
+        {"import-auth", "frmImportWizard", "cbExtKeyFile"},
+        {"import-done", "frmImportWizard", "lblResults"},
     };
     QStringList names;
     for (const auto& c : cases) {
