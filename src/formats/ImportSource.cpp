@@ -51,8 +51,7 @@ std::unique_ptr<TPassFile> ReadImportSource(TImportFormat format, const QString&
     const bool withKeyFile = format != ifClear && UsesKeyFile(credentials.AuthType);
     if (withKeyFile)
         ReadKeyFile(credentials.KeyFilePath, keyFileKey, reporter); // cleared on failure
-    const QString password =
-        format != ifClear && UsesPassword(credentials.AuthType) ? credentials.Password : QString();
+    const QString password = format != ifClear && UsesPassword(credentials.AuthType) ? credentials.Password : QString();
     if (format == ifNative) {
         TCurFile file;
         file.LocalFileName = path;

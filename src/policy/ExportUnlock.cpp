@@ -26,8 +26,7 @@ void unlock(TdmStorage& storage, const TPassFile* database, const TInfo2Items& l
 
 } // namespace
 
-std::vector<const TInfo2Item*> UnlockForExport(TdmStorage& storage, const TPassFile* database,
-                                               const TInfo2Items& list)
+std::vector<const TInfo2Item*> UnlockForExport(TdmStorage& storage, const TPassFile* database, const TInfo2Items& list)
 {
     std::vector<const TInfo2Item*> leftOut;
     unlock(storage, database, list, leftOut);

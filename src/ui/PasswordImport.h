@@ -10,7 +10,6 @@ class TInfo2Item;
 class TPassFile;
 struct TCurFile;
 
-
 // What the import wizard reads and inserts, without its widgets. Imported entries wait in the import's own list
 // until the commit moves them into the database; whatever is still there goes with the import.
 class TPasswordImport

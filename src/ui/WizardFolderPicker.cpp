@@ -73,7 +73,7 @@ void TWizardFolderPicker::openTree()
     };
     // Only folders the user may use or read are offered, each with those of its folders.
     std::function<void(QTreeWidgetItem*, const TInfo2Items&)> addFolders = [&](QTreeWidgetItem* parent,
-                                                                              const TInfo2Items& list) {
+                                                                               const TInfo2Items& list) {
         for (TInfo2Item* item : list) {
             if (!item->IsGroup || !(item->CanUse() || item->CanRead()))
                 continue;

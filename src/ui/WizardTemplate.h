@@ -34,8 +34,8 @@ class TWizardTemplate : public TfrmDialogTemplate
 {
     Q_OBJECT
 public:
-    TWizardTemplate(IDialogSeam& dialogs, const TWizardContext& context, const QStringList& formats,
-                    TInfo2Item* folder, QWidget* parent);
+    TWizardTemplate(IDialogSeam& dialogs, const TWizardContext& context, const QStringList& formats, TInfo2Item* folder,
+                    QWidget* parent);
 
     // How a page shows: its heading, instruction and buttons.
     struct PageLook
@@ -60,7 +60,6 @@ public:
     TWizardFolderPicker* FolderPicker;
 
 protected:
-
     // A new page with a form of rows; pages are numbered from 0 in the order they are made.
     QFormLayout* addPage(const char* name);
     // A row of controls with a label; returns the row (ui/ControlRow.h).

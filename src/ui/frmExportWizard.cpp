@@ -59,9 +59,8 @@ void TfrmExportWizard::cbFormatChange()
 void TfrmExportWizard::btnSourceClick()
 {
     const QString current = sourcePath();
-    const QString chosen = FDialogs.saveFileName(LwTr("Export file"),
-                                                 current.isEmpty() ? QString() : QFileInfo(current).absolutePath(),
-                                                 formats(), current);
+    const QString chosen = FDialogs.saveFileName(
+        LwTr("Export file"), current.isEmpty() ? QString() : QFileInfo(current).absolutePath(), formats(), current);
     if (chosen.isEmpty())
         return;
     edtSource->setText(chosen);

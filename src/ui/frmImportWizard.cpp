@@ -59,8 +59,7 @@ TfrmImportWizard::TfrmImportWizard(IDialogSeam& dialogs, const TWizardContext& c
 
     connect(btnSource, &QAction::triggered, this, &TfrmImportWizard::btnSourceClick);
     connect(btnKeyFile, &QAction::triggered, this, &TfrmImportWizard::btnKeyFileClick);
-    connect(cbAuthenticationType, &QComboBox::currentIndexChanged, this,
-            &TfrmImportWizard::cbAuthenticationTypeChange);
+    connect(cbAuthenticationType, &QComboBox::currentIndexChanged, this, &TfrmImportWizard::cbAuthenticationTypeChange);
     connect(edtPassword, &QLineEdit::textChanged, this, &TfrmImportWizard::updateButtons);
     connect(cbExtKeyFile, &QLineEdit::textChanged, this, &TfrmImportWizard::updateButtons);
     showPage(SourcePage, ImportPages[SourcePage]);
@@ -89,9 +88,9 @@ void TfrmImportWizard::btnSourceClick()
 {
     const QString current = sourcePath();
     const bool exists = isFile(current);
-    const QString chosen = FDialogs.openFileName(LwTr("Import file"),
-                                                 exists ? QFileInfo(current).absolutePath() : QString(), formats(),
-                                                 exists ? current : QString());
+    const QString chosen =
+        FDialogs.openFileName(LwTr("Import file"), exists ? QFileInfo(current).absolutePath() : QString(), formats(),
+                              exists ? current : QString());
     if (chosen.isEmpty())
         return;
     edtSource->setText(chosen);
@@ -100,8 +99,7 @@ void TfrmImportWizard::btnSourceClick()
 
 void TfrmImportWizard::btnKeyFileClick()
 {
-    const QString chosen =
-        PickKeyFile(FDialogs, keyFilePath(), QFileInfo(FContext.File.LocalFileName).absolutePath());
+    const QString chosen = PickKeyFile(FDialogs, keyFilePath(), QFileInfo(FContext.File.LocalFileName).absolutePath());
     if (!chosen.isEmpty())
         cbExtKeyFile->setText(chosen);
 }
@@ -125,8 +123,7 @@ void TfrmImportWizard::btnSourceContinueClick()
         return;
     }
     runStep([this] {
-        const TSourceAuthentication source =
-            RecogniseImportSource(sourcePath(), cbAuthenticationType->currentIndex());
+        const TSourceAuthentication source = RecogniseImportSource(sourcePath(), cbAuthenticationType->currentIndex());
         // A portable document is keyed by the password, and by the key file of the database it was exported from
         // when that database used one: every choice stays open for it.
         cbAuthenticationType->setCurrentIndex(source.choice);
@@ -144,9 +141,9 @@ void TfrmImportWizard::btnImportClick()
         credentials.Password = edtPassword->text();
         credentials.KeyFilePath = keyFilePath();
         TWipeOnExit wipe(credentials.Password);
-        const int count =
-            FImport->Read(TImportFormat(cbFormat->currentIndex()), sourcePath(), credentials, FDialogs);
-        lblResults->setText(LwTr("%d entries have been imported.").replace(QStringLiteral("%d"), QString::number(count)));
+        const int count = FImport->Read(TImportFormat(cbFormat->currentIndex()), sourcePath(), credentials, FDialogs);
+        lblResults->setText(
+            LwTr("%d entries have been imported.").replace(QStringLiteral("%d"), QString::number(count)));
         showPage(ResultPage, ImportPages[ResultPage]);
     });
 }
@@ -180,8 +177,7 @@ bool TfrmImportWizard::rightEnabled() const
         return isFile(sourcePath());
     case AuthenticationPage: {
         const auto type = TAuthenticationType(cbAuthenticationType->currentIndex());
-        return (!UsesPassword(type) || !edtPassword->text().isEmpty()) &&
-               (!UsesKeyFile(type) || isFile(keyFilePath()));
+        return (!UsesPassword(type) || !edtPassword->text().isEmpty()) && (!UsesKeyFile(type) || isFile(keyFilePath()));
     }
     default:
         return true;

@@ -1,12 +1,12 @@
 // Reading an import source: native documents keyed the way their own header says (LMD or PBKDF2, with or without a
 // key file), portable documents keyed by the password and the key file they were written with, what the source
 // asks for before it is read, and fingerprints of entries brought in.
+#include "formats/ImportSource.h"
 #include "crypto/LWException.h"
 #include "formats/CurFile.h"
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"
 #include "formats/FreshFingerprints.h"
-#include "formats/ImportSource.h"
 #include "formats/KeyFile.h"
 #include "formats/PortableWriter.h"
 #include "model/Clock.h"
@@ -136,7 +136,8 @@ TEST_F(ImportSource, PortableDocumentsReadWithTheCredentialsTheyWereWrittenWith)
     {
         TAuthenticationType type;
         TAuthenticationType wrongType;
-    } cases[] = {{atPasswordOnly, atPasswordAndExtKey}, {atPasswordAndExtKey, atPasswordOnly}, {atExtKeyOnly, atPasswordOnly}};
+    } cases[] = {
+        {atPasswordOnly, atPasswordAndExtKey}, {atPasswordAndExtKey, atPasswordOnly}, {atExtKeyOnly, atPasswordOnly}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.type));
         const QString path = dir.filePath("out.lwkx");
@@ -237,8 +238,8 @@ TEST(FreshFingerprints, OnlyFingerprintsInUseAreReplaced)
     EXPECT_EQ(keeps->FingerPrint(), fresh);
     EXPECT_EQ(inFolder->FingerPrint(), folderPrint);
     QSet<QString> seen;
-    for (const TInfo2Item* item : {present, folder, nested, trashed, keeps, likeTop, inFolder, likeNested, likeTrash,
-                                   repeated})
+    for (const TInfo2Item* item :
+         {present, folder, nested, trashed, keeps, likeTop, inFolder, likeNested, likeTrash, repeated})
         seen.insert(item->FingerPrint().toUpper());
     EXPECT_EQ(seen.size(), 10);
 }

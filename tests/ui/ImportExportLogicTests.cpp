@@ -101,8 +101,7 @@ TEST_P(ExportImportRoundTrip, EveryCarriedValueArrives)
     EXPECT_EQ(written.readAll().contains("<ENCRYPTED>True</ENCRYPTED>"), c.format == efPortable);
 
     TPasswordImport import;
-    const int count =
-        import.Read(c.format == efClear ? ifClear : ifPortable, path, credentials(c.type), dialogs);
+    const int count = import.Read(c.format == efClear ? ifClear : ifPortable, path, credentials(c.type), dialogs);
     const TInfo2Items& exported = folder ? folder->SubItems() : source.Passwords;
     TInfo2Items counted;
     counted.Assign(exported);
@@ -118,12 +117,13 @@ TEST_P(ExportImportRoundTrip, EveryCarriedValueArrives)
     EXPECT_TRUE(messageTexts().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FormatsAndKeys, ExportImportRoundTrip,
-    ::testing::Values(RoundTripCase{efClear, atPasswordOnly, true}, RoundTripCase{efClear, atPasswordOnly, false},
-                      RoundTripCase{efPortable, atPasswordOnly, true}, RoundTripCase{efPortable, atPasswordOnly, false},
-                      RoundTripCase{efPortable, atPasswordAndExtKey, true},
-                      RoundTripCase{efPortable, atExtKeyOnly, false}));
+INSTANTIATE_TEST_SUITE_P(FormatsAndKeys, ExportImportRoundTrip,
+                         ::testing::Values(RoundTripCase{efClear, atPasswordOnly, true},
+                                           RoundTripCase{efClear, atPasswordOnly, false},
+                                           RoundTripCase{efPortable, atPasswordOnly, true},
+                                           RoundTripCase{efPortable, atPasswordOnly, false},
+                                           RoundTripCase{efPortable, atPasswordAndExtKey, true},
+                                           RoundTripCase{efPortable, atExtKeyOnly, false}));
 
 // A key file the database was opened with that can no longer be read is reported, and nothing is written.
 TEST_F(ImportExportLogic, ExportStopsWhenTheKeyFileIsGone)

@@ -301,9 +301,9 @@ TEST_F(WizardTest, ImportOfAKeyFileDatabase)
     EXPECT_EQ(database.Passwords[4]->ID, QStringLiteral("Gamma"));
     ASSERT_EQ(dialogs.fileRequests.size(), 2);
     EXPECT_EQ(dialogs.fileRequests[0].caption, QStringLiteral("Import file"));
-    EXPECT_EQ(dialogs.fileRequests[0].filters, QStringList({"Lockwell LWKD Format (*.lwkd)",
-                                                            "Lockwell LWKX Format (*.lwkx)",
-                                                            "Lockwell XML Format (*.xml)"}));
+    EXPECT_EQ(
+        dialogs.fileRequests[0].filters,
+        QStringList({"Lockwell LWKD Format (*.lwkd)", "Lockwell LWKX Format (*.lwkx)", "Lockwell XML Format (*.xml)"}));
 }
 
 // A container or a file of no known kind is refused on page 1; Cancel then inserts nothing.
@@ -327,8 +327,8 @@ TEST_F(WizardTest, ImportRefusesWhatItCannotRead)
     EXPECT_FALSE(inserted);
     EXPECT_EQ(folder, banking);
     EXPECT_EQ(database.Passwords.Count(), 2);
-    EXPECT_EQ(messageTexts(),
-              QStringList({QStringLiteral("Unknown or not supported data format."), QStringLiteral("Invalid file format.")}));
+    EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("Unknown or not supported data format."),
+                                           QStringLiteral("Invalid file format.")}));
 }
 
 } // namespace
