@@ -7,6 +7,7 @@
 #include "ui/InputEdits.h"
 #include "ui/WizardFolderPicker.h"
 #include "ui/WizardFormats.h"
+#include "ui/WizardPages.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -29,22 +29,10 @@ TWizardTemplate::TWizardTemplate(IDialogSeam& dialogs, const TWizardContext& con
                                  TInfo2Item* folder, QWidget* parent)
     : TfrmDialogTemplate(dialogs, parent), FContext(context), FFormats(formats)
 {
-    lblStep = new QLabel(this);
-    lblStep->setObjectName(QStringLiteral("lblStep"));
-    QFont bold = lblStep->font();
-    bold.setBold(true);
-    lblStep->setFont(bold);
-    lblExplanation = new QLabel(this);
-    lblExplanation->setObjectName(QStringLiteral("lblExplanation"));
-    lblExplanation->setWordWrap(true);
-    rows()->addRow(lblStep);
-    rows()->addRow(lblExplanation);
-
-    TabControl1 = new QTabWidget(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->tabBar()->hide();
-    TabControl1->setDocumentMode(true);
-    rows()->addRow(TabControl1);
+    const TWizardPages pages = AddWizardPages(this, rows());
+    lblStep = pages.Step;
+    lblExplanation = pages.Explanation;
+    TabControl1 = pages.Pages;
 
     cbFormat = new QComboBox(this);
     cbFormat->setObjectName(QStringLiteral("cbFormat"));
@@ -85,12 +73,7 @@ TInfo2Item* TWizardTemplate::chosenFolder() const
 
 QFormLayout* TWizardTemplate::addPage(const char* name)
 {
-    auto* widget = new QWidget(TabControl1);
-    widget->setObjectName(QString::fromLatin1(name));
-    auto* form = new QFormLayout(widget);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    TabControl1->addTab(widget, QString());
-    return form;
+    return AddWizardPage(TabControl1, name);
 }
 
 QWidget* TWizardTemplate::addRow(QFormLayout* form, const char* name, const char* label,

@@ -12,6 +12,7 @@
 #include "ui/DialogSeam.h"
 #include "ui/InputEdits.h"
 #include "ui/KeyFileChoosers.h"
+#include "ui/WizardPages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -134,31 +134,11 @@ TfrmChangePass::TfrmChangePass(IDialogSeam& dialogs, const TPassFile& database, 
     setObjectName(QStringLiteral("frmChangePass"));
     setCaption(LwTr("Change authentication settings"));
 
-    lblStep = new QLabel(this);
-    lblStep->setObjectName(QStringLiteral("lblStep"));
-    QFont bold = lblStep->font();
-    bold.setBold(true);
-    lblStep->setFont(bold);
-    lblExplanation = new QLabel(this);
-    lblExplanation->setObjectName(QStringLiteral("lblExplanation"));
-    lblExplanation->setWordWrap(true);
-    rows()->addRow(lblStep);
-    rows()->addRow(lblExplanation);
-
-    TabControl1 = new QTabWidget(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->tabBar()->hide();
-    TabControl1->setDocumentMode(true);
-    rows()->addRow(TabControl1);
-
-    auto page = [this](const char* name) {
-        auto* widget = new QWidget(TabControl1);
-        widget->setObjectName(QString::fromLatin1(name));
-        auto* form = new QFormLayout(widget);
-        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-        TabControl1->addTab(widget, QString());
-        return form;
-    };
+    const TWizardPages pages = AddWizardPages(this, rows());
+    lblStep = pages.Step;
+    lblExplanation = pages.Explanation;
+    TabControl1 = pages.Pages;
+    auto page = [this](const char* name) { return AddWizardPage(TabControl1, name); };
     auto row = [](QFormLayout* form, const char* name, const QString& label, std::initializer_list<QWidget*> controls) {
         QWidget* widget = NewControlRow(form->parentWidget(), name, controls);
         form->addRow(label, widget);
