@@ -18,6 +18,7 @@
 #include "ui/PasswordImport.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -161,6 +162,38 @@ TEST_F(ImportExportLogic, ExportKeepsToTheReadRight)
     inFolder.UpdateItemsCount();
     ASSERT_GT(inFolder.ItemsCount(), 0);
     EXPECT_EQ(count, testsupport::CountEntries(source) - inFolder.ItemsCount());
+}
+
+// An entry under a second password not entered yet is asked for it before it is written in plain form: given,
+// the entry goes out with its password; cancelled, it is left out and the others go all the same.
+TEST_F(ImportExportLogic, SecondPasswordsAreAskedForBeforeTheExport)
+{
+    keyDatabase(atPasswordOnly);
+    TPassFile protectedDb;
+    for (const char* name : {"Given", "Cancelled"}) {
+        TInfo2Item* item = protectedDb.Passwords.Add();
+        item->ID = QString::fromLatin1(name);
+        item->SetPass(QStringLiteral("hunter2"));
+        item->SecondEye = true;
+        ASSERT_TRUE(item->ModifySecondKey(QStringLiteral("second")));
+        item->ForgetSecondKey();
+    }
+    protectedDb.Passwords.Add()->ID = QStringLiteral("Open");
+    dialogs.dialogHandlers.push_back([](QDialog& form) {
+        dialogtest::control<QLineEdit>(form, "edtPassword").setText(QStringLiteral("second"));
+        return dialogtest::clickSave(form);
+    });
+    dialogs.dialogHandlers.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    const QString path = dir.filePath("out.xml");
+    TPasswordExport(protectedDb, file, dialogs).Export(efClear, path, nullptr, Password);
+    EXPECT_EQ(dialogs.dialogNames, QStringList({"frmAskSecondPassword", "frmAskSecondPassword"}));
+
+    TPasswordImport import;
+    EXPECT_EQ(import.Read(ifClear, path, {}, dialogs), 2);
+    ASSERT_EQ(import.Items().Count(), 2);
+    EXPECT_EQ(import.Items()[0]->ID, QStringLiteral("Given"));
+    EXPECT_EQ(import.Items()[0]->GetPass(), QStringLiteral("hunter2"));
+    EXPECT_EQ(import.Items()[1]->ID, QStringLiteral("Open"));
 }
 
 // The import's count takes the entries anywhere below the source's top level, folders not counted; the target

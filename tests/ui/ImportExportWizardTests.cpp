@@ -175,7 +175,7 @@ TEST_F(WizardTest, ExportChooserAndFolderPicker)
             return form.result();
         },
         [&] {
-            dialogs.showExportWizard(context(), mail, Password);
+            dialogs.showExportWizard(context(), nullptr, Password);
             return 0;
         });
     ASSERT_EQ(dialogs.fileRequests.size(), 1);
