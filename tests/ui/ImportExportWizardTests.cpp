@@ -12,6 +12,7 @@
 #include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
+#include "ui/PasswordExport.h"
 #include "ui/WizardFolderPicker.h"
 #include "ui/frmExportWizard.h"
 #include "ui/frmImportWizard.h"
@@ -304,6 +305,83 @@ TEST_F(WizardTest, ImportOfAKeyFileDatabase)
     EXPECT_EQ(
         dialogs.fileRequests[0].filters,
         QStringList({"Lockwell LWKD Format (*.lwkd)", "Lockwell LWKX Format (*.lwkx)", "Lockwell XML Format (*.xml)"}));
+}
+
+// A portable document exported from a database with a key file: page 2 starts at the password, and the key file
+// may join it; with both the entries arrive.
+TEST_F(WizardTest, ImportOfAPortableDocumentWithItsKeyFile)
+{
+    const QString keyFile = dir.filePath("family.kyf");
+    ASSERT_TRUE(WriteKeyFile(keyFile, dialogs));
+    file.AuthType = atPasswordAndExtKey;
+    file.KeyFileName = keyFile;
+    const QString path = dir.filePath("export.lwkx");
+    TPasswordExport(database, file, dialogs).Export(efPortable, path, nullptr, Password);
+
+    TPassFile target;
+    TCurFile targetFile;
+    targetFile.LocalFileName = dir.filePath("target.lwkd");
+    TInfo2Item* folder = nullptr;
+    const bool inserted = runDialog<TfrmImportWizard>(
+        [&](TfrmImportWizard& form) {
+            control<QLineEdit>(form, "edtSource").setText(path);
+            control<QComboBox>(form, "cbFormat").setCurrentIndex(1);
+            right(form).click();
+            EXPECT_EQ(page(form), 1);
+            auto& type = control<QComboBox>(form, "cbAuthenticationType");
+            EXPECT_EQ(type.currentIndex(), int(atPasswordOnly));
+            EXPECT_TRUE(type.isEnabled());
+            EXPECT_FALSE(control<QWidget>(form, "layKeyFile").isVisible());
+            control<QLineEdit>(form, "edtPassword").setText(Password);
+            right(form).click();
+            EXPECT_EQ(page(form), 1);
+            type.setCurrentIndex(int(atPasswordAndExtKey));
+            control<QLineEdit>(form, "cbExtKeyFile").setText(keyFile);
+            right(form).click();
+            EXPECT_EQ(page(form), 2);
+            EXPECT_EQ(text(form, "lblResults"), QStringLiteral("2 entries have been imported."));
+            right(form).click();
+            return form.result();
+        },
+        [&] {
+            return dialogs.showImportWizard({target, targetFile, nullptr, dir.path()}, folder, {});
+        });
+    EXPECT_TRUE(inserted);
+    EXPECT_EQ(messageTexts(), QStringList({QStringLiteral("Invalid password.")}));
+    ASSERT_EQ(target.Passwords.Count(), 2);
+    EXPECT_EQ(target.Passwords[0]->GetPass(), QStringLiteral("secret"));
+    EXPECT_EQ(target.Passwords[1]->SubItems()[0]->ID, QStringLiteral("Savings"));
+}
+
+// A source without entries at its top level inserts nothing; one of empty folders counts no entries and still
+// inserts its folders.
+TEST_F(WizardTest, ImportOfSourcesWithoutEntries)
+{
+    for (bool withFolder : {false, true}) {
+        SCOPED_TRACE(withFolder);
+        TPassFile from;
+        if (withFolder) {
+            TInfo2Item* empty = from.Passwords.Add();
+            empty->IsGroup = true;
+            empty->ID = QStringLiteral("Empty");
+        }
+        const QString path = dir.filePath("from.xml");
+        WritePortableFileWithPassword(from, from.Passwords, path, QString(), true);
+        const int before = database.Passwords.Count();
+        TInfo2Item* folder = nullptr;
+        const bool inserted = runDialog<TfrmImportWizard>(
+            [&](TfrmImportWizard& form) {
+                control<QComboBox>(form, "cbFormat").setCurrentIndex(2);
+                control<QLineEdit>(form, "edtSource").setText(path);
+                right(form).click();
+                EXPECT_EQ(text(form, "lblResults"), QStringLiteral("0 entries have been imported."));
+                right(form).click();
+                return form.result();
+            },
+            [&] { return dialogs.showImportWizard(context(), folder, {}); });
+        EXPECT_EQ(inserted, withFolder);
+        EXPECT_EQ(database.Passwords.Count(), before + (withFolder ? 1 : 0));
+    }
 }
 
 // A container or a file of no known kind is refused on page 1; Cancel then inserts nothing.
