@@ -5,6 +5,7 @@
 #include "formats/SyncServer.h"
 #include "model/PassFile.h"
 #include "model/TextUtils.h"
+#include <algorithm>
 
 TSyncApplier::TSyncApplier(const TSyncSide& ALeft, const TSyncSide& ARight, ISyncServer* AServer,
                            TSyncJournal& AJournal, TSyncReport& AReport)
@@ -61,6 +62,7 @@ void TSyncApplier::takeBack(std::size_t mark)
 {
     FJournal.RollbackTo(mark);
     FFolders.clear();
+    FIconChecksums.clear();
 }
 
 void TSyncApplier::add(const TInfo2Item& source, const Direction& d)
@@ -134,18 +136,31 @@ void TSyncApplier::transferIcon(const TInfo2Item& source, TInfo2Item& target, co
     const TIconItems& sourceIcons = d.from.Database->IconItems;
     if (source.ImageIndex < 0 || source.ImageIndex >= sourceIcons.Count())
         return;
-    TIconItem& icon = *sourceIcons[source.ImageIndex];
-    icon.UpdateCRC();
+    // The source database is left as it is: its icon's stored checksum is not brought up to date here.
+    const TIconItem& icon = *sourceIcons[source.ImageIndex];
+    const quint32 checksum = TIconItem::IconChecksum(icon.Picture(true));
     TIconItems& targetIcons = d.to.Database->IconItems;
-    int index = targetIcons.FindIcon(icon.CRC);
+    int index = findIcon(*d.to.Database, checksum);
     if (index < 0) {
-        *targetIcons.Add() = icon;
+        TIconItem* copy = targetIcons.Add();
+        *copy = icon;
+        copy->CRC = checksum;
         index = targetIcons.Count() - 1;
         FJournal.NoteIconAdded(targetIcons, index);
+        FIconChecksums[d.to.Database].push_back(checksum);
     }
     target.ImageIndex = index;
     target.ImageCustom = true;
-    target.ImageCRC = icon.CRC;
+    target.ImageCRC = checksum;
+}
+
+int TSyncApplier::findIcon(const TPassFile& database, quint32 checksum)
+{
+    auto known = FIconChecksums.find(&database);
+    if (known == FIconChecksums.end())
+        known = FIconChecksums.insert(&database, SyncIconChecksums(database.IconItems));
+    const auto found = std::find(known->begin(), known->end(), checksum);
+    return found == known->end() ? -1 : int(found - known->begin());
 }
 
 TInfo2Item* TSyncApplier::findFolder(TInfo2Items& list, const QString& name)
@@ -155,7 +170,7 @@ TInfo2Item* TSyncApplier::findFolder(TInfo2Items& list, const QString& name)
         QHash<QString, TInfo2Item*> folders;
         for (TInfo2Item* item : list)
             if (item->IsGroup)
-                folders.insert(AsciiUpper(item->ID), item) ;
+                folders.insert(AsciiUpper(item->ID), item);
         known = FFolders.insert(&list, folders);
     }
     return known->value(AsciiUpper(name), nullptr);

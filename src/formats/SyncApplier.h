@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/SyncComparison.h"
+#include "formats/SyncDifference.h"
 #include "formats/SyncReport.h"
 #include <QHash>
 #include <QString>
@@ -52,7 +53,7 @@ private:
     void copyEntry(const TInfo2Item& source, TInfo2Item& target, const Direction& d);
     void transferIcon(const TInfo2Item& source, TInfo2Item& target, const Direction& d);
     bool onServer(const TSyncSide& side) const;
-    // Takes back the changes since `mark`; the folder lookups may point at folders that are gone.
+    // Takes back the changes since `mark`; the folder and icon lookups may point at what is gone.
     void takeBack(std::size_t mark);
 
     const TSyncSide& FLeft;
@@ -60,6 +61,11 @@ private:
     ISyncServer* FServer;
     TSyncJournal& FJournal;
     TSyncReport& FReport;
+    // The receiving database's index of the icon whose picture has `checksum`, or -1.
+    int findIcon(const TPassFile& database, quint32 checksum);
+
+    // Checksums of each database's icon pictures, computed when first needed.
+    QHash<const TPassFile*, TIconChecksums> FIconChecksums;
     // Folders by list and upper-case name, filled as lists are first searched.
     QHash<const TInfo2Items*, QHash<QString, TInfo2Item*>> FFolders;
 };

@@ -86,6 +86,8 @@ std::vector<TSyncRow> TSyncComparison::Build(TPassFile& ALeft, TPassFile& ARight
     std::vector<TSyncRow> rows;
     const TFingerprintIndex leftTrash(ALeft.TrashCan);
     const TFingerprintIndex rightTrash(ARight.TrashCan);
+    const TIconChecksums leftIcons = SyncIconChecksums(ALeft.IconItems);
+    const TIconChecksums rightIcons = SyncIconChecksums(ARight.IconItems);
 
     forEachSyncEntry(ALeft.Passwords, [&](TInfo2Item& left) {
         TInfo2Item* right = ARight.FindItem(left.FingerPrint());
@@ -94,7 +96,7 @@ std::vector<TSyncRow> TSyncComparison::Build(TPassFile& ALeft, TPassFile& ARight
             rows.push_back(oneSidedRow(TSyncRowKind::LeftOnly, &left, nullptr, trashed));
             return;
         }
-        if (!fullRights(*right) || SyncDifferenceCount(left, ALeft.IconItems, *right, ARight.IconItems) == 0)
+        if (!fullRights(*right) || SyncDifferenceCount(left, leftIcons, *right, rightIcons) == 0)
             return;
         const int order = SyncDateOrder(left.CDate(), right->CDate());
         if (order == 0)

@@ -21,15 +21,15 @@ bool secondOrMoreApart(TDateTime a, TDateTime b)
 }
 
 // The checksum standing for an entry's custom icon: the icon's own when the index is valid in its database.
-quint32 customIconChecksum(const TInfo2Item& item, const TIconItems& icons)
+quint32 customIconChecksum(const TInfo2Item& item, const TIconChecksums& icons)
 {
-    if (item.ImageIndex >= 0 && item.ImageIndex < icons.Count())
-        return icons[item.ImageIndex]->CRC;
+    if (item.ImageIndex >= 0 && std::size_t(item.ImageIndex) < icons.size())
+        return icons[std::size_t(item.ImageIndex)];
     return item.ImageCRC;
 }
 
-int iconDifference(const TInfo2Item& left, const TIconItems& leftIcons, const TInfo2Item& right,
-                   const TIconItems& rightIcons)
+int iconDifference(const TInfo2Item& left, const TIconChecksums& leftIcons, const TInfo2Item& right,
+                   const TIconChecksums& rightIcons)
 {
     if (left.ImageCustom != right.ImageCustom)
         return 1;
@@ -90,8 +90,17 @@ int valueDifference(const TInfo2Item& l, const TInfo2Item& r)
 
 } // namespace
 
-int SyncDifferenceCount(const TInfo2Item& ALeft, const TIconItems& ALeftIcons, const TInfo2Item& ARight,
-                        const TIconItems& ARightIcons)
+TIconChecksums SyncIconChecksums(const TIconItems& AIcons)
+{
+    TIconChecksums checksums;
+    checksums.reserve(std::size_t(AIcons.Count()));
+    for (const auto& icon : AIcons)
+        checksums.push_back(TIconItem::IconChecksum(icon->Picture(true)));
+    return checksums;
+}
+
+int SyncDifferenceCount(const TInfo2Item& ALeft, const TIconChecksums& ALeftIcons, const TInfo2Item& ARight,
+                        const TIconChecksums& ARightIcons)
 {
     return valueDifference(ALeft, ARight) + iconDifference(ALeft, ALeftIcons, ARight, ARightIcons) +
            listDifference(ALeft.Fields(), ARight.Fields(), fieldDifference) +
