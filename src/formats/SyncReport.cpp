@@ -8,9 +8,10 @@ namespace {
 
 QString countLine(const TSyncReport::TSide& side)
 {
+    // The number first: a file name may hold "%d" itself.
     return LwTr("%s: %d changes to the file have been applied.")
-        .replace(QStringLiteral("%s"), side.FileName)
-        .replace(QStringLiteral("%d"), QString::number(side.Changes()));
+        .replace(QStringLiteral("%d"), QString::number(side.Changes()))
+        .replace(QStringLiteral("%s"), side.FileName);
 }
 
 void appendSection(QString& text, const char* heading, const QStringList& paths)

@@ -8,6 +8,7 @@
 #include "ui/DialogDepth.h"
 #include "ui/EntryEditContext.h"
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,10 @@ class TLwkField;
 class TPassFile;
 class TTANItem;
 struct TCurFile;
+class TSyncPlan;
+struct TSyncCandidate;
+struct TSyncHooks;
+struct TSyncReport;
 
 // Kind of a message box: decides its icon.
 enum TMsgDlgType { mtWarning, mtConfirmation, mtInformation };
@@ -149,6 +154,17 @@ public:
     bool editEntry(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     bool editDocument(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     // ---- end of the entry editor
+
+    // ---- Synchronisation of two databases (ui/frmSelectSync.cpp, ui/frmSyncFiles.cpp, ui/frmSyncReport.cpp)
+    // Offers `candidates` as the second database beside `baseFile`: the chosen tab, or -1. `openAnother` tells
+    // whether the user asked to open another database instead.
+    int selectSyncPartner(const TSyncCandidate& baseFile, const QList<TSyncCandidate>& candidates, bool& openAnother);
+    // Shows the rows of `plan` and applies them on "Syncronize" through `hooks`; true when a run changed either
+    // database while it was open.
+    bool synchronizeFiles(TSyncPlan& plan, const TSyncHooks& hooks);
+    // The merge report of one run, which the user may save to a file.
+    void showSyncReport(const TSyncReport& report);
+    // ---- end of synchronisation
 
 protected:
     // The window the dialogs belong to, or null.

@@ -108,7 +108,8 @@ const struct
 
 // The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
 // pop-up menus, until its command exists; the navigation and check-mode actions are the browser's.
-constexpr const char* CarriedOut[] = {"acLock", "acClose", "acSaveList", "acBackup", "acProperties"};
+constexpr const char* CarriedOut[] = {"acLock", "acClose", "acSaveList", "acBackup", "acProperties",
+                                      "acSynchronize"};
 
 } // namespace
 
@@ -244,6 +245,8 @@ void TMainView::createActions()
             [this] { FMainForm.guarded([this] { ProcessBackup(); }); });
     connect(action(QStringLiteral("acProperties")), &QAction::triggered, this,
             [this] { FMainForm.guarded([this] { acPropertiesExecute(); }); });
+    connect(action(QStringLiteral("acSynchronize")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { acSynchronizeExecute(); }); });
 }
 
 QAction* TMainView::action(const QString& name) const
