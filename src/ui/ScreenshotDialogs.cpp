@@ -133,6 +133,8 @@ class SyncSample : public QObject
 public:
     explicit SyncSample(Samples& s)
     {
+        for (TInfo2Item* item : {s.login, s.card, s.folder->SubItems()[1]})
+            item->SetCDate(EncodeDateTime(2026, 10, 27, 8, 30));
         other.Passwords.Assign(s.database.Passwords);
         TInfo2Item* login = other.Passwords.FindByFinger(s.login->FingerPrint(), true);
         login->SetPass(QStringLiteral("n3w-h0rse-battery"));
@@ -184,9 +186,9 @@ QDialog* syncReport(TfrmMain& f)
 QDialog* selectSync(TfrmMain& f)
 {
     const TSyncCandidate base{QStringLiteral("/home/jane/Documents/family.lwke"),
-                              QStringLiteral("Modified: 20.11.2026 09:15; Size: 48.25 KB"), -1};
+                              QStringLiteral("Modified: 20 Nov 2026 09:15:00; Size: 48.25 KB"), -1};
     const QList<TSyncCandidate> candidates{
-        {QStringLiteral("/media/jane/USB/family-copy.lwkd"), QStringLiteral("Modified: 18.11.2026 14:05; Size: 47.90 KB"),
+        {QStringLiteral("/media/jane/USB/family-copy.lwkd"), QStringLiteral("Modified: 18 Nov 2026 14:05:00; Size: 47.90 KB"),
          2},
         {QStringLiteral("[Locked] /home/jane/Documents/archive.lwkd"), QString(), 3}};
     auto* dialog = new TfrmSelectSync(f.dialogs(), base, candidates, &f);

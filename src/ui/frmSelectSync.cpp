@@ -22,6 +22,8 @@ QListWidgetItem* addHeader(QListWidget* list, const QString& text)
     auto* item = new QListWidgetItem(text, list);
     item->setFlags(Qt::NoItemFlags);
     item->setData(TabRole, -1);
+    // A header is no choice, yet it reads as a heading rather than as something disabled.
+    item->setForeground(list->palette().text());
     QFont font = item->font();
     font.setBold(true);
     item->setFont(font);
@@ -71,6 +73,10 @@ TfrmSelectSync::TfrmSelectSync(IDialogSeam& dialogs, const TSyncCandidate& baseF
     Button1->setFlat(true);
     Button1->setAutoDefault(false);
     Button1->setCursor(Qt::PointingHandCursor);
+    // It reads as a link.
+    QPalette linkColours = Button1->palette();
+    linkColours.setColor(QPalette::ButtonText, linkColours.color(QPalette::Link));
+    Button1->setPalette(linkColours);
 
     lbFiles = new QListWidget(this);
     lbFiles->setObjectName(QStringLiteral("lbFiles"));

@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QResizeEvent>
+#include <QGridLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,14 +23,12 @@ constexpr int RowHeight = 48;
 constexpr int MiddleWidth = 360;
 constexpr int ButtonWidth = 120;
 constexpr int IconSize = 32;
-const char* const SideBlockName = "SideBlock";
 
 // An entry's icon, name and change time; empty when the row has no entry on that side.
 QWidget* sideBlock(QWidget* parent, const TInfo2Item* item, const TPassFile& database, const TViewImages& images,
                    Qt::Alignment alignment)
 {
     auto* block = new QWidget(parent);
-    block->setObjectName(QString::fromLatin1(SideBlockName));
     auto* layout = new QHBoxLayout(block);
     layout->setContentsMargins(4, 0, 4, 0);
     if (!item)
@@ -49,8 +47,8 @@ QWidget* sideBlock(QWidget* parent, const TInfo2Item* item, const TPassFile& dat
     texts->addWidget(name);
     texts->addWidget(detail);
     if (alignment & Qt::AlignRight) {
-        name->setAlignment(Qt::AlignRight);
-        detail->setAlignment(Qt::AlignRight);
+        name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        detail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layout->addLayout(texts, 1);
         layout->addWidget(icon);
     } else {
@@ -135,19 +133,24 @@ TfrmSyncFiles::TfrmSyncFiles(IDialogSeam& dialogs, TSyncPlan& plan, TSyncHooks h
     Image2->setObjectName(QStringLiteral("Image2"));
     lblFileLeft->setObjectName(QStringLiteral("lblFileLeft"));
     lblFileRight->setObjectName(QStringLiteral("lblFileRight"));
-    headerLayout->addWidget(layFileLeft);
-    headerLayout->addStretch(1);
-    headerLayout->addWidget(layFileRight);
+    // The two sides share what the middle (the rows' buttons) leaves, whatever the dialog's width.
+    headerLayout->addWidget(layFileLeft, 1);
+    headerLayout->addSpacing(MiddleWidth);
+    headerLayout->addWidget(layFileRight, 1);
     layout->addWidget(header);
 
+    // The list and, in the same place, the text shown while it is empty.
+    auto* listArea = new QGridLayout;
     lbPasswords = new QListWidget(this);
     lbPasswords->setObjectName(QStringLiteral("lbPasswords"));
     lbPasswords->setSelectionMode(QAbstractItemView::NoSelection);
     lbPasswords->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    layout->addWidget(lbPasswords, 1);
-    lblEquals = new QLabel(LwTr("The files are synchronized."), lbPasswords);
+    lblEquals = new QLabel(LwTr("The files are synchronized."), this);
     lblEquals->setObjectName(QStringLiteral("lblEquals"));
     lblEquals->setAlignment(Qt::AlignCenter);
+    listArea->addWidget(lbPasswords, 0, 0);
+    listArea->addWidget(lblEquals, 0, 0);
+    layout->addLayout(listArea, 1);
 
     auto* bottom = new QHBoxLayout;
     btnCancel = new QPushButton(LwTr("Close"), this);
@@ -190,31 +193,14 @@ void TfrmSyncFiles::buildRows()
         widget->setObjectName(QStringLiteral("SyncRow"));
         auto* rowLayout = new QHBoxLayout(widget);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->addWidget(sideBlock(widget, row.Left, left, *FImagesLeft, Qt::AlignLeft));
+        rowLayout->addWidget(sideBlock(widget, row.Left, left, *FImagesLeft, Qt::AlignLeft), 1);
         rowLayout->addWidget(actionBlock(widget, row));
-        rowLayout->addWidget(sideBlock(widget, row.Right, right, *FImagesRight, Qt::AlignRight));
+        rowLayout->addWidget(sideBlock(widget, row.Right, right, *FImagesRight, Qt::AlignRight), 1);
         lbPasswords->setItemWidget(item, widget);
     }
     const bool empty = FPlan.Rows().empty();
     lblEquals->setVisible(empty);
     btnOK->setEnabled(!empty);
-    layoutBlocks();
-}
-
-void TfrmSyncFiles::layoutBlocks()
-{
-    const int side = std::max(0, (lbPasswords->viewport()->width() - MiddleWidth) / 2);
-    for (QWidget* block : lbPasswords->findChildren<QWidget*>(QString::fromLatin1(SideBlockName)))
-        block->setFixedWidth(side);
-    layFileLeft->setFixedWidth(side);
-    layFileRight->setFixedWidth(side);
-    lblEquals->setGeometry(lbPasswords->viewport()->geometry());
-}
-
-void TfrmSyncFiles::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    layoutBlocks();
 }
 
 void TfrmSyncFiles::btnOKClick()

@@ -8,7 +8,6 @@ class IDialogSeam;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QResizeEvent;
 class TSyncPlan;
 class TViewImages;
 struct TSyncReport;
@@ -49,13 +48,9 @@ public:
 
     void btnOKClick();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // Fills the list from the plan's rows.
     void buildRows();
-    void layoutBlocks();
 
     IDialogSeam& FDialogs;
     TSyncPlan& FPlan;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -16,14 +15,10 @@ TfrmSyncReport::TfrmSyncReport(IDialogSeam& dialogs, const TSyncReport& report, 
     setObjectName(QStringLiteral("frmSyncReport"));
     setCaption(LwTr("Synchronization Report"));
     resize(640, 420);
-    auto* summary = new QLabel(report.Summary(), this);
-    summary->setObjectName(QStringLiteral("lblSummary"));
-    summary->setWordWrap(true);
     memReport = new QPlainTextEdit(report.Text(), this);
     memReport->setObjectName(QStringLiteral("memReport"));
     memReport->setReadOnly(true);
     memReport->setLineWrapMode(QPlainTextEdit::NoWrap);
-    rows()->addRow(summary);
     rows()->addRow(memReport);
 
     // The report only informs: its buttons are "Save report..." and "OK".

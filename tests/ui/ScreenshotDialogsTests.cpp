@@ -37,6 +37,9 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"entry-login", "frmNewModPassword", "edtUser"},
         {"entry-card", "frmNewModPassword", "cbCreditCard"},
         {"entry-document", "frmDocumentEntry", "edtDocument"},
+        {"sync-select", "frmSelectSync", "lbFiles"},
+        {"sync-files", "frmSyncFiles", "lbPasswords"},
+        {"sync-report", "frmSyncReport", "memReport"},
     };
     QStringList names;
     for (const auto& c : cases) {
