@@ -24,6 +24,13 @@ constexpr int MiddleWidth = 360;
 constexpr int ButtonWidth = 120;
 constexpr int IconSize = 32;
 
+// Puts `picture` on the outer side of `text`: on its left, or on its right for the right side.
+void placeBeside(QHBoxLayout* layout, QWidget* picture, QWidget* text, bool right)
+{
+    layout->addWidget(right ? text : picture, right ? 1 : 0);
+    layout->addWidget(right ? picture : text, right ? 0 : 1);
+}
+
 // An entry's icon, name and change time; empty when the row has no entry on that side.
 QWidget* sideBlock(QWidget* parent, const TInfo2Item* item, const TPassFile& database, const TViewImages& images,
                    Qt::Alignment alignment)
@@ -42,19 +49,18 @@ QWidget* sideBlock(QWidget* parent, const TInfo2Item* item, const TPassFile& dat
     QFont small = detail->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     detail->setFont(small);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    texts->addWidget(name);
-    texts->addWidget(detail);
-    if (alignment & Qt::AlignRight) {
+    auto* texts = new QWidget(block);
+    auto* textLayout = new QVBoxLayout(texts);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->setSpacing(0);
+    textLayout->addWidget(name);
+    textLayout->addWidget(detail);
+    const bool right = alignment & Qt::AlignRight;
+    if (right) {
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         detail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        layout->addLayout(texts, 1);
-        layout->addWidget(icon);
-    } else {
-        layout->addWidget(icon);
-        layout->addLayout(texts, 1);
     }
+    placeBeside(layout, icon, texts, right);
     return block;
 }
 
@@ -98,14 +104,9 @@ QWidget* fileBlock(QWidget* parent, QLabel*& image, QLabel*& label, const QStrin
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    if (right) {
+    if (right)
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        layout->addWidget(label, 1);
-        layout->addWidget(image);
-    } else {
-        layout->addWidget(image);
-        layout->addWidget(label, 1);
-    }
+    placeBeside(layout, image, label, right);
     return block;
 }
 

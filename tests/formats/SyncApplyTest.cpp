@@ -17,9 +17,49 @@ QString fp(int n)
 
 const std::function<void()> NoSave = [] {};
 
+// A server that refuses what it is told to refuse and records every request.
+class FakeServer : public ISyncServer
+{
+public:
+    bool refuseFolders = false;
+    bool refuseItems = false;
+    QStringList requests;
+
+    bool CreateFolder(const QString& db, TInfo2Item* parent, TInfo2Item& folder) override
+    {
+        requests << QStringLiteral("folder %1 %2 in %3").arg(db, folder.ID, parent ? parent->ID : QString());
+        return !refuseFolders;
+    }
+    bool CreateItem(const QString& db, TInfo2Item* parent, TInfo2Item& item) override
+    {
+        requests << QStringLiteral("create %1 %2 in %3").arg(db, item.ID, parent ? parent->ID : QString());
+        return !refuseItems;
+    }
+    bool UpdateItem(const QString& db, TInfo2Item& item) override
+    {
+        requests << QStringLiteral("update %1 %2").arg(db, item.ID);
+        return !refuseItems;
+    }
+    bool DeleteItem(const QString& db, TInfo2Item& item, const QString& reason) override
+    {
+        requests << QStringLiteral("delete %1 %2 %3").arg(db, item.ID, reason);
+        return !refuseItems;
+    }
+};
+
 class SyncApplyTest : public SyncFixture
 {
 protected:
+    // Applies every proposal with the right side a server database of `server`.
+    TSyncReport applyToServer(FakeServer& server)
+    {
+        TSyncSide serverSide = side(right, "right.lwkd");
+        serverSide.ServerDatabase = QStringLiteral("team.lwkd");
+        TSyncPlan p(side(left, "left.lwkd"), serverSide, &server);
+        p.Build();
+        return p.Apply(NoSave);
+    }
+
     // Applies the plan with `action` chosen on the row of entry `id`, every other row skipped.
     TSyncReport applyOnly(TSyncPlan& p, const QString& id, TSyncAction action)
     {
@@ -281,36 +321,6 @@ TEST_F(SyncApplyTest, AFailedSaveTakesEveryChangeBack)
     EXPECT_TRUE(p.Rows().empty());
 }
 
-// A server that refuses what it is told to refuse and records every request.
-class FakeServer : public ISyncServer
-{
-public:
-    bool refuseFolders = false;
-    bool refuseItems = false;
-    QStringList requests;
-
-    bool CreateFolder(const QString& db, TInfo2Item* parent, TInfo2Item& folder) override
-    {
-        requests << QStringLiteral("folder %1 %2 in %3").arg(db, folder.ID, parent ? parent->ID : QString());
-        return !refuseFolders;
-    }
-    bool CreateItem(const QString& db, TInfo2Item* parent, TInfo2Item& item) override
-    {
-        requests << QStringLiteral("create %1 %2 in %3").arg(db, item.ID, parent ? parent->ID : QString());
-        return !refuseItems;
-    }
-    bool UpdateItem(const QString& db, TInfo2Item& item) override
-    {
-        requests << QStringLiteral("update %1 %2").arg(db, item.ID);
-        return !refuseItems;
-    }
-    bool DeleteItem(const QString& db, TInfo2Item& item, const QString& reason) override
-    {
-        requests << QStringLiteral("delete %1 %2 %3").arg(db, item.ID, reason);
-        return !refuseItems;
-    }
-};
-
 TEST_F(SyncApplyTest, AServerDatabaseReceivesEachChangeAndARefusalIsTakenBack)
 {
     entry(left, QStringLiteral("F"), QStringLiteral("LeftOnly"), fp(1));
@@ -325,11 +335,7 @@ TEST_F(SyncApplyTest, AServerDatabaseReceivesEachChangeAndARefusalIsTakenBack)
         SCOPED_TRACE(refuse);
         FakeServer server;
         server.refuseItems = refuse;
-        TSyncSide serverSide = side(right, "right.lwkd");
-        serverSide.ServerDatabase = QStringLiteral("team.lwkd");
-        TSyncPlan p(side(left, "left.lwkd"), serverSide, &server);
-        p.Build();
-        const TSyncReport report = p.Apply(NoSave);
+        const TSyncReport report = applyToServer(server);
         QStringList expected{QStringLiteral("create team.lwkd LeftOnly in F"),
                              QStringLiteral("update team.lwkd Changed"),
                              QStringLiteral("delete team.lwkd Gone Synchronization")};
@@ -356,11 +362,7 @@ TEST_F(SyncApplyTest, ARefusedFolderLeavesTheEntryInTheDeepestFolderReached)
     folders(right.Passwords, QStringLiteral("Have"));
     FakeServer server;
     server.refuseFolders = true;
-    TSyncSide serverSide = side(right, "right.lwkd");
-    serverSide.ServerDatabase = QStringLiteral("team.lwkd");
-    TSyncPlan p(side(left, "left.lwkd"), serverSide, &server);
-    p.Build();
-    const TSyncReport report = p.Apply(NoSave);
+    const TSyncReport report = applyToServer(server);
     ASSERT_NE(find(right, fp(1)), nullptr);
     EXPECT_EQ(find(right, fp(1))->GetLocation(), QStringLiteral("\\Have\\"));
     EXPECT_TRUE(report.Right.FoldersAdded.isEmpty());
