@@ -78,14 +78,14 @@ int urlDifference(const TSortedStringList& left, const TSortedStringList& right)
 
 int valueDifference(const TInfo2Item& l, const TInfo2Item& r)
 {
-    return differs(l.ID != r.ID) + differs(l.Pass != r.Pass) + differs(l.Login != r.Login) +
-           differs(l.URL != r.URL) + differs(l.Comment != r.Comment) + differs(l.Template != r.Template) +
-           differs(l.ParamStr != r.ParamStr) + differs(l.Category != r.Category) +
-           differs(l.CustomBrowser != r.CustomBrowser) + differs(l.LoginId != r.LoginId) +
-           differs(l.PassId != r.PassId) + differs(l.Tags != r.Tags) + differs(l.IsGroup != r.IsGroup) +
-           differs(l.Importance != r.Importance) + differs(l.ACM != r.ACM) + differs(l.MarkAsSafe != r.MarkAsSafe) +
-           differs(l.SafeMode != r.SafeMode) + differs(l.KeepHistory != r.KeepHistory) +
-           differs(l.DoNotAddon != r.DoNotAddon) + differs(DateOf(l.EDate) != DateOf(r.EDate));
+    return differs(l.ID != r.ID) + differs(l.Pass != r.Pass) + differs(l.Login != r.Login) + differs(l.URL != r.URL) +
+           differs(l.Comment != r.Comment) + differs(l.Template != r.Template) + differs(l.ParamStr != r.ParamStr) +
+           differs(l.Category != r.Category) + differs(l.CustomBrowser != r.CustomBrowser) +
+           differs(l.LoginId != r.LoginId) + differs(l.PassId != r.PassId) + differs(l.Tags != r.Tags) +
+           differs(l.IsGroup != r.IsGroup) + differs(l.Importance != r.Importance) + differs(l.ACM != r.ACM) +
+           differs(l.MarkAsSafe != r.MarkAsSafe) + differs(l.SafeMode != r.SafeMode) +
+           differs(l.KeepHistory != r.KeepHistory) + differs(l.DoNotAddon != r.DoNotAddon) +
+           differs(DateOf(l.EDate) != DateOf(r.EDate));
 }
 
 } // namespace

@@ -23,8 +23,10 @@ struct TSyncReport
     TSide Left;
     TSide Right;
 
-    bool IsEmpty() const { return Left.Changes() + Right.Changes() == 0 && Left.FoldersAdded.isEmpty() &&
-                                  Right.FoldersAdded.isEmpty(); }
+    bool IsEmpty() const
+    {
+        return Left.Changes() + Right.Changes() == 0 && Left.FoldersAdded.isEmpty() && Right.FoldersAdded.isEmpty();
+    }
     // The two count lines ("<file>: <n> changes to the file have been applied."), translated.
     QString Summary() const;
     // The summary followed by every change of each side, one a line; the same text the report file holds.

@@ -108,8 +108,7 @@ const struct
 
 // The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
 // pop-up menus, until its command exists; the navigation and check-mode actions are the browser's.
-constexpr const char* CarriedOut[] = {"acLock", "acClose", "acSaveList", "acBackup", "acProperties",
-                                      "acSynchronize"};
+constexpr const char* CarriedOut[] = {"acLock", "acClose", "acSaveList", "acBackup", "acProperties", "acSynchronize"};
 
 } // namespace
 

@@ -188,8 +188,8 @@ QDialog* selectSync(TfrmMain& f)
     const TSyncCandidate base{QStringLiteral("/home/jane/Documents/family.lwke"),
                               QStringLiteral("Modified: 20 Nov 2026 09:15:00; Size: 48.25 KB"), -1};
     const QList<TSyncCandidate> candidates{
-        {QStringLiteral("/media/jane/USB/family-copy.lwkd"), QStringLiteral("Modified: 18 Nov 2026 14:05:00; Size: 47.90 KB"),
-         2},
+        {QStringLiteral("/media/jane/USB/family-copy.lwkd"),
+         QStringLiteral("Modified: 18 Nov 2026 14:05:00; Size: 47.90 KB"), 2},
         {QStringLiteral("[Locked] /home/jane/Documents/archive.lwkd"), QString(), 3}};
     auto* dialog = new TfrmSelectSync(f.dialogs(), base, candidates, &f);
     dialog->lbFiles->setCurrentRow(3);

@@ -10,11 +10,11 @@
 #include "ui/ViewImages.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QGridLayout>
 #include <QVBoxLayout>
 
 namespace {

@@ -33,8 +33,7 @@ TfrmSyncReport::TfrmSyncReport(IDialogSeam& dialogs, const TSyncReport& report, 
 
 void TfrmSyncReport::btnSaveReportClick()
 {
-    const QString fileName = FDialogs.saveFileName(LwTr("Save report"), QDir::homePath(),
-                                                   {LwTr("Text files (*.txt)")},
+    const QString fileName = FDialogs.saveFileName(LwTr("Save report"), QDir::homePath(), {LwTr("Text files (*.txt)")},
                                                    QStringLiteral("synchronization.txt"));
     if (fileName.isEmpty())
         return;

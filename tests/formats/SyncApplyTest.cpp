@@ -89,8 +89,7 @@ TEST_F(SyncApplyTest, EachActionChangesItsSideOnly)
              EXPECT_EQ(copy->GetLocation(), QStringLiteral("\\Web\\Mail\\"));
              EXPECT_EQ(DumpEntry(*copy), DumpEntry(*find(t.left, fp(2))));
              EXPECT_EQ(r.Right.Added, QStringList{QStringLiteral("\\Web\\Mail\\LeftOnly")});
-             EXPECT_EQ(r.Right.FoldersAdded,
-                       (QStringList{QStringLiteral("\\Web\\"), QStringLiteral("\\Web\\Mail\\")}));
+             EXPECT_EQ(r.Right.FoldersAdded, (QStringList{QStringLiteral("\\Web\\"), QStringLiteral("\\Web\\Mail\\")}));
              EXPECT_EQ(r.Left.Changes(), 0);
          }},
         {"add to the left", QStringLiteral("RightOnly"), TSyncAction::AddToLeft,
@@ -193,7 +192,8 @@ TEST_F(SyncApplyTest, AFolderPathIsRecreatedWhereMissing)
     ASSERT_NE(existing.Find(QStringLiteral("a")), nullptr);
     EXPECT_TRUE(existing.Find(QStringLiteral("a"))->IsGroup);
     EXPECT_EQ(right.Passwords.Count(), 2);
-    EXPECT_EQ(report.Right.FoldersAdded, (QStringList{QStringLiteral("\\work\\a\\"), QStringLiteral("\\work\\a\\b\\")}));
+    EXPECT_EQ(report.Right.FoldersAdded,
+              (QStringList{QStringLiteral("\\work\\a\\"), QStringLiteral("\\work\\a\\b\\")}));
     EXPECT_EQ(report.Right.Added, QStringList{QStringLiteral("\\work\\a\\b\\Deep")});
 }
 

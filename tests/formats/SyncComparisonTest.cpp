@@ -142,27 +142,46 @@ TEST_F(SyncComparisonTest, DifferenceCountComparesEachValueAsItShould)
         {"name case", [](TInfo2Item& e) { e.ID = e.ID.toUpper(); }, 1},
         {"password", [](TInfo2Item& e) { e.SetPass(QStringLiteral("other")); }, 1},
         {"change date", [](TInfo2Item& e) { e.SetCDate(e.CDate() + 3); }, 0},
-        {"usage", [](TInfo2Item& e) { e.UsageCount = 9; e.LastAccessed = 5; }, 0},
+        {"usage",
+         [](TInfo2Item& e) {
+             e.UsageCount = 9;
+             e.LastAccessed = 5;
+         },
+         0},
         {"web form", [](TInfo2Item& e) { e.SetWebForm(QStringLiteral("<form/>")); }, 0},
         {"expiry within the day", [](TInfo2Item& e) { e.EDate = 46000.25; }, 0},
         {"expiry another day", [](TInfo2Item& e) { e.EDate = 46001.0; }, 1},
-        {"two flags", [](TInfo2Item& e) { e.MarkAsSafe = true; e.DoNotAddon = true; }, 2},
+        {"two flags",
+         [](TInfo2Item& e) {
+             e.MarkAsSafe = true;
+             e.DoNotAddon = true;
+         },
+         2},
         {"built-in icon", [](TInfo2Item& e) { e.ImageIndex = 7; }, 1},
-        {"address case", [](TInfo2Item& e) { e.URLs().Clear(); e.URLs().Add(QStringLiteral("HTTPS://A.EXAMPLE")); }, 0},
+        {"address case",
+         [](TInfo2Item& e) {
+             e.URLs().Clear();
+             e.URLs().Add(QStringLiteral("HTTPS://A.EXAMPLE"));
+         },
+         0},
         {"extra address", [](TInfo2Item& e) { e.URLs().Add(QStringLiteral("https://b.example")); }, 1},
-        {"field value and name", [](TInfo2Item& e) {
+        {"field value and name",
+         [](TInfo2Item& e) {
              e.Fields()[0]->SetValue(QStringLiteral("x"));
              e.Fields()[0]->name = QStringLiteral("Other");
-         }, 2},
+         },
+         2},
         {"extra field", [](TInfo2Item& e) { e.Fields().Add(); }, 1},
         {"attachment time below a second", [](TInfo2Item& e) { e.Attachments()[0]->LastModified += 0.4 * Second; }, 0},
         {"attachment time", [](TInfo2Item& e) { e.Attachments()[0]->LastModified += 2 * Second; }, 1},
         {"attachment content", [](TInfo2Item& e) { e.Attachments()[0]->Data = QByteArray("other"); }, 1},
         {"TAN used", [](TInfo2Item& e) { e.TANs()[0]->Used = 46000; }, 1},
-        {"TAN comment and code", [](TInfo2Item& e) {
+        {"TAN comment and code",
+         [](TInfo2Item& e) {
              e.TANs()[0]->Comment = QStringLiteral("c");
              e.TANs()[0]->CCode = QStringLiteral("9");
-         }, 2},
+         },
+         2},
     };
     const TIconChecksums noIcons;
     for (const Case& c : cases) {

@@ -21,7 +21,6 @@ public:
     TPassFile right;
 
 protected:
-
     static TSyncSide side(TPassFile& database, const char* name)
     {
         TSyncSide s;

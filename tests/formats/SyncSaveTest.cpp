@@ -1,9 +1,9 @@
+#include "formats/SyncSave.h"
 #include "SyncFixture.h"
 #include "crypto/LWException.h"
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"
 #include "formats/FileRecord.h"
-#include "formats/SyncSave.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -232,8 +232,8 @@ TEST_F(SynchronizeCommandTest, ALockedPartnerIsOfferedButRefused)
     });
     synchronize();
     EXPECT_TRUE(dialogs.dialogHandlers.empty());
-    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("The database \"%1\" is locked. Please unlock it first.")
-                                              .arg(rightPath)});
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral("The database \"%1\" is locked. Please unlock it first.").arg(rightPath)});
 }
 
 } // namespace
