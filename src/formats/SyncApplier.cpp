@@ -71,6 +71,7 @@ void TSyncApplier::add(const TInfo2Item& source, const Direction& d)
     if (!database.CanModify || !database.CanInsert)
         return;
     TInfo2Items& list = folderPath(source, d);
+    const int icons = database.IconItems.Count();
     const std::size_t mark = FJournal.Mark();
     FJournal.NoteFolderDates(list);
     TInfo2Item* item = list.Add();
@@ -83,12 +84,14 @@ void TSyncApplier::add(const TInfo2Item& source, const Direction& d)
         return;
     }
     d.report.Added << SyncEntryPath(*item);
+    d.report.IconsAdded += database.IconItems.Count() - icons;
 }
 
 void TSyncApplier::update(const TInfo2Item& source, TInfo2Item& target, const Direction& d)
 {
     if (!d.to.Database->CanModify)
         return;
+    const int icons = d.to.Database->IconItems.Count();
     const std::size_t mark = FJournal.Mark();
     FJournal.NoteFolderDates(*target.Collection());
     FJournal.NoteUpdate(target);
@@ -103,6 +106,7 @@ void TSyncApplier::update(const TInfo2Item& source, TInfo2Item& target, const Di
         return;
     }
     d.report.Updated << SyncEntryPath(target);
+    d.report.IconsAdded += d.to.Database->IconItems.Count() - icons;
 }
 
 void TSyncApplier::remove(TInfo2Item& item, const TSyncSide& side, TSyncReport::TSide& report)

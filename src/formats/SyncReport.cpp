@@ -26,7 +26,7 @@ void appendSection(QString& text, const char* heading, const QStringList& paths)
 void appendSide(QString& text, const TSyncReport::TSide& side)
 {
     text += QLatin1Char('\n') + side.FileName + QLatin1Char('\n');
-    if (side.Changes() == 0 && side.FoldersAdded.isEmpty()) {
+    if (side.IsEmpty()) {
         text += QStringLiteral("  ") + LwTr("No changes.") + QLatin1Char('\n');
         return;
     }
@@ -34,6 +34,10 @@ void appendSide(QString& text, const TSyncReport::TSide& side)
     appendSection(text, "Updated:", side.Updated);
     appendSection(text, "Deleted:", side.Deleted);
     appendSection(text, "Folders added:", side.FoldersAdded);
+    if (side.IconsAdded > 0)
+        text += QStringLiteral("  ") +
+                LwTr("Custom icons added: %d").replace(QStringLiteral("%d"), QString::number(side.IconsAdded)) +
+                QLatin1Char('\n');
 }
 
 } // namespace

@@ -220,7 +220,9 @@ TEST_F(SyncApplyTest, CustomIconsTravelByPicture)
         e.ImageIndex = 0;
     }
     TSyncPlan p = plan();
-    p.Apply(NoSave);
+    const TSyncReport report = p.Apply(NoSave);
+    EXPECT_EQ(report.Right.IconsAdded, 1);
+    EXPECT_TRUE(report.Text().contains(QStringLiteral("  Custom icons added: 1\n")));
     // One icon added for both entries, pointing at the same picture.
     ASSERT_EQ(right.IconItems.Count(), 2);
     EXPECT_EQ(right.IconItems[1]->SmallData, icon->SmallData);
