@@ -9,6 +9,7 @@
 #include "ui/EntryEditContext.h"
 #include "ui/ServerImport.h"
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,10 @@ class TPassFile;
 class TTANItem;
 struct TCurFile;
 struct TWizardContext;
+class TSyncPlan;
+struct TSyncCandidate;
+struct TSyncHooks;
+struct TSyncReport;
 
 // Kind of a message box: decides its icon.
 enum TMsgDlgType { mtWarning, mtConfirmation, mtInformation };
@@ -164,6 +169,16 @@ public:
     // chosen; true when that succeeded. The commit's refusals are raised.
     bool showImportWizard(const TWizardContext& context, TInfo2Item*& folder, const TServerImport& server);
     // ---- end of import and export
+    // ---- Synchronisation of two databases (ui/frmSelectSync.cpp, ui/frmSyncFiles.cpp, ui/frmSyncReport.cpp)
+    // Offers `candidates` as the second database beside `baseFile`: the chosen tab, or -1. `openAnother` tells
+    // whether the user asked to open another database instead.
+    int selectSyncPartner(const TSyncCandidate& baseFile, const QList<TSyncCandidate>& candidates, bool& openAnother);
+    // Shows the rows of `plan` and applies them on "Syncronize" through `hooks`; true when a run changed either
+    // database while it was open.
+    bool synchronizeFiles(TSyncPlan& plan, const TSyncHooks& hooks);
+    // The merge report of one run, which the user may save to a file.
+    void showSyncReport(const TSyncReport& report);
+    // ---- end of synchronisation
 
 protected:
     // The window the dialogs belong to, or null.

@@ -110,7 +110,7 @@ const struct
 // The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
 // pop-up menus, until its command exists; the navigation and check-mode actions are the browser's.
 constexpr const char* CarriedOut[] = {"acLock",       "acClose",  "acSaveList", "acBackup",
-                                      "acProperties", "acImport", "acExport"};
+                                      "acProperties", "acImport", "acExport",   "acSynchronize"};
 
 } // namespace
 
@@ -250,6 +250,8 @@ void TMainView::createActions()
             [this] { FMainForm.guarded([this] { acImportExecute(); }); });
     connect(action(QStringLiteral("acExport")), &QAction::triggered, this,
             [this] { FMainForm.guarded([this] { acExportExecute(); }); });
+    connect(action(QStringLiteral("acSynchronize")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { acSynchronizeExecute(); }); });
 }
 
 QAction* TMainView::action(const QString& name) const
@@ -381,9 +383,8 @@ bool TMainView::keyClearDatabase()
         return true;
     QString password;
     TWipeOnExit wipe(password);
-    if (UsesPassword(CurFile.AuthType) &&
-        !FMainForm.dialogs().askNewMasterPassword(QFileInfo(CurFile.LocalFileName).fileName(), WorkingFile->Hint,
-                                                  password))
+    if (UsesPassword(CurFile.AuthType) && !FMainForm.dialogs().askNewMasterPassword(
+                                              QFileInfo(CurFile.LocalFileName).fileName(), WorkingFile->Hint, password))
         return false;
     TKey256 keyFileKey;
     const bool withKeyFile = UsesKeyFile(CurFile.AuthType);

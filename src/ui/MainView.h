@@ -43,6 +43,8 @@ public:
     bool CanContinueOnSave();
     // Shows the database properties; afterwards the tree and list show the database as it now is.
     void acPropertiesExecute();
+    // Synchronises this database with another open one (ui/SynchronizeCommand.cpp).
+    void acSynchronizeExecute();
     // Where advanced encryption chosen in the properties gets its PBKDF2 count (tests give a small one).
     void SetIterationSource(TIterationSource iterations) { FIterations = std::move(iterations); }
     // Writes a numbered backup copy of the open database into the backup folder.

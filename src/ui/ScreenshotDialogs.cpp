@@ -6,6 +6,7 @@
 #include "formats/DatabaseKey.h"
 #include "formats/ImportSource.h"
 #include "formats/PortableWriter.h"
+#include "formats/SyncPlan.h"
 #include "generator/RandPassModel.h"
 #include "model/Info2Item.h"
 #include "model/LwkField.h"
@@ -31,12 +32,16 @@
 #include "ui/frmOptions.h"
 #include "ui/frmRandPass.h"
 #include "ui/frmSecondPassword.h"
+#include "ui/frmSelectSync.h"
+#include "ui/frmSyncFiles.h"
+#include "ui/frmSyncReport.h"
 #include "ui/frmTANEditor.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
@@ -182,6 +187,75 @@ QDialog* importWizard(Samples& s, TfrmMain& f, int page)
     return dialog;
 }
 
+// The second database and the plan a synchronisation picture shows, owned by its dialog.
+class SyncSample : public QObject
+{
+public:
+    explicit SyncSample(Samples& s)
+    {
+        for (TInfo2Item* item : {s.login, s.card, s.folder->SubItems()[1]})
+            item->SetCDate(EncodeDateTime(2026, 10, 27, 8, 30));
+        other.Passwords.Assign(s.database.Passwords);
+        TInfo2Item* login = other.Passwords.FindByFinger(s.login->FingerPrint(), true);
+        login->SetPass(QStringLiteral("n3w-h0rse-battery"));
+        login->SetCDate(EncodeDateTime(2026, 11, 20, 9, 15));
+        other.Passwords.Remove(other.Passwords.FindByFinger(s.card->FingerPrint(), true));
+        TInfo2Item* savings = other.Passwords.FindByFinger(s.folder->SubItems()[1]->FingerPrint(), true);
+        savings->MoveTo(other.TrashCan);
+        TInfo2Item* work = other.Passwords.Add();
+        work->IsGroup = true;
+        work->ID = QStringLiteral("Work");
+        TInfo2Item* cloud = work->SubItems().Add();
+        cloud->ID = QStringLiteral("Cloud storage");
+        cloud->SetCDate(EncodeDateTime(2026, 11, 18, 14, 5));
+        TSyncSide left;
+        left.Database = &s.database;
+        left.FileName = QStringLiteral("/home/jane/Documents/family.lwke");
+        TSyncSide right;
+        right.Database = &other;
+        right.FileName = QStringLiteral("/media/jane/USB/family-copy.lwkd");
+        plan = std::make_unique<TSyncPlan>(left, right);
+        plan->Build();
+    }
+
+    TPassFile other;
+    std::unique_ptr<TSyncPlan> plan;
+};
+
+QDialog* syncFiles(Samples& s, TfrmMain& f)
+{
+    auto* sample = new SyncSample(s);
+    auto* dialog = new TfrmSyncFiles(f.dialogs(), *sample->plan, {}, &f);
+    sample->setParent(dialog);
+    return dialog;
+}
+
+QDialog* syncReport(TfrmMain& f)
+{
+    TSyncReport report;
+    report.Left.FileName = QStringLiteral("/home/jane/Documents/family.lwke");
+    report.Left.Added << QStringLiteral("\\Work\\Cloud storage");
+    report.Left.Updated << QStringLiteral("\\Mail account");
+    report.Left.FoldersAdded << QStringLiteral("\\Work\\");
+    report.Right.FileName = QStringLiteral("/media/jane/USB/family-copy.lwkd");
+    report.Right.Added << QStringLiteral("\\Visa card");
+    report.Right.Deleted << QStringLiteral("\\Banking\\Savings account");
+    return new TfrmSyncReport(f.dialogs(), report, &f);
+}
+
+QDialog* selectSync(TfrmMain& f)
+{
+    const TSyncCandidate base{QStringLiteral("/home/jane/Documents/family.lwke"),
+                              QStringLiteral("Modified: 20 Nov 2026 09:15:00; Size: 48.25 KB"), -1};
+    const QList<TSyncCandidate> candidates{
+        {QStringLiteral("/media/jane/USB/family-copy.lwkd"),
+         QStringLiteral("Modified: 18 Nov 2026 14:05:00; Size: 47.90 KB"), 2},
+        {QStringLiteral("[Locked] /home/jane/Documents/archive.lwkd"), QString(), 3}};
+    auto* dialog = new TfrmSelectSync(f.dialogs(), base, candidates, &f);
+    dialog->lbFiles->setCurrentRow(3);
+    return dialog;
+}
+
 const std::pair<const char*, SampleDialog::Factory> Factories[] = {
     {"folder", [](Samples& s, TfrmMain& f) { return new TfrmGroup(f.dialogs(), *s.folder, false, s.database, &f); }},
     {"field", [](Samples& s, TfrmMain& f) { return new TfrmEditCustomField(f.dialogs(), *s.field, false, &f); }},
@@ -243,6 +317,10 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
     {"import", [](Samples& s, TfrmMain& f) { return importWizard(s, f, 0); }},
     {"import-auth", [](Samples& s, TfrmMain& f) { return importWizard(s, f, 1); }},
     {"import-done", [](Samples& s, TfrmMain& f) { return importWizard(s, f, 2); }},
+    // Synchronisation of two databases.
+    {"sync-select", [](Samples&, TfrmMain& f) { return selectSync(f); }},
+    {"sync-files", [](Samples& s, TfrmMain& f) { return syncFiles(s, f); }},
+    {"sync-report", [](Samples&, TfrmMain& f) { return syncReport(f); }},
 };
 
 } // namespace

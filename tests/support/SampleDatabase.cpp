@@ -276,6 +276,13 @@ QString DumpDatabase(const TPassFile& F)
     return d.out;
 }
 
+QString DumpEntry(const TInfo2Item& AItem)
+{
+    TDumper d;
+    d.entry(AItem, QString());
+    return d.out;
+}
+
 int CountEntries(const TPassFile& AFile)
 {
     return countIn(AFile.Passwords);

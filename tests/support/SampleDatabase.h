@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class TInfo2Item;
 class TPassFile;
 
 // Builds realistic databases for tests and benchmarks: nested folders, entries with names, user names,
@@ -33,5 +34,8 @@ int CountEntries(const TPassFile& AFile);
 // Values that documents do not carry (the user-interface fields, Modified, the Can* rights, the offline flag) are
 // left out, as are the public fields a server client sets.
 QString DumpDatabase(const TPassFile& AFile);
+
+// Every stored value of one entry and its subtree, as DumpDatabase writes them.
+QString DumpEntry(const TInfo2Item& AItem);
 
 } // namespace testsupport

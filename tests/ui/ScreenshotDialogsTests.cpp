@@ -42,6 +42,9 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"import", "frmImportWizard", "edtSource"},
         {"import-auth", "frmImportWizard", "cbExtKeyFile"},
         {"import-done", "frmImportWizard", "lblResults"},
+        {"sync-select", "frmSelectSync", "lbFiles"},
+        {"sync-files", "frmSyncFiles", "lbPasswords"},
+        {"sync-report", "frmSyncReport", "memReport"},
     };
     QStringList names;
     for (const auto& c : cases) {

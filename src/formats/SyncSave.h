@@ -1,0 +1,10 @@
+#pragma once
+
+class TPassFile;
+struct TCurFile;
+
+// Writes two databases to their files so that either both files take their new content or neither changes: when
+// the second file cannot be written, the first gets its previous bytes back. Throws the error of the failed save
+// (ELWException and its kinds, as SaveDatabase).
+void SaveDatabasePair(const TPassFile& AFirst, const TCurFile& AFirstFile, const TPassFile& ASecond,
+                      const TCurFile& ASecondFile);
