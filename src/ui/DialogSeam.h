@@ -150,6 +150,11 @@ public:
     bool editDocument(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     // ---- end of the entry editor
 
+    // ---- Browser add-ons (defined in ui/AddonBridge.cpp)
+    // Asks whether the browser add-on with the extension origin `origin` may use the program; true for Yes.
+    bool askAddonPairing(const QString& origin);
+    // ---- end of browser add-ons
+
 protected:
     // The window the dialogs belong to, or null.
     virtual QWidget* dialogParent() const { return nullptr; }

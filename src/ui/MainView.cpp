@@ -13,6 +13,8 @@
 #include "policy/dmStorage.h"
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
+#include "addon/AddonEntries.h"
+#include "ui/AddonRequest.h"
 #include "ui/Backups.h"
 #include "ui/DatabaseBrowser.h"
 #include "ui/DatabaseOpener.h"
@@ -134,7 +136,13 @@ TMainView::TMainView(TfrmMain& mainForm, QWidget* owner) : QWidget(owner), FMain
     mainLayout->addWidget(Browser);
     connect(Browser, &TDatabaseBrowser::stateChanged, this, &TMainView::UpdateActions);
     connectDetailsPanel();
+    AddonRequest = new TAddonRequest(*this, mainForm);
     UpdateActions();
+}
+
+bool TMainView::IsIgnoredURL(const QString& url) const
+{
+    return WorkingFile && ::IsIgnoredURL(*WorkingFile, url);
 }
 
 void TMainView::connectDetailsPanel()

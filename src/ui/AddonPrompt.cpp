@@ -1,0 +1,70 @@
+#include "ui/AddonPrompt.h"
+
+#include "ui/AddonBridge.h"
+#include "ui/AddonPrompts.h"
+#include "ui/frmMain.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr int CloseDelayMs = 100;
+
+} // namespace
+
+TAddonPrompt::TAddonPrompt(TfrmMain& form, const QString& objectName)
+    : TfrmDialogTemplate(form.dialogs(), &form), Timer2(new QTimer(this)), FForm(form)
+{
+    // A window of its own (not a child drawn inside the main window), gone with the main window at the latest.
+    setWindowFlag(Qt::Window);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("Lockwell"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(CloseDelayMs);
+    connect(Timer2, &QTimer::timeout, this, &TAddonPrompt::Timer2Timer);
+}
+
+TAddonPrompt::~TAddonPrompt()
+{
+    if (FForm.WebSocketServer)
+        FForm.WebSocketServer->ReactivateFrontApplication();
+}
+
+void TAddonPrompt::PlaceOver(const QRect& browser)
+{
+    adjustSize();
+    move(PromptPosition(browser, size()));
+}
+
+void TAddonPrompt::FormDeactivate()
+{
+    Timer2->start();
+}
+
+void TAddonPrompt::Timer2Timer()
+{
+    Timer2->stop();
+    close();
+}
+
+void TAddonPrompt::changeEvent(QEvent* event)
+{
+    TfrmDialogTemplate::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        FormDeactivate();
+}
+
+void TAddonPrompt::closeEvent(QCloseEvent* event)
+{
+    // Not a modal dialog: closing needs no rejection first.
+    event->accept();
+}
+
+void TAddonPrompt::reject()
+{
+    close();
+}
