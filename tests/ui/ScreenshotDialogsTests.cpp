@@ -37,6 +37,9 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"entry-login", "frmNewModPassword", "edtUser"},
         {"entry-card", "frmNewModPassword", "cbCreditCard"},
         {"entry-document", "frmDocumentEntry", "edtDocument"},
+        {"addon-add", "frmAddPassword", "edtURL"},
+        {"addon-update", "frmAddPassword", "edtPasswordUpdate"},
+        {"addon-select", "frmSelectPassword", "MainList"},
     };
     QStringList names;
     for (const auto& c : cases) {
