@@ -19,8 +19,7 @@ TAddonRequest::TAddonRequest(TMainView& view, TfrmMain& form)
 {
     TimerAddPassword->setObjectName(QStringLiteral("TimerAddPassword"));
     TimerAddPassword->setInterval(TimerAddPasswordInterval);
-    connect(TimerAddPassword, &QTimer::timeout, this,
-            [this] { FForm.guarded([this] { TimerAddPasswordTimer(); }); });
+    connect(TimerAddPassword, &QTimer::timeout, this, [this] { FForm.guarded([this] { TimerAddPasswordTimer(); }); });
 }
 
 void TAddonRequest::Start(Kind kind, const QString& text, const QStringList& candidates)

@@ -1,5 +1,6 @@
 #include "ui/MainView.h"
 
+#include "addon/AddonEntries.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "formats/FileTypes.h"
@@ -13,7 +14,6 @@
 #include "policy/dmStorage.h"
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
-#include "addon/AddonEntries.h"
 #include "ui/AddonRequest.h"
 #include "ui/Backups.h"
 #include "ui/DatabaseBrowser.h"

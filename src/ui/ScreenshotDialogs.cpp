@@ -1,5 +1,6 @@
 #include "ui/ScreenshotDialogs.h"
 
+#include "addon/AddonEntries.h"
 #include "crypto/Keys.h"
 #include "formats/CurFile.h"
 #include "generator/RandPassModel.h"
@@ -9,11 +10,9 @@
 #include "model/TANItem.h"
 #include "model/TANItems.h"
 #include "settings/Settings.h"
-#include "addon/AddonEntries.h"
 #include "ui/MainView.h"
 #include "ui/frmAbout.h"
 #include "ui/frmAddPassword.h"
-#include "ui/frmSelectPassword.h"
 #include "ui/frmAskPassword.h"
 #include "ui/frmAskSecondPassword.h"
 #include "ui/frmChangePass.h"
@@ -29,6 +28,7 @@
 #include "ui/frmOptions.h"
 #include "ui/frmRandPass.h"
 #include "ui/frmSecondPassword.h"
+#include "ui/frmSelectPassword.h"
 #include "ui/frmTANEditor.h"
 
 #include <QComboBox>

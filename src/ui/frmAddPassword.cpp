@@ -163,7 +163,7 @@ void TfrmAddPassword::popTreePopup()
     root->setData(0, Qt::UserRole, QString());
     QTreeWidgetItem* selected = nullptr;
     std::function<void(QTreeWidgetItem*, const TInfo2Items&)> addFolders = [&](QTreeWidgetItem* node,
-                                                                                const TInfo2Items& items) {
+                                                                               const TInfo2Items& items) {
         for (const TInfo2Item* item : items) {
             if (!item->IsGroup || !(item->CanUse() || item->CanRead()))
                 continue;

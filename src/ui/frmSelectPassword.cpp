@@ -61,7 +61,8 @@ void TfrmSelectPassword::MainListItemClick(QListWidgetItem* item)
     const int index = item ? item->data(Qt::UserRole).toInt() : -1;
     if (index >= 0 && std::size_t(index) < FEntries.size() && FForm.WebSocketServer) {
         FForm.guarded([&] {
-            FForm.WebSocketServer->SendToPaired(TAddonCommands::FilledForm(FText, *FEntries[std::size_t(index)], false));
+            FForm.WebSocketServer->SendToPaired(
+                TAddonCommands::FilledForm(FText, *FEntries[std::size_t(index)], false));
         });
     }
     Timer2->start();

@@ -181,9 +181,10 @@ TEST_F(AddonServiceTest, RefusedRequestsGetNoAnswer)
          load("https://other.org")},
         {"entry not readable", [](TFakeHost&, TInfo2Item& e) { e.AccessDenyFlag = arRead; }, load("https://other.org")},
         {"entry not usable", [](TFakeHost&, TInfo2Item& e) { e.AccessDenyFlag = arUse; }, query("https://other.org")},
-        {"ignored site (mask)",
-         [](TFakeHost& h, TInfo2Item&) { h.database.SitesToIgnore.Add("*://other.org/*"); }, query("https://other.org/")},
-        {"ignored site (address)", [](TFakeHost& h, TInfo2Item&) { h.database.SitesToIgnore.Add("http://www.other.org"); },
+        {"ignored site (mask)", [](TFakeHost& h, TInfo2Item&) { h.database.SitesToIgnore.Add("*://other.org/*"); },
+         query("https://other.org/")},
+        {"ignored site (address)",
+         [](TFakeHost& h, TInfo2Item&) { h.database.SitesToIgnore.Add("http://www.other.org"); },
          load("https://other.org")},
         {"hidden entry chosen", [](TFakeHost&, TInfo2Item&) {},
          load("https://bank.com/login", QStringLiteral(",\"uuid\":\"%1\"").arg(hidden->FingerPrint()))},
@@ -206,9 +207,19 @@ TEST_F(AddonServiceTest, RefusedRequestsGetNoAnswer)
 
 TEST_F(AddonServiceTest, MalformedAndUnknownMessagesAreIgnored)
 {
-    QStringList texts = {"", "null", "[]", "\"cmd\"", "{", "{}", R"({"cmd":5})", R"({"cmd":"QUERYURL","url":"x"})",
-                         R"({"cmd":"deleteAll"})", R"({"cmd":"queryURL"})", "{\"cmd\":\"queryURL\",\"url\":\"\\ud800\"}",
-                         QString(3000, u'{'), QString::fromUtf8("\xff\xfe")};
+    QStringList texts = {"",
+                         "null",
+                         "[]",
+                         "\"cmd\"",
+                         "{",
+                         "{}",
+                         R"({"cmd":5})",
+                         R"({"cmd":"QUERYURL","url":"x"})",
+                         R"({"cmd":"deleteAll"})",
+                         R"({"cmd":"queryURL"})",
+                         "{\"cmd\":\"queryURL\",\"url\":\"\\ud800\"}",
+                         QString(3000, u'{'),
+                         QString::fromUtf8("\xff\xfe")};
     for (int i = 0; texts.size() < 1000; ++i)
         texts << QStringLiteral("{\"cmd\":\"queryURL\",\"url\":%1").arg(QString(i % 50, u'['));
     for (const QString& text : std::as_const(texts))

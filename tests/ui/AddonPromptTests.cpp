@@ -184,8 +184,7 @@ TEST_F(AddonPromptTest, PostedLoginsThatShowNothing)
     } cases[] = {
         {"same password", [] {}, posted("https://shop.com/login", "Ann", "old-pw")},
         {"modal dialog open", [this] { depth.raise(); }, posted("https://x.example/", "a", "b")},
-        {"ignored site (mask)",
-         [this] { view->WorkingFile->SitesToIgnore.Add("https://*.example/*"); },
+        {"ignored site (mask)", [this] { view->WorkingFile->SitesToIgnore.Add("https://*.example/*"); },
          posted("https://x.example/", "a", "b")},
         {"ignored site (www)", [this] { view->WorkingFile->SitesToIgnore.Add("https://www.x.example/"); },
          posted("http://x.example/", "a", "b")},
@@ -255,7 +254,8 @@ TEST_F(AddonPromptTest, ChoosingAmongThreeEntriesSendsTheChosenOneToTheAddons)
     prompt->MainListItemClick(prompt->MainList->item(1));
     ASSERT_TRUE(waitUntil([&] { return !client.received.isEmpty() && prompt.isNull(); }));
     const QString answer = client.received.front();
-    EXPECT_TRUE(answer.startsWith(R"({"cmd":"loadWebForm","url":"https://site.example","xml":")")) << answer.toStdString();
+    EXPECT_TRUE(answer.startsWith(R"({"cmd":"loadWebForm","url":"https://site.example","xml":")"))
+        << answer.toStdString();
     EXPECT_TRUE(answer.contains(u"pw-two"));
     EXPECT_FALSE(answer.contains(u"matches"));
 }
