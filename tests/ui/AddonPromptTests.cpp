@@ -133,6 +133,24 @@ TEST_F(AddonPromptTest, APostedLoginOfANewSiteIsOfferedAsANewEntry)
     EXPECT_TRUE(view->FModified);
 }
 
+TEST_F(AddonPromptTest, TheViewsTimerTakesUpTheNewestRequest)
+{
+    openWindow();
+    view->AddonRequest->Start(TAddonRequest::PostForm, posted("https://first.example/", "first", "pw"));
+    view->AddonRequest->Start(TAddonRequest::PostForm, posted("https://second.example/", "second", "pw"));
+    EXPECT_TRUE(view->AddonRequest->TimerAddPassword->isActive());
+    ASSERT_TRUE(waitUntil([] { return openPrompt<TfrmAddPassword>() != nullptr; }));
+    EXPECT_EQ(openPrompt<TfrmAddPassword>()->edtUserName->text(), "second");
+    EXPECT_EQ(view->AddonRequest->PendingKind(), TAddonRequest::None);
+    EXPECT_FALSE(view->AddonRequest->TimerAddPassword->isActive());
+
+    // A locked database takes no request.
+    openPrompt<TfrmAddPassword>()->close();
+    view->acLockExecute();
+    view->AddonRequest->Start(TAddonRequest::PostForm, posted("https://third.example/", "third", "pw"));
+    EXPECT_EQ(view->AddonRequest->PendingKind(), TAddonRequest::None);
+}
+
 TEST_F(AddonPromptTest, TheFolderPickerOffersReadableFoldersAndStoresThere)
 {
     openWindow();
