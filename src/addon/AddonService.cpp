@@ -43,8 +43,12 @@ bool TAddonService::IsListening() const
 void TAddonService::acceptTcp()
 {
     while (QTcpSocket* socket = FListener->nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspectHandshake(socket); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { checkOpeningRequest(socket); });
+        // A socket that never became a WebSocket goes when it closes; one that did goes with its WebSocket.
+        connect(socket, &QTcpSocket::disconnected, this, [socket] {
+            if (!qobject_cast<QWebSocket*>(socket->parent()))
+                socket->deleteLater();
+        });
         // A request that never completes does not hold its socket.
         QTimer::singleShot(HandshakeTimeoutMs, socket, [socket] {
             if (socket->property("lwHandshakeDone").isNull())
@@ -53,8 +57,10 @@ void TAddonService::acceptTcp()
     }
 }
 
-void TAddonService::inspectHandshake(QTcpSocket* socket)
+void TAddonService::checkOpeningRequest(QTcpSocket* socket)
 {
+    if (!socket->property("lwHandshakeDone").isNull())
+        return;
     const QByteArray head = socket->peek(MaxHandshakeSize);
     const qsizetype end = head.indexOf("\r\n\r\n");
     if (end < 0) {
@@ -76,6 +82,7 @@ void TAddonService::acceptWebSocket()
 {
     while (QWebSocket* socket = FSockets->nextPendingConnection()) {
         socket->setParent(this);
+        adoptTcpSocket(socket);
         socket->setMaxAllowedIncomingMessageSize(quint64(MaxMessageSize));
         socket->setMaxAllowedIncomingFrameSize(quint64(MaxMessageSize));
         const QString origin = socket->origin();
@@ -122,6 +129,19 @@ void TAddonService::askNextPairing()
     }
     if (!FPairingQueue.isEmpty())
         QTimer::singleShot(0, this, &TAddonService::askNextPairing);
+}
+
+void TAddonService::adoptTcpSocket(QWebSocket* socket)
+{
+    // The WebSocket does not delete the connection it was upgraded from, which is still the listener's child: it
+    // becomes the WebSocket's, so that it lives exactly as long.
+    for (QObject* child : FListener->children()) {
+        auto* tcp = qobject_cast<QTcpSocket*>(child);
+        if (tcp && tcp->peerPort() == socket->peerPort() && tcp->peerAddress() == socket->peerAddress()) {
+            tcp->setParent(socket);
+            return;
+        }
+    }
 }
 
 TAddonService::Connection* TAddonService::connectionOf(const QWebSocket* socket)

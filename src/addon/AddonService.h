@@ -52,8 +52,9 @@ private:
     };
 
     void acceptTcp();
-    void inspectHandshake(QTcpSocket* socket);
+    void checkOpeningRequest(QTcpSocket* socket);
     void acceptWebSocket();
+    void adoptTcpSocket(QWebSocket* socket);
     void textReceived(QWebSocket* socket, const QString& text);
     void dropConnection(QWebSocket* socket);
     Connection* connectionOf(const QWebSocket* socket);

@@ -239,6 +239,23 @@ TEST_F(AddonServiceTest, AnOversizedMessageClosesItsConnectionOnly)
     EXPECT_EQ(next.ask(query("https://other.org")).left(20), R"({"cmd":"queryURL","u)");
 }
 
+TEST(AddonConnections, ClosedConnectionsLeaveNothingBehind)
+{
+    TFakeHost host;
+    host.paired.insert(ExtensionOrigin);
+    TAddonService service(host);
+    ASSERT_TRUE(service.Listen(0));
+    for (int i = 0; i < 5; ++i) {
+        TClient client;
+        ASSERT_TRUE(client.open(service.Port()));
+        rawHandshake(service.Port(), "Host: evil.example\r\n");
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        return service.ConnectionCount() == 0 && service.findChildren<QTcpSocket*>().isEmpty() &&
+               service.findChildren<QWebSocket*>().isEmpty();
+    })) << service.findChildren<QTcpSocket*>().size() << " sockets left";
+}
+
 TEST(AddonHandshake, OnlyExtensionsOfThisMachineAreAccepted)
 {
     TFakeHost host;
