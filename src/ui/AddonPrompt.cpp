@@ -14,7 +14,7 @@ constexpr int CloseDelayMs = 100;
 } // namespace
 
 TAddonPrompt::TAddonPrompt(TfrmMain& form, const QString& objectName)
-    : TfrmDialogTemplate(form.dialogs(), &form), Timer2(new QTimer(this)), FForm(form)
+    : TfrmDialogTemplate(form.dialogs(), &form), Timer2(new QTimer(this)), FForm(form), FBridge(form.WebSocketServer)
 {
     // A window of its own (not a child drawn inside the main window), gone with the main window at the latest.
     setWindowFlag(Qt::Window);
@@ -30,8 +30,8 @@ TAddonPrompt::TAddonPrompt(TfrmMain& form, const QString& objectName)
 
 TAddonPrompt::~TAddonPrompt()
 {
-    if (FForm.WebSocketServer)
-        FForm.WebSocketServer->ReactivateFrontApplication();
+    if (FBridge)
+        FBridge->ReactivateFrontApplication();
 }
 
 void TAddonPrompt::PlaceOver(const QRect& browser)

@@ -2,7 +2,10 @@
 
 #include "ui/frmDialogTemplate.h"
 
+#include <QPointer>
+
 class QTimer;
+class TAddonBridge;
 class TfrmMain;
 
 // What the add-on prompts share: they stand over the browser window rather than the program's, run without
@@ -29,4 +32,6 @@ protected:
     void reject() override;
 
     TfrmMain& FForm;
+    // The window's add-on service; it may be gone first when the window closes with a prompt open.
+    QPointer<TAddonBridge> FBridge;
 };

@@ -59,11 +59,9 @@ void TfrmSelectPassword::ShowOver(const QRect& browser)
 void TfrmSelectPassword::MainListItemClick(QListWidgetItem* item)
 {
     const int index = item ? item->data(Qt::UserRole).toInt() : -1;
-    if (index >= 0 && std::size_t(index) < FEntries.size() && FForm.WebSocketServer) {
-        FForm.guarded([&] {
-            FForm.WebSocketServer->SendToPaired(
-                TAddonCommands::FilledForm(FText, *FEntries[std::size_t(index)], false));
-        });
+    if (index >= 0 && std::size_t(index) < FEntries.size() && FBridge) {
+        FForm.guarded(
+            [&] { FBridge->SendToPaired(TAddonCommands::FilledForm(FText, *FEntries[std::size_t(index)], false)); });
     }
     Timer2->start();
 }

@@ -244,6 +244,26 @@ TEST_F(AddonPromptTest, APromptClosesSoonAfterItLosesTheFocus)
     EXPECT_EQ(view->WorkingFile->Passwords.Count(), 3) << "nothing was stored";
 }
 
+TEST_F(AddonPromptTest, TheBrowserGetsTheFocusBackAndTheWindowMayCloseOverAPrompt)
+{
+    openWindow(0);
+    platform.applications.front = "browser";
+    platform.applications.running = {"browser"};
+    post(posted("https://new.example/", "a", "b"));
+    QPointer<TfrmAddPassword> prompt = openPrompt<TfrmAddPassword>();
+    ASSERT_TRUE(prompt);
+    platform.applications.front = "lockwell";
+    prompt->FButtonCancel->click();
+    ASSERT_TRUE(waitUntil([&] { return prompt.isNull(); }));
+    EXPECT_EQ(platform.applications.activated, QStringList{"browser"});
+    EXPECT_EQ(view->WorkingFile->Passwords.Count(), 3);
+
+    post(posted("https://new.example/", "a", "b"));
+    ASSERT_NE(openPrompt<TfrmAddPassword>(), nullptr);
+    form.reset();
+    EXPECT_EQ(openPrompt<TfrmAddPassword>(), nullptr);
+}
+
 TEST_F(AddonPromptTest, ChoosingAmongThreeEntriesSendsTheChosenOneToTheAddons)
 {
     settings->AddonOrigins << ExtensionOrigin;
