@@ -4,6 +4,7 @@
 #include "ui/AddonPrompts.h"
 #include "ui/frmMain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 
@@ -48,6 +49,11 @@ void TAddonPrompt::FormDeactivate()
 void TAddonPrompt::Timer2Timer()
 {
     Timer2->stop();
+    // A pop-up of the prompt's own (the folder picker) takes the focus without the user leaving the prompt.
+    const QWidget* popup = QApplication::activePopupWidget();
+    const QWidget* owner = popup ? popup->parentWidget() : nullptr;
+    if (owner && (owner == this || isAncestorOf(owner)))
+        return;
     close();
 }
 

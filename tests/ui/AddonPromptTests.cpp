@@ -159,6 +159,9 @@ TEST_F(AddonPromptTest, TheFolderPickerOffersReadableFoldersAndStoresThere)
     ASSERT_NE(prompt, nullptr);
     prompt->DropDownEditButton1->click();
     ASSERT_TRUE(prompt->popTree->isVisible());
+    // The picker is the prompt's own: the prompt stays while it is open.
+    prompt->Timer2Timer();
+    ASSERT_TRUE(prompt->isVisible());
     QTreeWidgetItem* root = prompt->trvLeftTreeView2->topLevelItem(0);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->text(0), "mine.lwkd");
