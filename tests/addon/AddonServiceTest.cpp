@@ -284,8 +284,9 @@ TEST(AddonHandshake, OnlyExtensionsOfThisMachineAreAccepted)
     for (const auto& c : cases) {
         const QByteArray status = rawHandshake(service.Port(), c.headers);
         EXPECT_EQ(status.startsWith("HTTP/1.1 101"), c.accepted) << c.name << ": " << status.toStdString();
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(status, "HTTP/1.1 403 Forbidden") << c.name;
+        }
     }
 }
 
