@@ -1,3 +1,4 @@
+#include "addon/AddonService.h"
 #include "crypto/CoreDumps.h"
 #include "crypto/Wiping.h"
 #include "platform/ClipboardService.h"
@@ -156,6 +157,8 @@ int main(int argc, char** argv)
     services.platform.clipboard = &clipboard;
     services.platform.urlOpener = &urls;
     services.platform.system = &system;
+    // The browser add-ons reach the program on 127.0.0.1; a picture run leaves the port to a running program.
+    services.addonPort = picture ? -1 : TAddonService::DefaultPort;
 
     TfrmMain form(services);
     if (qtDialogs)

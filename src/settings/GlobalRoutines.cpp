@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QTime>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,13 +68,10 @@ bool OpenDocument(IUrlOpener& opener, const QString& path)
 
 QString MakeSiteMask(const QString& url)
 {
+    // The mask starts with the page's own scheme and host and ends the host with "/", so that it can match neither
+    // a look-alike host ("bank.com.evil.net") nor an address that merely carries the host in its path or query.
+    // A leading star would let any address match that has the text somewhere, so the mask has none.
     QString text = url;
-    qsizetype at = text.indexOf(u"://www.");
-    if (at >= 0)
-        text.remove(0, at + 7);
-    else if ((at = text.indexOf(u"://")) >= 0)
-        text.remove(0, at + 3);
-
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'#' || c == u'&' || c == u';' || c == u'?') {
@@ -81,10 +79,24 @@ QString MakeSiteMask(const QString& url)
             break;
         }
     }
-    const qsizetype slash = text.lastIndexOf(u'/');
-    if (slash >= 0)
-        text.truncate(slash);
-    return u'*' + text + u'*';
+    const qsizetype scheme = text.indexOf(u"://");
+    const qsizetype hostStart = scheme >= 0 ? scheme + 3 : 0;
+    qsizetype hostEnd = text.indexOf(u'/', hostStart);
+    if (hostEnd < 0)
+        hostEnd = text.size();
+    if (hostEnd == hostStart)
+        return QString();
+    // The folder of the page: everything up to its last "/", when the address has a path.
+    const qsizetype folderEnd = std::max(text.lastIndexOf(u'/'), hostEnd);
+    QString mask;
+    for (const QChar c : QStringView(text).left(folderEnd)) {
+        // Wildcard characters of the address stand for themselves, as one-character sets.
+        if (c == u'*' || c == u'?' || c == u'[')
+            mask += u'[' + QString(c) + u']';
+        else
+            mask += c;
+    }
+    return mask + QStringLiteral("/*");
 }
 
 bool ChooseFolder(IFolderChooser& chooser, const QString& title, QString& folder)

@@ -20,8 +20,8 @@ bool OpenURL(IUrlOpener& opener, const QString& url);
 // argument, never through a command shell.
 bool OpenDocument(IUrlOpener& opener, const QString& path);
 
-// The wildcard mask that matches a web page against the address of an entry: the host (without "www.") and the
-// path up to its last "/", between two stars.
+// The wildcard mask that matches the pages of a site against the address of an entry: the address's scheme, host
+// and path up to its last "/", followed by "/*" (empty when the address has no host).
 QString MakeSiteMask(const QString& url);
 
 // Asks for a folder, starting at folder; on confirmation stores the choice in folder and returns true.

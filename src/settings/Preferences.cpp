@@ -52,6 +52,7 @@ TPreferences PreferencesOf(const TSettings& settings)
     p.PasswordsDir = settings.DocumentsFolder;
     p.BackupsDir = settings.BackupDirectory;
     p.UseSSL = settings.UseSSL;
+    p.AddonOrigins = settings.AddonOrigins;
     return p;
 }
 
@@ -78,4 +79,6 @@ void ApplyPreferences(const TPreferences& p, TSettings& settings)
     if (const QString folder = existingFolder(p.BackupsDir); !folder.isEmpty())
         settings.BackupDirectory = folder;
     settings.UseSSL = p.UseSSL;
+    // Only removals: an origin is added by the pairing prompt, never by typing it.
+    settings.AddonOrigins.removeIf([&p](const QString& origin) { return !p.AddonOrigins.contains(origin); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class TSettings;
@@ -61,6 +62,8 @@ struct TPreferences
     QString PasswordsDir;
     QString BackupsDir;
     bool UseSSL = false;
+    // The allowed add-on origins; the dialog can only remove some.
+    QStringList AddonOrigins;
 };
 
 TPreferences PreferencesOf(const TSettings& settings);

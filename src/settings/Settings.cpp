@@ -215,6 +215,7 @@ template <class TSelf, class TVisitor> void TSettings::VisitKeys(TSelf& self, TV
     io.ranged(Options, "LastZState", self.InstallationNumber, 0, MaxInstallationNumber);
     io.boolean(Options, "SandBoxWarning", self.SandBoxWarning);
     io.boolean(Options, "UseSSL", self.UseSSL);
+    io.list(Options, "AddonOrigins", self.AddonOrigins, true);
 }
 
 QString TSettings::DefaultHomeFolder()

@@ -95,6 +95,8 @@ public:
     int InstallationNumber = 0; // kept under LastZState; 0..MaxInstallationNumber
     bool SandBoxWarning = false;
     bool UseSSL = false;
+    // Browser add-ons the user has allowed to talk to the program, by their extension origin.
+    QStringList AddonOrigins;
 
     static constexpr int MaxInstallationNumber = 2147483646;
     static constexpr int MinWindowExtent = 640;

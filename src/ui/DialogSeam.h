@@ -179,6 +179,10 @@ public:
     // The merge report of one run, which the user may save to a file.
     void showSyncReport(const TSyncReport& report);
     // ---- end of synchronisation
+    // ---- Browser add-ons (defined in ui/AddonBridge.cpp)
+    // Asks whether the browser add-on with the extension origin `origin` may use the program; true for Yes.
+    bool askAddonPairing(const QString& origin);
+    // ---- end of browser add-ons
 
 protected:
     // The window the dialogs belong to, or null.

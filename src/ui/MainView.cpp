@@ -1,5 +1,6 @@
 #include "ui/MainView.h"
 
+#include "addon/AddonEntries.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "formats/FileTypes.h"
@@ -13,6 +14,7 @@
 #include "policy/dmStorage.h"
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
+#include "ui/AddonRequest.h"
 #include "ui/Backups.h"
 #include "ui/DatabaseBrowser.h"
 #include "ui/DatabaseOpener.h"
@@ -136,7 +138,13 @@ TMainView::TMainView(TfrmMain& mainForm, QWidget* owner) : QWidget(owner), FMain
     mainLayout->addWidget(Browser);
     connect(Browser, &TDatabaseBrowser::stateChanged, this, &TMainView::UpdateActions);
     connectDetailsPanel();
+    AddonRequest = new TAddonRequest(*this, mainForm);
     UpdateActions();
+}
+
+bool TMainView::IsIgnoredURL(const QString& url) const
+{
+    return WorkingFile && ::IsIgnoredURL(*WorkingFile, url);
 }
 
 void TMainView::connectDetailsPanel()

@@ -13,6 +13,7 @@ class TDatabaseBrowser;
 class TLoginFrame;
 class TInfo2Item;
 class TPassFile;
+class TAddonRequest;
 
 // The frame of one database tab. While its database is closed or locked it shows the login frame; once the database
 // is open it shows the working area. This shell drives the database's life in its tab (prompting, opening, closing,
@@ -82,6 +83,10 @@ public:
     QWidget* layMain;
     // Tree, list and details of the open database, inside layMain.
     TDatabaseBrowser* Browser = nullptr;
+
+    // The browser add-ons: the request waiting for the main thread, and the sites they must leave alone.
+    TAddonRequest* AddonRequest;
+    bool IsIgnoredURL(const QString& url) const;
 
 signals:
     // The enabled state of the actions was recomputed.

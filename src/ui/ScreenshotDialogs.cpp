@@ -1,5 +1,6 @@
 #include "ui/ScreenshotDialogs.h"
 
+#include "addon/AddonEntries.h"
 #include "crypto/Keys.h"
 #include "formats/CurFile.h"
 #include "formats/DatabaseFile.h"
@@ -14,7 +15,9 @@
 #include "model/TANItem.h"
 #include "model/TANItems.h"
 #include "settings/Settings.h"
+#include "ui/MainView.h"
 #include "ui/frmAbout.h"
+#include "ui/frmAddPassword.h"
 #include "ui/frmAskPassword.h"
 #include "ui/frmAskSecondPassword.h"
 #include "ui/frmChangePass.h"
@@ -32,6 +35,7 @@
 #include "ui/frmOptions.h"
 #include "ui/frmRandPass.h"
 #include "ui/frmSecondPassword.h"
+#include "ui/frmSelectPassword.h"
 #include "ui/frmSelectSync.h"
 #include "ui/frmSyncFiles.h"
 #include "ui/frmSyncReport.h"
@@ -44,6 +48,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -256,6 +261,57 @@ QDialog* selectSync(TfrmMain& f)
     return dialog;
 }
 
+// A hidden view with a small database of shop logins, as the add-on prompts stand on one; it goes with the window.
+TMainView& addonView(TfrmMain& form)
+{
+    auto* view = new TMainView(form, &form);
+    view->hide();
+    view->CurFile.LocalFileName = QStringLiteral("Family.lwke");
+    view->WorkingFile = std::make_unique<TPassFile>();
+    for (const char* login : {"jane.doe", "jane.family", "j.doe@work.example"}) {
+        TInfo2Item* entry = view->WorkingFile->Passwords.Add();
+        entry->ID = QStringLiteral("Shop (%1)").arg(QLatin1String(login));
+        entry->SetLogin(QString::fromLatin1(login));
+        entry->SetPass(QStringLiteral("c0rrect-h0rse"));
+        entry->SetURL(QStringLiteral("https://shop.example/login"));
+    }
+    return *view;
+}
+
+// A prompt for a picture: it stays open and stays alive until the picture's owner lets it go.
+template <class T> T* pictured(T* prompt)
+{
+    prompt->setAttribute(Qt::WA_DeleteOnClose, false);
+    QObject::disconnect(prompt->Timer2, nullptr, nullptr, nullptr);
+    return prompt;
+}
+
+QDialog* addPassword(TfrmMain& form, bool update)
+{
+    TMainView& view = addonView(form);
+    const auto candidate = BuildCandidate(
+        QStringLiteral("https://www.shop.example/account/login?next=%2Fcart"), QStringLiteral("Shop - Sign in"),
+        QStringLiteral("<page><form><fields><input name=\"email\" type=\"email\">jane.doe</input>"
+                       "<input name=\"password\" type=\"password\">n3w-passw0rd</input></fields></form></page>"));
+    auto* prompt = pictured(new TfrmAddPassword(form, view));
+    if (update)
+        prompt->UpdateEntry(*view.WorkingFile->Passwords[0], *candidate, form.geometry());
+    else
+        prompt->AddNewEntry(*candidate, form.geometry());
+    return prompt;
+}
+
+QDialog* selectPassword(TfrmMain& form)
+{
+    TMainView& view = addonView(form);
+    auto* prompt = pictured(new TfrmSelectPassword(form, view, QStringLiteral("{}")));
+    for (const TInfo2Item* entry : view.WorkingFile->Passwords)
+        prompt->AddEntry(*entry, *view.WorkingFile);
+    prompt->ShowOver(form.geometry());
+    prompt->hide();
+    return prompt;
+}
+
 const std::pair<const char*, SampleDialog::Factory> Factories[] = {
     {"folder", [](Samples& s, TfrmMain& f) { return new TfrmGroup(f.dialogs(), *s.folder, false, s.database, &f); }},
     {"field", [](Samples& s, TfrmMain& f) { return new TfrmEditCustomField(f.dialogs(), *s.field, false, &f); }},
@@ -321,6 +377,9 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
     {"sync-select", [](Samples&, TfrmMain& f) { return selectSync(f); }},
     {"sync-files", [](Samples& s, TfrmMain& f) { return syncFiles(s, f); }},
     {"sync-report", [](Samples&, TfrmMain& f) { return syncReport(f); }},
+    {"addon-add", [](Samples&, TfrmMain& f) { return addPassword(f, false); }},
+    {"addon-update", [](Samples&, TfrmMain& f) { return addPassword(f, true); }},
+    {"addon-select", [](Samples&, TfrmMain& f) { return selectPassword(f); }},
 };
 
 } // namespace

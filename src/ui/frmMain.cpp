@@ -6,6 +6,7 @@
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
 #include "ui/ActionProxy.h"
+#include "ui/AddonBridge.h"
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/InputIdleWatch.h"
@@ -132,6 +133,8 @@ void TfrmMain::FormCreate()
     connect(TimerCloseTab, &QTimer::timeout, this, [this] { guarded([this] { TimerCloseTabTimer(); }); });
 
     InitializeUI();
+    if (FServices.addonPort >= 0)
+        WebSocketServer = new TAddonBridge(*this, quint16(FServices.addonPort));
     settings().CreateWorkingFolders();
     applyWindowGeometry();
     lbLocalClick(navigationItem(LocalSystemPage));
@@ -571,6 +574,13 @@ void TfrmMain::TabControl1Change()
         password->menuAction()->setEnabled(false);
         edit->menuAction()->setEnabled(false);
     }
+    NotifyAddonState();
+}
+
+void TfrmMain::NotifyAddonState()
+{
+    if (WebSocketServer)
+        WebSocketServer->NotifyAddonState();
 }
 
 void TfrmMain::followViewMenus()

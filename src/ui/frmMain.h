@@ -20,6 +20,7 @@ class QMenu;
 class QTabWidget;
 class QTimer;
 class TActionProxy;
+class TAddonBridge;
 class TInputIdleWatch;
 class TLocalFilesPage;
 class TMainView;
@@ -33,6 +34,7 @@ struct TMainFormServices
     IDialogSeam* dialogs = nullptr;    // required; its dialog depth is the window's DialogDepth
     PlatformServices platform;         // clipboard and URL opener are used; either may be null
     IDatabaseOpener* opener = nullptr; // null: databases cannot be opened in this build
+    int addonPort = -1;                // the add-on service's port on 127.0.0.1; -1: no service, 0: any free port
 };
 
 // The program's main window: the tab strip with the Home tab and one tab per open database, the main menu that
@@ -104,6 +106,10 @@ public:
 
     // Writes the settings; a failure is shown as a warning.
     void saveSettings();
+
+    // The browser add-on service (null when the window runs without one), and the state broadcast to the add-ons.
+    TAddonBridge* WebSocketServer = nullptr;
+    void NotifyAddonState();
 
     // The main form's own actions and the menu items bound to view actions, by object name.
     QAction* action(const QString& name) const;

@@ -124,6 +124,13 @@ TfrmOptions::TfrmOptions(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent
         newSpin(tsSecurity, "seLockInactiveProgram", MinLockInactiveInterval, MaxLockInactiveInterval);
     lblMinutes = named(new QLabel(LwTr("minutes"), tsSecurity), "lblMinutes");
     rows->addRow(spinLine(tsSecurity, chkLockInactiveProgram, seLockInactiveProgram, lblMinutes));
+    rows = newGroup(tsSecurity, "Browser Add-ons");
+    rows->addRow(new QLabel(LwTr("Add-ons allowed to use Lockwell:"), tsSecurity));
+    lbAddonOrigins = named(new QListWidget(tsSecurity), "lbAddonOrigins");
+    lbAddonOrigins->setMaximumHeight(lbAddonOrigins->fontMetrics().height() * 5);
+    rows->addRow(lbAddonOrigins);
+    btnRemoveAddon = named(new QPushButton(LwTr("Remove"), tsSecurity), "btnRemoveAddon");
+    rows->addRow(btnRemoveAddon);
 
     tsSave = newPage(PageControl, "tsSave");
     rows = newGroup(tsSave, "Save and backup");
@@ -167,6 +174,9 @@ TfrmOptions::TfrmOptions(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent
     connect(chkLockInactiveProgram, &QCheckBox::toggled, this, &TfrmOptions::chkLockInactiveProgramChange);
     connect(btnPasswords, &QPushButton::clicked, this, &TfrmOptions::btnPasswordsClick);
     connect(btnBackups, &QPushButton::clicked, this, &TfrmOptions::btnBackupsClick);
+    connect(btnRemoveAddon, &QPushButton::clicked, this, &TfrmOptions::btnRemoveAddonClick);
+    connect(lbAddonOrigins, &QListWidget::currentRowChanged, this,
+            [this](int row) { btnRemoveAddon->setEnabled(row >= 0); });
     FormCreate();
 }
 
@@ -208,6 +218,9 @@ void TfrmOptions::load(const TPreferences& p)
     chkBackuponOpen->setChecked(p.BackuponOpen);
     seNumberOfBackups->setValue(p.BackupNumber);
     chkUseSSL->setChecked(p.UseSSL);
+    lbAddonOrigins->clear();
+    lbAddonOrigins->addItems(p.AddonOrigins);
+    btnRemoveAddon->setEnabled(false);
     // A long path shows from its start, where it differs most from the others.
     edtPasswordsDir->setText(p.PasswordsDir);
     edtPasswordsDir->setCursorPosition(0);
@@ -233,7 +246,14 @@ TPreferences TfrmOptions::values() const
     p.PasswordsDir = edtPasswordsDir->text();
     p.BackupsDir = edtBackupsDir->text();
     p.UseSSL = chkUseSSL->isChecked();
+    for (int i = 0; i < lbAddonOrigins->count(); ++i)
+        p.AddonOrigins << lbAddonOrigins->item(i)->text();
     return p;
+}
+
+void TfrmOptions::btnRemoveAddonClick()
+{
+    delete lbAddonOrigins->currentItem();
 }
 
 void TfrmOptions::showPage(int page)

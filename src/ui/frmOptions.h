@@ -39,6 +39,8 @@ public:
     void chkLockInactiveProgramChange();
     void btnPasswordsClick();
     void btnBackupsClick();
+    // Forgets the chosen add-on: it has to be allowed again before it is answered.
+    void btnRemoveAddonClick();
 
     QListWidget* lbNavigation;
     QStackedWidget* PageControl;
@@ -65,6 +67,8 @@ public:
     QLineEdit* edtBackupsDir;
     QPushButton* btnBackups;
     QCheckBox* chkUseSSL;
+    QListWidget* lbAddonOrigins;
+    QPushButton* btnRemoveAddon;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 

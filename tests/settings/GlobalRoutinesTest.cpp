@@ -3,6 +3,7 @@
 #include "SettingsTestSupport.h"
 #include "model/Info2Item.h"
 #include "model/Info2Items.h"
+#include "model/WildcardMask.h"
 #include "settings/FolderChooser.h"
 #include "support/FakePlatform.h"
 
@@ -87,7 +88,7 @@ TEST(OpenDocument, HandsOverOneFileUrl)
     EXPECT_EQ(QUrl(opener.opened[1]).toLocalFile(), QDir::currentPath() + "/relative.pdf");
 }
 
-TEST(MakeSiteMask, HostAndPathBetweenStars)
+TEST(MakeSiteMask, SchemeHostAndFolder)
 {
     struct Case
     {
@@ -95,19 +96,44 @@ TEST(MakeSiteMask, HostAndPathBetweenStars)
         QString mask;
     };
     const Case cases[] = {
-        {"https://www.example.com/a/b?q=1", "*example.com/a*"},
-        {"http://example.com", "*example.com*"},
-        {"http://example.com/", "*example.com*"},
-        {"http://login.example.com/path/page.html", "*login.example.com/path*"},
-        {"example.com/login#frag/x", "*example.com*"},
-        {"ftp://host/dir/file;type=a", "*host/dir*"},
-        {"http://a.b/c&d/e", "*a.b*"},
-        {"https://www.x.org/one/two/three/", "*x.org/one/two/three*"},
-        {"", "**"},
-        {"://www.", "**"},
+        {"https://www.example.com/a/b?q=1", "https://www.example.com/a/*"},
+        {"http://example.com", "http://example.com/*"},
+        {"http://example.com/", "http://example.com/*"},
+        {"http://login.example.com/path/page.html", "http://login.example.com/path/*"},
+        {"example.com/login#frag/x", "example.com/*"},
+        {"ftp://host/dir/file;type=a", "ftp://host/dir/*"},
+        {"http://a.b/c&d/e", "http://a.b/*"},
+        {"https://www.x.org/one/two/three/", "https://www.x.org/one/two/three/*"},
+        {"http://a*b[c/x", "http://a[*]b[[]c/*"},
+        {"", ""},
+        {"://www.", "://www./*"},
+        {"https:///path", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeSiteMask(c.url), c.mask) << c.url.toStdString();
+}
+
+// A site's mask covers the site's pages and nothing that only looks like the site.
+TEST(MakeSiteMask, DoesNotMatchLookAlikes)
+{
+    const QString mask = MakeSiteMask("https://bank.com/login");
+    struct Case
+    {
+        QString page;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"https://bank.com/login", true},
+        {"https://bank.com/account/overview", true},
+        {"HTTPS://BANK.COM/x", true},
+        {"https://bank.com.evil.net/login", false},
+        {"https://evil.net/bank.com/login", false},
+        {"https://evil.net/?next=https://bank.com/", false},
+        {"https://evilbank.com/login", false},
+        {"http://bank.com/login", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchesMask(c.page, mask), c.matches) << c.page.toStdString();
 }
 
 namespace {

@@ -85,11 +85,17 @@ TEST(Preferences, TakenOverByTheRules)
              EXPECT_EQ(after.LanguageUI, before.LanguageUI);
              EXPECT_EQ(after.ThemeUI, before.ThemeUI);
          }},
+        {"allowed add-ons are only removed, never added",
+         [](TPreferences& p) { p.AddonOrigins = {"chrome-extension://b", "chrome-extension://typed"}; },
+         [](const TSettings&, const TSettings& after) {
+             EXPECT_EQ(after.AddonOrigins, QStringList{"chrome-extension://b"});
+         }},
     };
     for (const auto& c : cases) {
         TSettings before(home.path());
         before.LanguageUI = QStringLiteral("fr");
         before.ThemeUI = QStringLiteral("Jet");
+        before.AddonOrigins = {"chrome-extension://a", "chrome-extension://b"};
         TPreferences preferences = PreferencesOf(before);
         EXPECT_EQ(preferences.LanguageRow, 0);
         EXPECT_EQ(preferences.ThemeRow, 6);
@@ -97,6 +103,7 @@ TEST(Preferences, TakenOverByTheRules)
         TSettings after(home.path());
         after.LanguageUI = before.LanguageUI;
         after.ThemeUI = before.ThemeUI;
+        after.AddonOrigins = before.AddonOrigins;
         ApplyPreferences(preferences, after);
         SCOPED_TRACE(c.what);
         c.expect(before, after);

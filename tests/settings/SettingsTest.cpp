@@ -130,6 +130,9 @@ std::vector<KeyRow> keyTable(const QString& otherDocuments)
         row("Options", "LastZState", "123456789", integer(&TSettings::InstallationNumber, 123456789)),
         row("Options", "SandBoxWarning", "1", boolean(&TSettings::SandBoxWarning, true)),
         row("Options", "UseSSL", "1", boolean(&TSettings::UseSSL, true)),
+        KeyRow{"Options", "AddonOrigins", "chrome-extension://abcdef,moz-extension://1234-abcd",
+               [](TSettings& s) { s.AddonOrigins = {"chrome-extension://abcdef", "moz-extension://1234-abcd"}; },
+               [](const TSettings& s) { return s.AddonOrigins; }},
     };
 }
 

@@ -26,13 +26,15 @@ protected:
         ASSERT_TRUE(settings->LoadSettings(platform.system.workArea));
     }
 
-    TfrmMain& makeForm(IDatabaseOpener* opener = nullptr)
+    // addonPort: the add-on service's port (-1: none, 0: any free one).
+    TfrmMain& makeForm(IDatabaseOpener* opener = nullptr, int addonPort = -1)
     {
         TMainFormServices services;
         services.settings = settings.get();
         services.dialogs = &dialogs;
         services.platform = platform.services();
         services.opener = opener;
+        services.addonPort = addonPort;
         form = std::make_unique<TfrmMain>(services);
         return *form;
     }

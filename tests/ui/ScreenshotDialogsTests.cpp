@@ -45,6 +45,9 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"sync-select", "frmSelectSync", "lbFiles"},
         {"sync-files", "frmSyncFiles", "lbPasswords"},
         {"sync-report", "frmSyncReport", "memReport"},
+        {"addon-add", "frmAddPassword", "edtURL"},
+        {"addon-update", "frmAddPassword", "edtPasswordUpdate"},
+        {"addon-select", "frmSelectPassword", "MainList"},
     };
     QStringList names;
     for (const auto& c : cases) {
