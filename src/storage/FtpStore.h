@@ -30,7 +30,7 @@ public:
 private:
     template<typename Work>
     TRemoteJobPtr start(Work work);
-    void jobFinished(const TRemoteJob& job);
+    void jobFinished(TRemoteError error);
 
     QThread FThread;
     TFtpWorker* FWorker = nullptr;
