@@ -35,6 +35,12 @@ QStringList FileFilterCaptions()
     return {LwTr("Password Databases (*.lwke)"), LwTr("Backup Files (*.bckd)"), LwTr("All Files (*.*)")};
 }
 
+QStringList DatabaseFileFilters()
+{
+    return {LwTr("Lockwell Databases (*.lwke *.lwkd)"), LwTr("Portable Password Files (*.lwkx)"),
+            LwTr("All Lockwell Files (*.lwke *.lwkd *.lwkx *.bckd *.bckx)")};
+}
+
 bool PassesFileFilter(const QString& name, int filter)
 {
     switch (filter) {
@@ -80,8 +86,8 @@ QVector<TFileRow> ListLocalFolder(const QString& folder, int filter)
         rows.append({info.fileName(), FolderDetail(info.lastModified()), ImageDefaultFolder, true});
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files, byName)) {
         if (PassesFileFilter(info.fileName(), filter))
-            rows.append({info.fileName(), FileDetail(info.lastModified(), info.size()),
-                         FileImageIndex(info.fileName()), false});
+            rows.append({info.fileName(), FileDetail(info.lastModified(), info.size()), FileImageIndex(info.fileName()),
+                         false});
     }
     return rows;
 }

@@ -13,6 +13,9 @@ QStringList FileFilterCaptions();
 // Whether a file name passes `filter` (extension compared without regard to case). Folders are never filtered.
 bool PassesFileFilter(const QString& name, int filter);
 
+// The name filters of the browser's file choosers (import and export).
+QStringList DatabaseFileFilters();
+
 // Image positions of the rows: databases and folders share the view's images; backups have their own.
 inline constexpr int ImageNoFile = -1;
 inline constexpr int ImageBackupFile = 63;

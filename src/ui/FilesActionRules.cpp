@@ -11,19 +11,21 @@ struct TPageInfo
     TFileLocation location;
     const char* caption;
     TFilesPageKind kind;
+    const char* tabName;
+    const char* listName;
 };
 
 const std::array<TPageInfo, FilesPageCount> Pages = {{
-    {TFileLocation::flLocal, "Local System", pkFolder},
-    {TFileLocation::flDropbox, "Dropbox", pkRemote},
-    {TFileLocation::flGoogleDrive, "Google Drive", pkRemote},
-    {TFileLocation::flOneDrive, "OneDrive / OneDrive for Business", pkRemote},
-    {TFileLocation::flBoxNet, "Box", pkRemote},
-    {TFileLocation::flInternet, "FTP Server", pkRemote},
-    {TFileLocation::flLWServer, "Enterprise Server", pkRemote},
-    {TFileLocation::flLocal, "Recent Files", pkRecent},
-    {TFileLocation::flHiDrive, "HiDrive", pkRemote},
-    {TFileLocation::flUSB, "USB Storage Device", pkFolder},
+    {TFileLocation::flLocal, "Local System", pkFolder, "tsLocal", "lvDevice"},
+    {TFileLocation::flDropbox, "Dropbox", pkRemote, "tsDropbox", "lvDropbox"},
+    {TFileLocation::flGoogleDrive, "Google Drive", pkRemote, "tsGDrive", "lvGDrive"},
+    {TFileLocation::flOneDrive, "OneDrive / OneDrive for Business", pkRemote, "tsSkyDrive", "lvSkyDrive"},
+    {TFileLocation::flBoxNet, "Box", pkRemote, "tsBoxNet", "lvBoxNet"},
+    {TFileLocation::flInternet, "FTP Server", pkRemote, "tsInternet", "lvInternet"},
+    {TFileLocation::flLWServer, "Enterprise Server", pkRemote, "tsLWServer", "lvLWServer"},
+    {TFileLocation::flLocal, "Recent Files", pkRecent, "tsRecent", "lvRecent"},
+    {TFileLocation::flHiDrive, "HiDrive", pkRemote, "tsHiDrive", "lvHiDrive"},
+    {TFileLocation::flUSB, "USB Storage Device", pkFolder, "tsUSB", "lvUSB"},
 }};
 
 const TPageInfo& info(int page)
@@ -56,6 +58,16 @@ QString PageCaption(int page)
     return LwTr(info(page).caption);
 }
 
+QString PageTabName(int page)
+{
+    return QString::fromLatin1(info(page).tabName);
+}
+
+QString PageListName(int page)
+{
+    return QString::fromLatin1(info(page).listName);
+}
+
 TFilesPageKind PageKind(int page)
 {
     return info(page).kind;
@@ -70,7 +82,8 @@ TFilesActionStates FilesActionStates(const TFilesActionState& state)
     s.Forward = kind == pkFolder && state.CanForward;
     s.Refresh = connected;
     s.New = connected && state.Writable;
-    s.Delete = connected && state.Writable && state.RowSelected;
+    // A folder page deletes files, never folders.
+    s.Delete = connected && state.Writable && (kind == pkFolder ? state.FileRowSelected : state.RowSelected);
     s.SignOut = kind == pkRemote && connected;
     s.SignIn = kind == pkRemote && !connected;
     s.Import = kind == pkFolder && connected;

@@ -25,8 +25,10 @@ bool PageHasLocation(int page);
 TFileLocation PageLocation(int page);
 // The page of a location.
 int LocationPage(TFileLocation location);
-// The caption of a page ("Local System", "FTP Server", ...).
+// The caption of a page ("Local System", "FTP Server", ...), and the object names of its tab and its list.
 QString PageCaption(int page);
+QString PageTabName(int page);
+QString PageListName(int page);
 
 // The kinds of page, by what their rows are.
 enum TFilesPageKind { pkFolder, pkRemote, pkRecent };

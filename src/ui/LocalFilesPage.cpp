@@ -85,10 +85,13 @@ void TLocalFilesPage::Load()
     FFolder = folder;
     FHistory.Visit(folder);
     List->clear();
-    for (const TFileRow& row : ListLocalFolder(folder, FFilter))
+    bool files = false;
+    for (const TFileRow& row : ListLocalFolder(folder, FFilter)) {
         List->AddRow(row.Name, row.Detail, row.Image, row.Folder ? TFileList::FolderTag : 0);
+        files = files || !row.Folder;
+    }
     List->clearSelection();
-    lblEmpty->setVisible(List->count() == 0);
+    lblEmpty->setVisible(!files);
     FCanUp = IsInsideFolder(folder, FRoot);
     emit loaded();
 }

@@ -8,15 +8,15 @@
 #include "ui/ActionProxy.h"
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
+#include "ui/FileCopy.h"
 #include "ui/InputIdleWatch.h"
-#include "ui/LocalFilesPage.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainMenu.h"
 #include "ui/MainView.h"
-#include "model/SafeFile.h"
 #include "ui/MakerAddresses.h"
 #include "ui/RecentFiles.h"
 #include "ui/frmAbout.h"
+#include "ui/frmFiles.h"
 #include "ui/frmNewFile.h"
 #include "ui/frmOptions.h"
 
@@ -37,7 +37,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
@@ -155,37 +154,35 @@ void TfrmMain::createHomeTab()
     FilesFrameHost->setObjectName(QStringLiteral("FilesFrameHost"));
     auto* pages = new QVBoxLayout(FilesFrameHost);
     pages->setContentsMargins(0, 0, 0, 0);
-    LocalPage = new TLocalFilesPage(FilesFrameHost);
-    pages->addWidget(LocalPage);
+    FilesFrame = new TfrmFiles(*this, FilesFrameHost);
+    pages->addWidget(FilesFrame);
     row->addWidget(FilesFrameHost, 1);
-    connect(LocalPage, &TLocalFilesPage::newRequested, this, [this] { guarded([this] { acNewFileExecute(); }); });
-    connect(LocalPage, &TLocalFilesPage::openRequested, this, [this](const QString& path) {
-        guarded([this, &path] {
-            if (path.isEmpty())
-                acOpenFileExecute();
-            else
-                OpenLocalFile(path);
-        });
-    });
-    connect(this, &TfrmMain::filesPageRequested, this, [this](int page) {
-        if (page == LocalSystemPage)
-            LocalPage->SetFolder(settings().DocumentsFolder);
-    });
+    connect(FilesFrame, &TfrmFiles::openElsewhereRequested, this, [this] { guarded([this] { acOpenFileExecute(); }); });
+    connect(this, &TfrmMain::filesPageRequested, this,
+            [this](int page) { guarded([this, page] { FilesFrame->SetPage(page); }); });
 
     const struct
     {
         const char* text;
         int page; // -1: a group header
     } entries[] = {
-        {"File", -1},        {"Recent Files", 7},       {"Storage", -1},
-        {"Local System", 0}, {"Enterprise Server", 6},  {"Dropbox", 1},
-        {"Google Drive", 2}, {"Microsoft OneDrive", 3}, {"Box", 4},
-        {"HiDrive", 8},      {"FTP Server", 5},
+        {"File", -1},
+        {"Recent Files", 7},
+        {"Storage", -1},
+        {"Local System", 0},
+        {"USB Storage Device", 9},
+        {"Enterprise Server", 6},
+        {"Dropbox", 1},
+        {"Google Drive", 2},
+        {"Microsoft OneDrive", 3},
+        {"Box", 4},
+        {"HiDrive", 8},
+        {"FTP Server", 5},
     };
     for (const auto& entry : entries) {
         auto* item = new QListWidgetItem(LwTr(entry.text), lbNavigation);
-        // Only the local page exists so far; an entry that would lead nowhere is not offered.
-        item->setHidden(entry.page != LocalSystemPage && std::string_view(entry.text) != "Storage");
+        // An entry that would lead nowhere is not offered.
+        item->setHidden(entry.page >= 0 && !FilesFrame->HasPage(entry.page));
         if (entry.page < 0) {
             item->setFlags(Qt::ItemIsEnabled);
             QFont font = item->font();
@@ -733,16 +730,7 @@ void TfrmMain::acImportFileExecute()
                                      mtConfirmation, MsgButtons::YesNo) != mrYes)
                 return;
         }
-        // Copied beside the target first, so that a failed copy leaves an existing target as it was.
-        const QString partial = target + QStringLiteral(".part");
-        QFile::remove(partial);
-        if (!QFile::copy(chosen, partial))
-            throw ELWException(formatText("Could not access file \"%s\"", chosen));
-        QString error;
-        if (!ReplaceFile(partial, target, &error)) {
-            QFile::remove(partial);
-            throw ELWException(formatText("Could not access file \"%s\"", target));
-        }
+        CopyFileOver(chosen, target);
     }
     lbLocalClick(navigationItem(LocalSystemPage));
     OpenLocalFile(target);
@@ -782,7 +770,7 @@ void TfrmMain::acNewFileExecute()
     // Written first, through the same road as every save, so that a tab only ever shows a database on disk.
     if (!SaveFileObject(file, *database))
         return;
-    LocalPage->Refresh();
+    FilesFrame->acRefreshExecute();
     QWidget* page = InitializeTab(file);
     {
         const QSignalBlocker block(TabControl1);

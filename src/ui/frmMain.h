@@ -21,7 +21,7 @@ class QTabWidget;
 class QTimer;
 class TActionProxy;
 class TInputIdleWatch;
-class TLocalFilesPage;
+class TfrmFiles;
 class TMainView;
 class TSettings;
 class TPassFile;
@@ -116,8 +116,8 @@ public:
     QTimer* TimerCloseTab;
     QListWidget* lbNavigation;
     QWidget* FilesFrameHost;
-    // The file browser's local page: the databases of the documents folder.
-    TLocalFilesPage* LocalPage;
+    // The file browser on the Home tab.
+    TfrmFiles* FilesFrame;
 
 signals:
     // A page of the Home tab's file browser was chosen (page numbers of the navigation list).
