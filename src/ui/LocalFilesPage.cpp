@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -21,6 +22,13 @@ TLocalFilesPage::TLocalFilesPage(const QString& listName, QWidget* parent) : QWi
     edtPath->setInsertPolicy(QComboBox::NoInsert);
     edtPath->setMinimumContentsLength(30);
     edtPath->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    layPath = new QHBoxLayout;
+    layPath->setContentsMargins(6, 0, 6, 0);
+    auto* pathLabel = new QLabel(LwTr("Folder:"), this);
+    pathLabel->setBuddy(edtPath);
+    layPath->addWidget(pathLabel);
+    layPath->addWidget(edtPath, 1);
+    layout->addLayout(layPath);
     List = new TFileList(listName, this);
     layout->addWidget(List, 1);
     lblEmpty = new QLabel(this);

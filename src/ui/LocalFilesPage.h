@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class TFileList;
 
@@ -39,6 +40,8 @@ public:
     bool CanUp() const { return FCanUp; }
     const TFolderHistory& History() const { return FHistory; }
 
+    // The row above the list: the path box, after whatever the page's owner puts in front of it.
+    QHBoxLayout* layPath;
     QComboBox* edtPath;
     TFileList* List;
     QLabel* lblEmpty;

@@ -120,6 +120,9 @@ TfrmFiles::TfrmFiles(TfrmMain& main, QWidget* parent)
     header->setContentsMargins(8, 6, 8, 0);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    // Page pictures come in different sizes; the caption stays in one place.
+    Image1->setFixedSize(32, 32);
+    Image1->setAlignment(Qt::AlignCenter);
     lblLocation = new QLabel(this);
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
     lblLocation->setTextFormat(Qt::PlainText);
@@ -187,7 +190,7 @@ QAction* TfrmFiles::makeAction(const char* name, const char* caption, QStyle::St
     return action;
 }
 
-QWidget* TfrmFiles::addPage(int page, QWidget* content, std::initializer_list<QAction*> actions)
+void TfrmFiles::addPage(int page, QWidget* content, std::initializer_list<QAction*> actions)
 {
     auto* tab = new QWidget(PageControl);
     tab->setObjectName(PageTabName(page));
@@ -204,7 +207,6 @@ QWidget* TfrmFiles::addPage(int page, QWidget* content, std::initializer_list<QA
     layout->addWidget(content, 1);
     PageControl->addWidget(tab);
     FPages.insert(page, tab);
-    return bar;
 }
 
 void TfrmFiles::createFolderPages()
@@ -217,19 +219,21 @@ void TfrmFiles::createFolderPages()
             UpdateActions();
         });
         connect(folderPage, &TLocalFilesPage::loaded, this, &TfrmFiles::UpdateActions);
-        auto* bar = static_cast<QToolBar*>(addPage(page, folderPage, {acBack, acForward}));
+        addPage(page, folderPage, {acBack, acForward, acUp, acRefresh, acNew, acDelete, acImportFile, acExportFile});
         if (page == fpUSB) {
-            cbVolume = new QComboBox(bar);
+            cbVolume = new QComboBox(folderPage);
             cbVolume->setObjectName(QStringLiteral("cbVolume"));
-            cbVolume->setMinimumContentsLength(12);
-            bar->addWidget(cbVolume);
+            cbVolume->setMinimumContentsLength(10);
+            cbVolume->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            auto* label = new QLabel(LwTr("Drive:"), folderPage);
+            label->setBuddy(cbVolume);
+            folderPage->layPath->insertWidget(0, label);
+            folderPage->layPath->insertWidget(1, cbVolume);
             connect(cbVolume, &QComboBox::activated, this, [this](int) { guarded([this] { cbVolumeChange(); }); });
             UsbPage = folderPage;
         } else {
             LocalPage = folderPage;
         }
-        bar->addWidget(folderPage->edtPath);
-        bar->addActions({acRefresh, acNew, acDelete, acUp, acImportFile, acExportFile});
     }
 }
 
@@ -316,13 +320,18 @@ void TfrmFiles::SetPage(int page)
 
 void TfrmFiles::cbVolumeChange()
 {
-    const QString chosen = cbVolume->currentText();
+    const QString chosen = cbVolume->currentData().toString();
     const QSignalBlocker block(cbVolume);
     cbVolume->clear();
-    cbVolume->addItems(FVolumeLister ? FVolumeLister() : QStringList());
-    cbVolume->setCurrentIndex(std::max(0, cbVolume->findText(chosen)));
-    if (cbVolume->currentText() != UsbPage->Root())
-        UsbPage->SetRoot(cbVolume->currentText());
+    for (const QString& root : FVolumeLister ? FVolumeLister() : QStringList()) {
+        const QString name = QFileInfo(root).fileName();
+        cbVolume->addItem(name.isEmpty() ? QDir::toNativeSeparators(root) : name, root);
+        cbVolume->setItemData(cbVolume->count() - 1, QDir::toNativeSeparators(root), Qt::ToolTipRole);
+    }
+    cbVolume->setCurrentIndex(std::max(0, cbVolume->findData(chosen)));
+    const QString root = cbVolume->currentData().toString();
+    if (QDir::cleanPath(root) != UsbPage->Root())
+        UsbPage->SetRoot(root);
     else
         refreshPage();
 }

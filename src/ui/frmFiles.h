@@ -106,7 +106,7 @@ signals:
 
 private:
     QAction* makeAction(const char* name, const char* caption, QStyle::StandardPixmap icon);
-    QWidget* addPage(int page, QWidget* content, std::initializer_list<QAction*> actions);
+    void addPage(int page, QWidget* content, std::initializer_list<QAction*> actions);
     void createFolderPages();
     TLocalFilesPage* folderPage() const;
     TRemoteFilesPage* remotePage() const;

@@ -373,7 +373,10 @@ void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (FStarting)
-        QTimer::singleShot(0, this, [this] { guarded([this] { FormShow(); }); });
+        QTimer::singleShot(0, this, [this] {
+            guarded([this] { FormShow(); });
+            emit started();
+        });
 }
 
 void TfrmMain::FormShow()

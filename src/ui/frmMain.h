@@ -122,6 +122,8 @@ public:
 signals:
     // A page of the Home tab's file browser was chosen (page numbers of the navigation list).
     void filesPageRequested(int page);
+    // The first showing has run (the last file opened when the settings ask for it).
+    void started();
 
 protected:
     void showEvent(QShowEvent* event) override;
