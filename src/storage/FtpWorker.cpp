@@ -54,7 +54,9 @@ public:
             curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
         if (login.Protocol == 1 || login.Protocol == 2) {
             curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-            curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+            // TLS 1.2 only: under TLS 1.3 the server's session tickets sit unread on an upload's data connection,
+            // libcurl's close then resets it, and the server drops the end of the file.
+            curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2));
             curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
             curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
             if (!FExtraCAFile.isEmpty()) {
@@ -302,6 +304,9 @@ QByteArray TFtpWorker::fileUrl(const QString& name) const
 TFtpResult TFtpWorker::signIn(const TInternetLogin& login, TRemoteJob& job)
 {
     signOff();
+    // libcurl's active-mode data connections under TLS wait for each other until the time-out; say so at once.
+    if (login.Protocol != 0 && !login.Passive)
+        return {TRemoteError::Tls, LwTr("Active mode is not available with TLS; choose passive mode."), {}, {}};
     FLogin = login;
     FLogin.Password.clear();
     const QByteArray password = login.Password.toUtf8();
@@ -372,6 +377,16 @@ TFtpResult TFtpWorker::download(const QString& remoteName, const QString& localP
         target.cancelWriting();
         return result;
     }
+    // libcurl reports success when the server goes away after the data connection closed early; the size the
+    // server announced tells the whole file from a part of it.
+    curl_off_t announced = -1;
+    curl_easy_getinfo(request.handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced >= 0 && announced != target.size()) {
+        target.cancelWriting();
+        return {TRemoteError::Connection,
+                LwTr("The connection to the server failed: only %1 of %2 bytes arrived.").arg(target.size()).arg(announced),
+                {}, {}};
+    }
     curl_off_t time = -1;
     curl_easy_getinfo(request.handle(), CURLINFO_FILETIME_T, &time);
     result.Stamp.Size = target.size();
@@ -391,6 +406,46 @@ TFtpResult TFtpWorker::runCommands(const QList<QByteArray>& commands, TRemoteJob
     return request.perform();
 }
 
+TFtpResult TFtpWorker::sendTemporary(QFile& source, const QString& temporary, TRemoteJob& job)
+{
+    TFtpResult sent;
+    {
+        Request request(FCurl, FLogin, FPassword, job, fileUrl(temporary));
+        request.sendFrom(&source);
+        sent = request.perform();
+    }
+    if (sent.Error == TRemoteError::Cancelled || sent.Error == TRemoteError::LocalFile)
+        return sent;
+    // The bytes on the server decide. vsftpd built on OpenSSL 3 answers 426 to a complete TLS upload when the client
+    // closes the data connection without a TLS close alert, as libcurl does; and a server that goes away early may
+    // leave a part of the file behind without libcurl noticing.
+    TRemoteStamp arrived;
+    const TFtpResult checked = fetchStamp(temporary, job, arrived);
+    if (checked.Error == TRemoteError::None && arrived.Size == source.size())
+        return {};
+    if (sent.Error != TRemoteError::None)
+        return sent;
+    if (checked.Error != TRemoteError::None)
+        return checked;
+    return {TRemoteError::Connection,
+            LwTr("The connection to the server failed: only %1 of %2 bytes arrived.").arg(qMax(arrived.Size, 0))
+                .arg(source.size()),
+            {}, {}};
+}
+
+TFtpResult TFtpWorker::checkUnchanged(const QString& remoteName, const TRemoteStamp& expected, TRemoteJob& job)
+{
+    TRemoteStamp current;
+    TFtpResult result = fetchStamp(remoteName, job, current);
+    if (result.Error == TRemoteError::None && !(current == expected)) {
+        result.Error = TRemoteError::Conflict;
+        result.ErrorText = LwTr("The file \"%1\" was changed on the server by someone else since it was opened. "
+                                "It was left as it is there; your changes are kept in the local copy.")
+                               .arg(remoteName);
+    }
+    return result;
+}
+
 TFtpResult TFtpWorker::upload(const QString& localPath, const QString& remoteName, const TRemoteStamp& expected,
                               TRemoteJob& job)
 {
@@ -400,37 +455,20 @@ TFtpResult TFtpWorker::upload(const QString& localPath, const QString& remoteNam
     // A hidden name of its own, so that an interrupted upload never stands in for the database.
     const QString temporary = u".%1.%2.upload"_qs.arg(remoteName).arg(QRandomGenerator::global()->generate(), 8, 16,
                                                                        QChar(u'0'));
-    TFtpResult result;
-    {
-        Request request(FCurl, FLogin, FPassword, job, fileUrl(temporary));
-        request.sendFrom(&source);
-        result = request.perform();
-    }
-    const QList<QByteArray> dropTemporary = {"*DELE " + temporary.toUtf8()};
+    TFtpResult result = sendTemporary(source, temporary, job);
+    // Checked as late as possible: another device may have saved since this copy was fetched.
+    if (result.Error == TRemoteError::None)
+        result = checkUnchanged(remoteName, expected, job);
+    if (result.Error == TRemoteError::None)
+        result = runCommands({"RNFR " + temporary.toUtf8(), "RNTO " + remoteName.toUtf8()}, job);
     if (result.Error != TRemoteError::None) {
+        // Without a connection the temporary file stays; its hidden name keeps it out of listings.
         if (result.Error != TRemoteError::Connection) {
             TRemoteJob cleanup;
-            runCommands(dropTemporary, cleanup);
+            runCommands({"*DELE " + temporary.toUtf8()}, cleanup);
         }
         return result;
     }
-    // Checked as late as possible: another device may have saved since this copy was fetched.
-    TRemoteStamp current;
-    result = fetchStamp(remoteName, job, current);
-    if (result.Error == TRemoteError::None && !(current == expected)) {
-        result.Error = TRemoteError::Conflict;
-        result.ErrorText = LwTr("The file \"%1\" was changed on the server by someone else since it was opened. "
-                                "It was left as it is there; your changes are kept in the local copy.")
-                               .arg(remoteName);
-    }
-    if (result.Error != TRemoteError::None) {
-        TRemoteJob cleanup;
-        runCommands(dropTemporary, cleanup);
-        return result;
-    }
-    result = runCommands({"RNFR " + temporary.toUtf8(), "RNTO " + remoteName.toUtf8()}, job);
-    if (result.Error != TRemoteError::None)
-        return result;
     TRemoteStamp stored;
     result = fetchStamp(remoteName, job, stored);
     result.Stamp = stored;

@@ -4,6 +4,7 @@
 #include "storage/RemoteStore.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QObject>
 #include <QStringList>
 
@@ -42,6 +43,10 @@ private:
     QByteArray folderUrl() const;
     QByteArray fileUrl(const QString& name) const;
     TFtpResult fetchStamp(const QString& remoteName, TRemoteJob& job, TRemoteStamp& stamp);
+    // Sends the file under the temporary name; succeeds when the server holds all of its bytes.
+    TFtpResult sendTemporary(QFile& source, const QString& temporary, TRemoteJob& job);
+    // TRemoteError::Conflict when remoteName is no longer what `expected` describes.
+    TFtpResult checkUnchanged(const QString& remoteName, const TRemoteStamp& expected, TRemoteJob& job);
     TFtpResult runCommands(const QList<QByteArray>& commands, TRemoteJob& job);
 
     CURL* FCurl = nullptr;

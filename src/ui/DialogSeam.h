@@ -18,8 +18,10 @@ class IInputEvents;
 class QDialog;
 class QWidget;
 class TInfo2Item;
+class TInternetServer;
 class TLwkField;
 class TPassFile;
+class TSettings;
 class TTANItem;
 struct TCurFile;
 
@@ -149,6 +151,12 @@ public:
     bool editEntry(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     bool editDocument(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     // ---- end of the entry editor
+
+    // ---- The Internet login (defined in ui/frmInternetLogin.cpp)
+    // The login dialog over the FTP settings; its "Connect" connects `server` and closes the dialog only when that
+    // succeeded. True when closed connected; the fields are then in `settings`.
+    bool internetLogin(TSettings& settings, TInternetServer& server);
+    // ---- end of the Internet login
 
 protected:
     // The window the dialogs belong to, or null.

@@ -3,34 +3,35 @@
 #include "crypto/LWException.h"
 #include "settings/Settings.h"
 #include "storage/RemoteStore.h"
+#include "ui/InternetServer.h"
 
-TFtpRemoteFiles::TFtpRemoteFiles(IRemoteStore& store, TSettings& settings, TCheckServer checkServer)
-    : FStore(store), FSettings(settings), FCheckServer(std::move(checkServer))
+TFtpRemoteFiles::TFtpRemoteFiles(TInternetServer& server, const TSettings& settings)
+    : FServer(server), FSettings(settings)
 {
 }
 
 bool TFtpRemoteFiles::SignedIn() const
 {
-    return FStore.state() == IRemoteStore::stSignedIn;
+    return FServer.Tag() == IRemoteStore::stSignedIn;
 }
 
 bool TFtpRemoteFiles::SignIn()
 {
+    IRemoteStore& store = FServer.store();
     if (SignedIn())
-        FStore.signOff();
-    FStore.setState(IRemoteStore::stUnknown);
-    return FCheckServer && FCheckServer();
+        store.signOff();
+    store.setState(IRemoteStore::stUnknown);
+    return FServer.CheckInternetServer(true);
 }
 
 void TFtpRemoteFiles::SignOff()
 {
-    FSettings.InternetPass.clear();
-    FStore.signOff();
+    FServer.SignOff();
 }
 
 QVector<TRemoteFileItem> TFtpRemoteFiles::List()
 {
-    const TRemoteJobPtr job = FStore.list();
+    const TRemoteJobPtr job = FServer.store().list();
     if (!job->waitForFinished())
         throw ELWException(job->errorText());
     QVector<TRemoteFileItem> files;
@@ -43,7 +44,7 @@ QVector<TRemoteFileItem> TFtpRemoteFiles::List()
 
 bool TFtpRemoteFiles::Delete(const TRemoteFileItem& item)
 {
-    return FStore.remove(item.Name)->waitForFinished();
+    return FServer.store().remove(item.Name)->waitForFinished();
 }
 
 TCurFile TFtpRemoteFiles::FileObject(const QString& name) const

@@ -2,20 +2,16 @@
 
 #include "ui/RemoteFiles.h"
 
-#include <functional>
-
-class IRemoteStore;
+class TInternetServer;
 class TSettings;
 
-// The FTP server as a remote page sees it: the store's connection state, its listing and deletion, and the
-// addresses of the server's files. Signing in goes through the main window's check of the Internet server, which
-// may show the login dialog.
+// The FTP server as a remote page sees it: the main window's connection (its state, its check that may show the
+// login dialog, its sign-off), the listing and deletion of its folder, and the addresses of the server's files.
 class TFtpRemoteFiles : public IRemoteFiles
 {
 public:
-    using TCheckServer = std::function<bool()>;
-    // Every argument outlives this object.
-    TFtpRemoteFiles(IRemoteStore& store, TSettings& settings, TCheckServer checkServer);
+    // Both outlive this object.
+    TFtpRemoteFiles(TInternetServer& server, const TSettings& settings);
 
     TFileLocation Location() const override { return TFileLocation::flInternet; }
     bool SignedIn() const override;
@@ -30,9 +26,8 @@ public:
     TCurFile FileObject(const QString& name) const override;
 
 private:
-    IRemoteStore& FStore;
-    TSettings& FSettings;
-    TCheckServer FCheckServer;
+    TInternetServer& FServer;
+    const TSettings& FSettings;
 };
 
 // The address of the file `name` in the FTP folder `path` of `host`: "ftp://host/path/name" (no empty path

@@ -10,6 +10,7 @@
 #include "ui/LocalFilesPage.h"
 #include "ui/MainView.h"
 #include "ui/RecentFilesPage.h"
+#include "ui/RemoteFiles.h"
 #include "ui/RemoteFilesPage.h"
 #include "ui/frmMain.h"
 #include "ui/frmNewFile.h"
@@ -181,6 +182,12 @@ TfrmFiles::TfrmFiles(TfrmMain& main, QWidget* parent)
     SetPage(fpLocal);
 }
 
+// The pages go before the sources they list.
+TfrmFiles::~TfrmFiles()
+{
+    delete PageControl;
+}
+
 QAction* TfrmFiles::makeAction(const char* name, const char* caption, QStyle::StandardPixmap icon)
 {
     auto* action = new QAction(style()->standardIcon(icon), LwTr(caption), this);
@@ -237,11 +244,13 @@ void TfrmFiles::createFolderPages()
     }
 }
 
-void TfrmFiles::AddRemotePage(int page, IRemoteFiles& source)
+void TfrmFiles::AddRemotePage(int page, std::unique_ptr<IRemoteFiles> source)
 {
-    if (PageKind(page) != pkRemote || FPages.contains(page))
+    if (!source || PageKind(page) != pkRemote || FPages.contains(page))
         return;
-    auto* remote = new TRemoteFilesPage(source, PageListName(page), this);
+    FSources.push_back(std::move(source));
+    IRemoteFiles& files = *FSources.back();
+    auto* remote = new TRemoteFilesPage(files, PageListName(page), this);
     remote->Image2->setPixmap(pageIcon(page).pixmap(64, 64));
     connect(remote->List, &QListWidget::itemActivated, this, [this] { guarded([this] { btnOpenClick(); }); });
     connect(remote->List, &QListWidget::itemSelectionChanged, this, [this] {
@@ -249,7 +258,7 @@ void TfrmFiles::AddRemotePage(int page, IRemoteFiles& source)
         UpdateActions();
     });
     connect(remote, &TRemoteFilesPage::signInRequested, this, [this] { guarded([this] { acServerLoginExecute(); }); });
-    if (source.Writable())
+    if (files.Writable())
         addPage(page, remote, {acRefresh, acNew, acDelete, acServerLogin, acServerLogoff});
     else
         addPage(page, remote, {acRefresh, acServerLogin, acServerLogoff});

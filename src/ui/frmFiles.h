@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class IRemoteFiles;
 class QAction;
@@ -39,9 +41,10 @@ class TfrmFiles : public QWidget
     Q_OBJECT
 public:
     explicit TfrmFiles(TfrmMain& main, QWidget* parent = nullptr);
+    ~TfrmFiles() override;
 
-    // Adds the page of a remote location (fpInternet, a cloud page or fpLWServer); `source` outlives the frame.
-    void AddRemotePage(int page, IRemoteFiles& source);
+    // Adds the page of a remote location (fpInternet, a cloud page or fpLWServer) over `source`.
+    void AddRemotePage(int page, std::unique_ptr<IRemoteFiles> source);
     bool HasPage(int page) const;
     // Shows a page (PageControlChange): its location, picture and caption, then lists it. A page that does not
     // exist is ignored.
@@ -125,4 +128,5 @@ private:
     int FPage = -1;
     TFileLocation FCurrentLocation = TFileLocation::flLocal;
     TVolumeLister FVolumeLister;
+    std::vector<std::unique_ptr<IRemoteFiles>> FSources;
 };

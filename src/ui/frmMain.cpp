@@ -9,7 +9,9 @@
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/FileCopy.h"
+#include "ui/FtpRemoteFiles.h"
 #include "ui/InputIdleWatch.h"
+#include "ui/InternetServer.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainMenu.h"
 #include "ui/MainView.h"
@@ -104,6 +106,8 @@ TDialogDepth& TfrmMain::DialogDepth() const
 void TfrmMain::FormCreate()
 {
     FStarting = true;
+    IdFTP1 = new TInternetServer(settings(), dialogs(), this);
+    IdFTP1->setParent(this);
 
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -160,6 +164,7 @@ void TfrmMain::createHomeTab()
     connect(FilesFrame, &TfrmFiles::openElsewhereRequested, this, [this] { guarded([this] { acOpenFileExecute(); }); });
     connect(this, &TfrmMain::filesPageRequested, this,
             [this](int page) { guarded([this, page] { FilesFrame->SetPage(page); }); });
+    FilesFrame->AddRemotePage(fpInternet, std::make_unique<TFtpRemoteFiles>(*IdFTP1, settings()));
 
     const struct
     {
@@ -476,8 +481,14 @@ void TfrmMain::OpenFileObject(TCurFile& file)
             if (!QFileInfo::exists(file.DisplayFileName))
                 throw ELWException(formatText("Could not access file \"%s\"", file.DisplayFileName));
             break;
+        case TFileLocation::flInternet:
+            file.RemoteFileName = QFileInfo(file.LocalFileName).fileName();
+            // A cancelled sign-in or transfer ends here; a failure has been shown already.
+            if (!IdFTP1->DownloadFromInternet(file.RemoteFileName, true, false))
+                return;
+            break;
         default:
-            // Transfers from servers and cloud stores are not part of this window yet.
+            // Transfers from the other servers and cloud stores are not part of this window yet.
             throw ELWException(formatText("Could not access the remote file \"%s\"", file.DisplayFileName));
         }
         QWidget* page = InitializeTab(file);
@@ -518,8 +529,14 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
         case TFileLocation::flUSB:
         case TFileLocation::flLWServer:
             break;
+        case TFileLocation::flInternet:
+            // The local copy is saved either way; the reason says what became of the server's file.
+            if (!IdFTP1->UploadToInternet(file.LocalFileName, false))
+                throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName) +
+                                   (IdFTP1->lastError().isEmpty() ? QString() : QStringLiteral("\r\n") + IdFTP1->lastError()));
+            break;
         default:
-            // Uploads to servers and cloud stores are not part of this window yet; the local copy is saved.
+            // Uploads to the other servers and cloud stores are not part of this window yet; the local copy is saved.
             throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName));
         }
         return true;

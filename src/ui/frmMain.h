@@ -21,6 +21,7 @@ class QTabWidget;
 class QTimer;
 class TActionProxy;
 class TInputIdleWatch;
+class TInternetServer;
 class TfrmFiles;
 class TMainView;
 class TSettings;
@@ -118,6 +119,8 @@ public:
     QWidget* FilesFrameHost;
     // The file browser on the Home tab.
     TfrmFiles* FilesFrame;
+    // The FTP connection: sign-in, listing, download and upload of databases on an Internet server.
+    TInternetServer* IdFTP1;
 
 signals:
     // A page of the Home tab's file browser was chosen (page numbers of the navigation list).

@@ -18,7 +18,8 @@
 class FilesTest : public LoginTest
 {
 protected:
-    TfrmFiles& files() { return *form->FilesFrame; }
+    // The window's browser, or the browser a test made of its own.
+    TfrmFiles& files() { return frame ? *frame : *form->FilesFrame; }
 
     void showPage(int page) { form->lbLocalClick(form->navigationItem(page)); }
 
@@ -90,4 +91,6 @@ protected:
             return dialog.result();
         });
     }
+
+    std::unique_ptr<TfrmFiles> frame;
 };

@@ -1,8 +1,9 @@
-// The FTP page of the file browser over a fake of the remote store.
+// The FTP page of the file browser over a fake of the remote store->
 
 #include "FakeRemoteStore.h"
 #include "FilesFixture.h"
 #include "ui/FtpRemoteFiles.h"
+#include "ui/InternetServer.h"
 #include "ui/RemoteFilesPage.h"
 
 #include <QAction>
@@ -10,6 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+// A browser of its own whose FTP page stands on a connection over the fake store; the window's own connection is
+// not used.
 class FtpFilesTest : public FilesTest
 {
 protected:
@@ -17,30 +20,41 @@ protected:
     {
         FilesTest::SetUp();
         settings->InternetHost = QStringLiteral("files.example");
+        settings->InternetUser = QStringLiteral("alice");
         settings->InternetPath = QStringLiteral("/vault/");
+        auto fake = std::make_unique<TFakeRemoteStore>();
+        store = fake.get();
         const QDateTime when(QDate(2026, 3, 4), QTime(5, 6), Qt::UTC);
-        store.addFile(QStringLiteral("zeta.lwke"), 2048, when);
-        store.addFile(QStringLiteral("Alpha.LWKE"), 1024, when);
-        store.addFile(QStringLiteral("beta.lwkd"), 1024, when);
-        store.addFile(QStringLiteral("old.bckd"), 512, when);
-        store.addFile(QStringLiteral("sub.lwke"), 0, when, true);
-        source = std::make_unique<TFtpRemoteFiles>(store, *settings, [this] {
-            ++checks;
-            if (checkSucceeds)
-                store.signIn(TInternetLogin());
-            return checkSucceeds;
-        });
+        store->addFile(QStringLiteral("zeta.lwke"), 2048, when);
+        store->addFile(QStringLiteral("Alpha.LWKE"), 1024, when);
+        store->addFile(QStringLiteral("beta.lwkd"), 1024, when);
+        store->addFile(QStringLiteral("old.bckd"), 512, when);
+        store->addFile(QStringLiteral("sub.lwke"), 0, when, true);
+        settings->SetInternetPassword(QStringLiteral("secret"));
         makeForm(&opener);
-        files().AddRemotePage(fpInternet, *source);
-        showPage(fpInternet);
+        server = std::make_unique<TInternetServer>(*settings, dialogs, form.get(), std::move(fake));
+        frame = std::make_unique<TfrmFiles>(*form);
+        frame->AddRemotePage(fpInternet, std::make_unique<TFtpRemoteFiles>(*server, *settings));
+        frame->SetPage(fpInternet);
+    }
+
+    void TearDown() override
+    {
+        frame.reset();
+        server.reset();
+        FilesTest::TearDown();
     }
 
     TRemoteFilesPage& page() { return *files().RemotePages.value(fpInternet); }
 
-    TFakeRemoteStore store;
-    int checks = 0;
-    bool checkSucceeds = true;
-    std::unique_ptr<TFtpRemoteFiles> source;
+    // The login dialog is answered with Cancel.
+    void cancelLogin()
+    {
+        dialogs.dialogHandlers.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    }
+
+    TFakeRemoteStore* store = nullptr;
+    std::unique_ptr<TInternetServer> server;
 };
 
 TEST_F(FtpFilesTest, ASignedOffServerOffersToSignIn)
@@ -53,17 +67,22 @@ TEST_F(FtpFilesTest, ASignedOffServerOffersToSignIn)
     EXPECT_FALSE(f.acServerLogoff->isVisible());
     EXPECT_FALSE(f.acNew->isEnabled());
     EXPECT_FALSE(f.acRefresh->isEnabled());
-    EXPECT_FALSE(store.calls.contains(QStringLiteral("list")));
+    EXPECT_FALSE(store->calls.contains(QStringLiteral("list")));
 
-    // A sign-in the user cancels leaves the panel.
-    checkSucceeds = false;
+    // Without a stored password the login dialog asks; cancelling it leaves the panel.
+    settings->SetInternetPassword(QString());
+    cancelLogin();
     page().btnSignInNow->click();
-    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(dialogs.dialogNames, QStringList{QStringLiteral("frmInternetLogin")});
+    EXPECT_FALSE(store->calls.contains(QStringLiteral("signIn")));
     EXPECT_TRUE(page().NotConnectedShown());
     EXPECT_TRUE(f.acServerLogin->isVisible());
 
-    checkSucceeds = true;
+    // With the stored password it connects without asking.
+    settings->SetInternetPassword(QStringLiteral("secret"));
     page().btnSignInNow->click();
+    EXPECT_EQ(dialogs.dialogNames.size(), 1);
+    EXPECT_TRUE(store->calls.contains(QStringLiteral("signIn")));
     EXPECT_FALSE(page().NotConnectedShown());
     EXPECT_FALSE(f.acServerLogin->isVisible());
     EXPECT_TRUE(f.acServerLogoff->isVisible());
@@ -79,20 +98,26 @@ TEST_F(FtpFilesTest, SignInStartsAfreshAndSignOffForgetsThePassword)
 {
     page().btnSignInNow->click();
     EXPECT_EQ(rowsOf(page().List), (QStringList{"Alpha.LWKE", "zeta.lwke"}));
-    settings->InternetPass = QStringLiteral("protected form");
 
     files().acServerLogoff->trigger();
     EXPECT_TRUE(settings->InternetPass.isEmpty());
-    EXPECT_EQ(store.state(), IRemoteStore::stFailed);
+    EXPECT_EQ(store->state(), IRemoteStore::stFailed);
     EXPECT_TRUE(page().NotConnectedShown());
     EXPECT_EQ(page().List->count(), 0);
+    EXPECT_TRUE(files().acServerLogin->isEnabled());
 
-    // Signing in drops a connection still open and checks the server again.
-    store.setState(IRemoteStore::stSignedIn);
-    store.calls.clear();
+    // With the password forgotten, signing in asks again.
+    cancelLogin();
     files().acServerLogin->trigger();
-    EXPECT_EQ(store.calls.value(0), QStringLiteral("signOff"));
-    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(dialogs.dialogNames, QStringList{QStringLiteral("frmInternetLogin")});
+
+    // Signing in while connected drops the connection and connects afresh.
+    settings->SetInternetPassword(QStringLiteral("secret"));
+    store->setState(IRemoteStore::stSignedIn);
+    store->calls.clear();
+    files().acServerLoginExecute();
+    EXPECT_EQ(store->calls, (QStringList{"signOff", "signIn", "list"}));
+    EXPECT_FALSE(page().NotConnectedShown());
 }
 
 TEST_F(FtpFilesTest, RowsOpenAtTheServersAddressAndDeleteAsksFirst)
@@ -114,11 +139,11 @@ TEST_F(FtpFilesTest, RowsOpenAtTheServersAddressAndDeleteAsksFirst)
     ASSERT_TRUE(chooseRow(QStringLiteral("Alpha.LWKE")));
     dialogs.answers.push_back(mrYes);
     f.acDelete->trigger();
-    EXPECT_TRUE(store.calls.contains(QStringLiteral("remove Alpha.LWKE")));
+    EXPECT_TRUE(store->calls.contains(QStringLiteral("remove Alpha.LWKE")));
     EXPECT_EQ(rowsOf(page().List), QStringList{"zeta.lwke"});
 
     // A refusal leaves the row, without a message beyond the question.
-    store.refuseDelete = QStringLiteral("zeta.lwke");
+    store->refuseDelete = QStringLiteral("zeta.lwke");
     ASSERT_TRUE(chooseRow(QStringLiteral("zeta.lwke")));
     dialogs.answers.push_back(mrYes);
     f.acDelete->trigger();
@@ -152,7 +177,7 @@ TEST_F(FtpFilesTest, AListingThatFailsIsReportedAndLeavesTheListEmpty)
 {
     page().btnSignInNow->click();
     ASSERT_EQ(page().List->count(), 2);
-    store.listError = QStringLiteral("Connection lost");
+    store->listError = QStringLiteral("Connection lost");
     files().acRefresh->trigger();
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Connection lost")});
     EXPECT_EQ(page().List->count(), 0);
