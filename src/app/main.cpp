@@ -101,7 +101,7 @@ int main(int argc, char** argv)
             .arg(TScreenshotDialog::Names().join(QStringLiteral(", "))),
         QStringLiteral("name"));
     const QCommandLineOption page(QStringLiteral("page"),
-                                  QStringLiteral("With --screenshot: the Home tab's page: local, usb or recent."),
+                                  QStringLiteral("With --screenshot: the Home tab's page: local, usb, recent or ftp."),
                                   QStringLiteral("name"));
     const QCommandLineOption volume(QStringLiteral("volume"),
                                     QStringLiteral("With --screenshot: a folder the USB page offers as a volume."),

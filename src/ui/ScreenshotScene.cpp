@@ -72,7 +72,7 @@ int SceneHomePage(const QString& name)
     {
         const char* name;
         int page;
-    } pages[] = {{"local", fpLocal}, {"usb", fpUSB}, {"recent", fpRecent}};
+    } pages[] = {{"local", fpLocal}, {"usb", fpUSB}, {"recent", fpRecent}, {"ftp", fpInternet}};
     for (const auto& p : pages)
         if (name == QLatin1String(p.name))
             return p.page;
@@ -93,7 +93,7 @@ QString ApplyScreenshotScene(TfrmMain& form, const TScreenshotScene& scene, QStr
     if (!scene.HomePage.isEmpty()) {
         const int page = SceneHomePage(scene.HomePage);
         if (page < 0)
-            return describe("unknown page \"%1\": use local, usb or recent", scene.HomePage);
+            return describe("unknown page \"%1\": use local, usb, recent or ftp", scene.HomePage);
         form.lbLocalClick(form.navigationItem(page));
         // The last file may have been opened at start; the picture is of the Home tab.
         form.TabControl1->setCurrentIndex(0);

@@ -19,7 +19,7 @@ struct TScreenshotScene
     QString Show;
     // Entries ("Folder/Name") shown as favourites; marked in memory only, the file is not changed.
     QStringList Favorites;
-    // The Home tab's file-browser page to show: "local", "usb" or "recent"; empty: the page it starts with.
+    // The Home tab's file-browser page to show: "local", "usb", "recent" or "ftp"; empty: the page it starts with.
     QString HomePage;
     // Folders the USB page offers as its volumes instead of the system's removable media.
     QStringList Volumes;

@@ -251,7 +251,9 @@ void TfrmFiles::AddRemotePage(int page, std::unique_ptr<IRemoteFiles> source)
     FSources.push_back(std::move(source));
     IRemoteFiles& files = *FSources.back();
     auto* remote = new TRemoteFilesPage(files, PageListName(page), this);
-    remote->Image2->setPixmap(pageIcon(page).pixmap(64, 64));
+    // The style's pictures may be small; the panel shows its picture large.
+    remote->Image2->setPixmap(
+        pageIcon(page).pixmap(64, 64).scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     connect(remote->List, &QListWidget::itemActivated, this, [this] { guarded([this] { btnOpenClick(); }); });
     connect(remote->List, &QListWidget::itemSelectionChanged, this, [this] {
         lvChange();

@@ -4,11 +4,11 @@
 #include "model/PassFile.h"
 #include "ui/DatabaseBrowser.h"
 #include "ui/EntryListModel.h"
+#include "ui/FileList.h"
+#include "ui/LocalFilesPage.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainView.h"
 #include "ui/ScreenshotScene.h"
-#include "ui/FileList.h"
-#include "ui/LocalFilesPage.h"
 #include "ui/frmFiles.h"
 
 #include <QCoreApplication>
@@ -167,8 +167,9 @@ TEST_F(ScreenshotSceneTest, TheHomeTabShowsThePageNamedWithTheVolumesGiven)
     } cases[] = {
         {"recent", fpRecent, ""},
         {"usb", fpUSB, ""},
+        {"ftp", fpInternet, ""},
         {"local", fpLocal, ""},
-        {"cloud", fpLocal, "unknown page \"cloud\": use local, usb or recent"},
+        {"cloud", fpLocal, "unknown page \"cloud\": use local, usb, recent or ftp"},
     };
     for (const auto& c : cases) {
         makeForm(&opener);
