@@ -113,16 +113,16 @@ void TLocalFilesPage::ShowFolder(const QString& folder)
 
 void TLocalFilesPage::Back()
 {
-    const QString folder = FHistory.Back();
-    if (folder.isEmpty())
-        return;
-    setPathText(folder);
-    Load();
+    showFromHistory(FHistory.Back());
 }
 
 void TLocalFilesPage::Forward()
 {
-    const QString folder = FHistory.Forward();
+    showFromHistory(FHistory.Forward());
+}
+
+void TLocalFilesPage::showFromHistory(const QString& folder)
+{
     if (folder.isEmpty())
         return;
     setPathText(folder);

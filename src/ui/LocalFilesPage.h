@@ -54,6 +54,8 @@ private:
     // The user typed or picked a folder.
     void edtPathChange();
     void setPathText(const QString& text);
+    // Shows a folder taken from the history (nothing for an empty one) without ending the way forward.
+    void showFromHistory(const QString& folder);
 
     QString FRoot;
     QString FFolder;
