@@ -416,6 +416,8 @@ void TfrmMain::OpenLastFile()
         lbLocalClick(navigationItem(p.page));
     }
     OpenFileObject(ScratchFile);
+    // Opening may have signed in to the file's location: its page lists it now.
+    FilesFrame->acRefreshExecute();
 }
 
 int TfrmMain::databaseTabCount() const
