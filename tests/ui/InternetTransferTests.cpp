@@ -91,6 +91,30 @@ protected:
         });
     }
 
+    // Replaces the server by a plain one that sends 128 KB a second and holds a 4 MB "Big.lwkd".
+    void serveSlowly()
+    {
+        server = std::make_unique<FtpServer>(FtpServer::Options{FtpServer::Tls::None, false, 128 * 1024});
+        ASSERT_EQ(server->startError(), QString());
+        settings->InternetProtocol = 0;
+        settings->InternetPort = server->port();
+        settings->SetInternetPassword(QString::fromLatin1(FtpServer::Password));
+        server->writeFile(u"Big.lwkd"_qs, QByteArray(4 << 20, 'x'));
+    }
+
+    // Runs `action` once, when the progress window first shows bytes moved.
+    void whenBytesShown(std::function<void()> action)
+    {
+        TfrmProgress& progress = form->IdFTP1->progressWindow();
+        QObject::connect(progress.pbTransfer, &QProgressBar::valueChanged, &progress,
+                         [&progress, action, done = false]() mutable {
+                             if (!done && progress.pbTransfer->value() > 0) {
+                                 done = true;
+                                 action();
+                             }
+                         });
+    }
+
     std::unique_ptr<FtpServer> server;
 };
 
@@ -171,29 +195,39 @@ TEST_F(InternetTransferTest, ChangeByAnotherDeviceIsNotOverwritten)
 // The progress window shows the bytes moved and its Cancel button stops the transfer, leaving no tab.
 TEST_F(InternetTransferTest, ProgressWindowCancelStopsTheDownload)
 {
-    server = std::make_unique<FtpServer>(FtpServer::Options{FtpServer::Tls::None, false, 128 * 1024});
-    ASSERT_EQ(server->startError(), QString());
-    settings->InternetProtocol = 0;
-    settings->InternetPort = server->port();
-    settings->SetInternetPassword(QString::fromLatin1(FtpServer::Password));
-    server->writeFile(u"Big.lwkd"_qs, QByteArray(4 << 20, 'x'));
+    serveSlowly();
     TfrmProgress& progress = form->IdFTP1->progressWindow();
     QString shownBytes;
-    QObject::connect(progress.pbTransfer, &QProgressBar::valueChanged, &progress, [&] {
-        if (shownBytes.isEmpty() && progress.pbTransfer->value() > 0) {
-            shownBytes = progress.lblBytes->text();
-            EXPECT_TRUE(progress.isVisible());
-            progress.btnCancel->click();
-        }
+    whenBytesShown([&] {
+        shownBytes = progress.lblBytes->text();
+        EXPECT_TRUE(progress.isVisible());
+        progress.btnCancel->click();
     });
     form->ScratchFile = ftpFile(u"Big.lwkd"_qs);
     form->OpenFileObject(form->ScratchFile);
-    EXPECT_FALSE(shownBytes.isEmpty());
     EXPECT_TRUE(shownBytes.contains(u"of"_qs)) << shownBytes.toStdString();
     EXPECT_FALSE(progress.isVisible());
     EXPECT_EQ(form->CurrentView, nullptr);
     EXPECT_EQ(messageTexts(), QStringList());
     EXPECT_FALSE(QFileInfo::exists(form->ScratchFile.LocalFileName));
+}
+
+// The server goes away while the database is fetched: the user is told why, no tab opens, and the local copy from
+// an earlier fetch stays as it was.
+TEST_F(InternetTransferTest, DroppedConnectionKeepsThePreviousLocalCopy)
+{
+    serveSlowly();
+    form->ScratchFile = ftpFile(u"Big.lwkd"_qs);
+    QDir().mkpath(settings->CacheFolderPath(TFileLocation::flInternet));
+    uitest::writeFileBytes(form->ScratchFile.LocalFileName, "the copy fetched before");
+    whenBytesShown([this] { server->kill(); });
+    form->OpenFileObject(form->ScratchFile);
+    EXPECT_EQ(form->CurrentView, nullptr);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts()[0].startsWith(u"Could not access the remote file \"Big.lwkd\"\r\n"_qs))
+        << messageTexts()[0].toStdString();
+    EXPECT_EQ(logintest::bytesOf(form->ScratchFile.LocalFileName), QByteArray("the copy fetched before"));
+    EXPECT_EQ(form->IdFTP1->Tag(), IRemoteStore::stUnknown);
 }
 
 class InternetLoginDialogTest : public MainFormTest
