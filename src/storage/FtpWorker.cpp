@@ -64,6 +64,9 @@ public:
                 curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, this);
             }
         }
+        // Without a sink of its own, libcurl would print what a request without a body gives (the file's size and
+        // time as header lines) on standard output.
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Request::discard);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, FErrorBuffer);
         curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Request::debug);
         curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
@@ -219,6 +222,8 @@ private:
         }
         return size_t(length);
     }
+
+    static size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
 
     static size_t read(char* data, size_t size, size_t count, void* self)
     {

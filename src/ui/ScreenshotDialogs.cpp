@@ -1,6 +1,7 @@
 #include "ui/ScreenshotDialogs.h"
 
 #include "crypto/Keys.h"
+#include "crypto/LWException.h"
 #include "formats/CurFile.h"
 #include "generator/RandPassModel.h"
 #include "model/Info2Item.h"
@@ -19,15 +20,18 @@
 #include "ui/frmFileProps.h"
 #include "ui/frmGroup.h"
 #include "ui/frmImageListEditor.h"
+#include "ui/frmInternetLogin.h"
 #include "ui/frmMain.h"
 #include "ui/frmNewFile.h"
 #include "ui/frmNewModPassword.h"
 #include "ui/frmOptions.h"
+#include "ui/frmProgress.h"
 #include "ui/frmRandPass.h"
 #include "ui/frmSecondPassword.h"
 #include "ui/frmTANEditor.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -176,6 +180,22 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
     {"entry-document",
      [](Samples& s, TfrmMain& f) {
          return new TfrmDocumentEntry(f.dialogs(), s.context, *s.document, true, false, &f);
+     }},
+    // The FTP server's login and the progress of a transfer.
+    {"internet-login",
+     [](Samples&, TfrmMain& f) {
+         f.settings().InternetProtocol = 2;
+         f.settings().InternetHost = QStringLiteral("ftp.example.org");
+         f.settings().InternetUser = QStringLiteral("family");
+         f.settings().InternetPath = QStringLiteral("databases");
+         return new TfrmInternetLogin(f.dialogs(), f.settings(), *f.IdFTP1, &f);
+     }},
+    {"transfer-progress",
+     [](Samples&, TfrmMain& f) {
+         auto* progress = new TfrmProgress(&f);
+         progress->lblText->setText(LwTr("Uploading") + QStringLiteral(" family.lwke"));
+         progress->showBytes(23 << 20, 64 << 20);
+         return progress;
      }},
 };
 

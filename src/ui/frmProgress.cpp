@@ -63,10 +63,10 @@ void TfrmProgress::showBytes(qint64 done, qint64 total)
 {
     const QLocale locale;
     if (total > 0) {
+        lblBytes->setText(LwTr("%1 of %2").arg(locale.formattedDataSize(done), locale.formattedDataSize(total)));
         // Per mille, so that files above 2 GB fit the bar's int range.
         pbTransfer->setRange(0, 1000);
         pbTransfer->setValue(int(done * 1000 / total));
-        lblBytes->setText(LwTr("%1 of %2").arg(locale.formattedDataSize(done), locale.formattedDataSize(total)));
     } else {
         lblBytes->setText(locale.formattedDataSize(done));
     }

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -139,6 +140,19 @@ QList<qint64> Descendants(qint64 root)
     return found;
 }
 
+constexpr QLatin1StringView PamServicePrefix("lockwell-ftp-test-");
+
+// The PAM services of test processes that were killed before they could remove theirs.
+void RemoveStalePamServices()
+{
+    const QDir pam(u"/etc/pam.d"_qs);
+    for (const QString& name : pam.entryList({PamServicePrefix + u'*'}, QDir::Files)) {
+        const qint64 owner = name.mid(PamServicePrefix.size()).section(u'-', 0, 0).toLongLong();
+        if (owner > 0 && ::kill(pid_t(owner), 0) != 0 && errno == ESRCH)
+            QFile::remove(pam.filePath(name));
+    }
+}
+
 } // namespace
 
 QString FtpServer::unavailableReason()
@@ -201,8 +215,9 @@ bool FtpServer::start(const Options& options)
         FStartError = u"db_load failed: "_qs + QString::fromLocal8Bit(load.readAllStandardError());
         return false;
     }
+    RemoveStalePamServices();
     static int serial = 0;
-    FPamService = u"lockwell-ftp-test-%1-%2"_qs.arg(getpid()).arg(++serial);
+    FPamService = PamServicePrefix + u"%1-%2"_qs.arg(getpid()).arg(++serial);
     if (!WriteText(u"/etc/pam.d/"_qs + FPamService,
                    "auth required pam_userdb.so db=" + QFile::encodeName(base + u"/users"_qs) +
                        "\naccount required pam_permit.so\nsession required pam_permit.so\n")) {
