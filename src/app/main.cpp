@@ -101,7 +101,13 @@ int main(int argc, char** argv)
         QStringLiteral("With --screenshot: picture the dialog <name> over the window, filled with sample values: %1.")
             .arg(TScreenshotDialog::Names().join(QStringLiteral(", "))),
         QStringLiteral("name"));
-    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog});
+    const QCommandLineOption page(QStringLiteral("page"),
+                                  QStringLiteral("With --screenshot: the Home tab's page: local, usb, recent or ftp."),
+                                  QStringLiteral("name"));
+    const QCommandLineOption volume(QStringLiteral("volume"),
+                                    QStringLiteral("With --screenshot: a folder the USB page offers as a volume."),
+                                    QStringLiteral("folder"));
+    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog, page, volume});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Local databases to open, each in its tab."),
                                  QStringLiteral("[file...]"));
     parser.process(app);
@@ -114,6 +120,8 @@ int main(int argc, char** argv)
         scene.KeyFile = parser.value(keyFile);
         scene.Show = parser.value(show);
         scene.Favorites = parser.values(favorite);
+        scene.HomePage = parser.value(page);
+        scene.Volumes = parser.values(volume);
         const QString problem = CheckSceneShow(scene.Show);
         if (!problem.isEmpty() || (scene.Login && scene.OpenFile.isEmpty())) {
             std::fprintf(stderr, "%s\n",
@@ -175,7 +183,7 @@ int main(int argc, char** argv)
     std::unique_ptr<TScreenshotDialog> sample;
     if (picture) {
         // After the first showing has run: the scene is set up, then the window is given time to draw.
-        QTimer::singleShot(0, &form, [&] {
+        QObject::connect(&form, &TfrmMain::started, &form, [&] {
             const QString problem = ApplyScreenshotScene(form, scene, std::move(password));
             WipeString(password);
             if (!problem.isEmpty()) {
@@ -196,7 +204,7 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "could not write %s\n", qPrintable(file));
                 QCoreApplication::exit(saved ? 0 : 1);
             });
-        });
+        }, Qt::SingleShotConnection);
     }
     const int result = app.exec();
     WipeString(password);

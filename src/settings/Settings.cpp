@@ -189,6 +189,7 @@ template <class TSelf, class TVisitor> void TSettings::VisitKeys(TSelf& self, TV
     io.boolean(Options, "InternetRememberPass", self.InternetRememberPass);
     io.ranged(Options, "InternetProtocol", self.InternetProtocol, 0, 2);
     io.secret(Options, "InternetPass", self.InternetPass, self.InternetRememberPass);
+    io.text(Options, "InternetCAFile", self.InternetCAFile);
     io.text(Options, "ServerHost", self.ServerHost);
     io.integer(Options, "ServerPort", self.ServerPort);
     io.text(Options, "ServerUser", self.ServerUser);

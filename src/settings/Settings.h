@@ -69,6 +69,8 @@ public:
     bool InternetRememberPass = true;
     int InternetProtocol = 0; // 0 FTP, 1 FTPS (implicit TLS), 2 FTPES (explicit TLS)
     QString InternetPass;     // protected form (ProtectValue with the built-in key), exactly as the file keeps it
+    // One certificate file (PEM) trusted for FTPS besides the system's certificates; empty for none.
+    QString InternetCAFile;
     QString ServerHost = QStringLiteral("127.0.0.1");
     int ServerPort = 25012;
     QString ServerUser;

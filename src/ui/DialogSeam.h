@@ -20,8 +20,10 @@ class IInputEvents;
 class QDialog;
 class QWidget;
 class TInfo2Item;
+class TInternetServer;
 class TLwkField;
 class TPassFile;
+class TSettings;
 class TTANItem;
 struct TCurFile;
 struct TWizardContext;
@@ -183,6 +185,11 @@ public:
     // Asks whether the browser add-on with the extension origin `origin` may use the program; true for Yes.
     bool askAddonPairing(const QString& origin);
     // ---- end of browser add-ons
+    // ---- The Internet login (defined in ui/frmInternetLogin.cpp)
+    // The login dialog over the FTP settings; its "Connect" connects `server` and closes the dialog only when that
+    // succeeded. True when closed connected; the fields are then in `settings`.
+    bool internetLogin(TSettings& settings, TInternetServer& server);
+    // ---- end of the Internet login
 
 protected:
     // The window the dialogs belong to, or null.

@@ -1,105 +1,139 @@
 #include "ui/LocalFilesPage.h"
 
 #include "crypto/LWException.h"
-#include "ui/EntryListLogic.h"
+#include "ui/FileList.h"
+#include "ui/FileRows.h"
 
-#include <QDateTime>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
-#include <QLocale>
-#include <QPushButton>
+#include <QLineEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 
-QVector<TLocalFileRow> ListLocalDatabases(const QString& folder)
+TLocalFilesPage::TLocalFilesPage(const QString& listName, QWidget* parent) : QWidget(parent)
 {
-    QVector<TLocalFileRow> rows;
-    if (folder.isEmpty())
-        return rows;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.lwke"), QStringLiteral("*.lwkd"), QStringLiteral("*.lwkx")},
-                                   QDir::Files, QDir::Name | QDir::IgnoreCase);
-    const QLocale locale;
-    for (const QFileInfo& info : files) {
-        const QString detail =
-            LwTr("Modified: %s; Size: %f KB")
-                .replace(QStringLiteral("%s"), locale.toString(info.lastModified(), QLocale::ShortFormat))
-                .replace(QStringLiteral("%f"), locale.toString(double(info.size()) / 1024.0, 'f', 2));
-        rows.append({info.fileName(), info.absoluteFilePath(), detail, ImageDatabaseFile});
-    }
-    return rows;
-}
-
-TLocalFilesPage::TLocalFilesPage(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("tsLocal"));
     auto* layout = new QVBoxLayout(this);
-    lblLocation = new QLabel(this);
-    lblLocation->setObjectName(QStringLiteral("lblLocation"));
-    QFont bold = lblLocation->font();
-    bold.setBold(true);
-    lblLocation->setFont(bold);
-    lblLocation->setTextFormat(Qt::PlainText);
-    layout->addWidget(lblLocation);
-    lvDevice = new QListWidget(this);
-    lvDevice->setObjectName(QStringLiteral("lvDevice"));
-    lvDevice->setIconSize(QSize(32, 32));
-    layout->addWidget(lvDevice, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    edtPath = new QComboBox(this);
+    edtPath->setObjectName(QStringLiteral("edtPath"));
+    edtPath->setEditable(true);
+    edtPath->setInsertPolicy(QComboBox::NoInsert);
+    edtPath->setMinimumContentsLength(30);
+    edtPath->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    layPath = new QHBoxLayout;
+    layPath->setContentsMargins(6, 0, 6, 0);
+    auto* pathLabel = new QLabel(LwTr("Folder:"), this);
+    pathLabel->setBuddy(edtPath);
+    layPath->addWidget(pathLabel);
+    layPath->addWidget(edtPath, 1);
+    layout->addLayout(layPath);
+    List = new TFileList(listName, this);
+    layout->addWidget(List, 1);
     lblEmpty = new QLabel(this);
     lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
     lblEmpty->setWordWrap(true);
     lblEmpty->setTextFormat(Qt::PlainText);
-    layout->addWidget(lblEmpty);
-    auto* buttons = new QHBoxLayout;
-    btnNew = new QPushButton(LwTr("New"), this);
-    btnNew->setObjectName(QStringLiteral("btnNew"));
-    btnNew->setToolTip(LwTr("New File"));
-    btnOpen = new QPushButton(LwTr("Open"), this);
-    btnOpen->setObjectName(QStringLiteral("btnOpen"));
-    btnOpen->setToolTip(LwTr("Open the chosen database, or choose one elsewhere"));
-    btnOpen->setDefault(true);
-    buttons->addWidget(btnNew);
-    buttons->addStretch(1);
-    buttons->addWidget(btnOpen);
-    layout->addLayout(buttons);
-
-    connect(btnNew, &QPushButton::clicked, this, &TLocalFilesPage::newRequested);
-    connect(btnOpen, &QPushButton::clicked, this, [this] { emit openRequested(SelectedPath()); });
-    connect(lvDevice, &QListWidget::itemActivated, this, [this] { emit openRequested(SelectedPath()); });
-}
-
-void TLocalFilesPage::SetFolder(const QString& folder)
-{
-    FFolder = folder;
-    Refresh();
-}
-
-void TLocalFilesPage::Refresh()
-{
-    const QString chosen = SelectedPath();
-    lvDevice->clear();
-    lblLocation->setText(LwTr("Local System") + QStringLiteral(": ") + QDir::toNativeSeparators(FFolder));
-    for (const TLocalFileRow& row : ListLocalDatabases(FFolder)) {
-        auto* item = new QListWidgetItem(FImages.Icon(row.Image), row.Name + QLatin1Char('\n') + row.Detail, lvDevice);
-        item->setData(Qt::UserRole, row.Path);
-        item->setToolTip(QDir::toNativeSeparators(row.Path));
-        if (row.Path == chosen)
-            lvDevice->setCurrentItem(item);
-    }
     lblEmpty->setText(LwTr("No databases here yet: create one with New, or open one from another folder with Open."));
-    lblEmpty->setVisible(lvDevice->count() == 0);
+    lblEmpty->setVisible(false);
+    layout->addWidget(lblEmpty);
+
+    // A typed folder counts once it is confirmed (Return or leaving the box), not at every keystroke: half a path
+    // would otherwise send the page back to its root.
+    connect(edtPath->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (edtPath->currentText() != FFolder)
+            edtPathChange();
+    });
+    connect(edtPath, &QComboBox::activated, this, [this](int) { edtPathChange(); });
 }
 
-QString TLocalFilesPage::SelectedPath() const
+void TLocalFilesPage::SetRoot(const QString& root)
 {
-    const QListWidgetItem* item = lvDevice->currentItem();
-    return item && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
+    FRoot = root.isEmpty() ? QString() : QDir::cleanPath(root);
+    FHistory = TFolderHistory();
+    edtPath->clear();
+    setPathText(FRoot);
+    Load();
 }
 
-void TLocalFilesPage::showEvent(QShowEvent* event)
+void TLocalFilesPage::setPathText(const QString& text)
 {
-    QWidget::showEvent(event);
-    Refresh();
+    FPathChanging = true;
+    edtPath->setEditText(QDir::toNativeSeparators(text));
+    FPathChanging = false;
+}
+
+void TLocalFilesPage::edtPathChange()
+{
+    if (FPathChanging)
+        return;
+    FHistory.ClearForward();
+    const QString typed = QDir::fromNativeSeparators(edtPath->currentText());
+    if (QFileInfo(typed).isDir() && edtPath->findText(edtPath->currentText()) < 0)
+        edtPath->insertItem(0, edtPath->currentText());
+    Load();
+}
+
+void TLocalFilesPage::Load()
+{
+    FCanUp = false;
+    if (FRoot.isEmpty()) {
+        List->clear();
+        FFolder.clear();
+        emit loaded();
+        return;
+    }
+    const QString typed = QDir::fromNativeSeparators(edtPath->currentText());
+    const QString folder = ConfinedFolder(typed, FRoot);
+    if (folder != typed)
+        setPathText(folder);
+    if (!QFileInfo(folder).isDir())
+        return;
+    FFolder = folder;
+    FHistory.Visit(folder);
+    List->clear();
+    bool files = false;
+    for (const TFileRow& row : ListLocalFolder(folder, FFilter)) {
+        List->AddRow(row.Name, row.Detail, row.Image, row.Folder ? TFileList::FolderTag : 0);
+        files = files || !row.Folder;
+    }
+    List->clearSelection();
+    lblEmpty->setVisible(!files);
+    FCanUp = IsInsideFolder(folder, FRoot);
+    emit loaded();
+}
+
+void TLocalFilesPage::ShowFolder(const QString& folder)
+{
+    setPathText(folder);
+    FHistory.ClearForward();
+    Load();
+}
+
+void TLocalFilesPage::Back()
+{
+    showFromHistory(FHistory.Back());
+}
+
+void TLocalFilesPage::Forward()
+{
+    showFromHistory(FHistory.Forward());
+}
+
+void TLocalFilesPage::showFromHistory(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    setPathText(folder);
+    Load();
+}
+
+void TLocalFilesPage::Up()
+{
+    if (!FCanUp)
+        return;
+    const QString parent = QFileInfo(FFolder).absolutePath();
+    if (QFileInfo(parent).isDir())
+        ShowFolder(parent);
 }

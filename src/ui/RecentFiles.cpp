@@ -1,5 +1,7 @@
 #include "ui/RecentFiles.h"
 
+#include <algorithm>
+
 void AddToMRUList(QStringList& list, const QString& name)
 {
     DeleteFromMRUList(list, name);
@@ -16,4 +18,21 @@ void DeleteFromMRUList(QStringList& list, const QString& name)
             return;
         }
     }
+}
+
+QVector<TRecentGroup> GroupRecentFiles(const QStringList& list,
+                                       const std::function<bool(const QString&)>& localFileExists)
+{
+    QVector<TRecentGroup> groups;
+    for (const QString& entry : list) {
+        const TFileLocation location = LocationOfAddress(entry);
+        if (location == TFileLocation::flLocal && !localFileExists(entry))
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [location](const TRecentGroup& g) { return g.Location == location; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), TRecentGroup{location, {}});
+        group->Entries.append(entry);
+    }
+    return groups;
 }

@@ -2,6 +2,7 @@
 
 #include "addon/AddonEntries.h"
 #include "crypto/Keys.h"
+#include "crypto/LWException.h"
 #include "formats/CurFile.h"
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"
@@ -29,10 +30,12 @@
 #include "ui/frmGroup.h"
 #include "ui/frmImageListEditor.h"
 #include "ui/frmImportWizard.h"
+#include "ui/frmInternetLogin.h"
 #include "ui/frmMain.h"
 #include "ui/frmNewFile.h"
 #include "ui/frmNewModPassword.h"
 #include "ui/frmOptions.h"
+#include "ui/frmProgress.h"
 #include "ui/frmRandPass.h"
 #include "ui/frmSecondPassword.h"
 #include "ui/frmSelectPassword.h"
@@ -44,6 +47,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -380,6 +384,22 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
     {"addon-add", [](Samples&, TfrmMain& f) { return addPassword(f, false); }},
     {"addon-update", [](Samples&, TfrmMain& f) { return addPassword(f, true); }},
     {"addon-select", [](Samples&, TfrmMain& f) { return selectPassword(f); }},
+    // The FTP server's login and the progress of a transfer.
+    {"internet-login",
+     [](Samples&, TfrmMain& f) {
+         f.settings().InternetProtocol = 2;
+         f.settings().InternetHost = QStringLiteral("ftp.example.org");
+         f.settings().InternetUser = QStringLiteral("family");
+         f.settings().InternetPath = QStringLiteral("databases");
+         return new TfrmInternetLogin(f.dialogs(), f.settings(), *f.IdFTP1, &f);
+     }},
+    {"transfer-progress",
+     [](Samples&, TfrmMain& f) {
+         auto* progress = new TfrmProgress(&f);
+         progress->lblText->setText(LwTr("Uploading") + QStringLiteral(" family.lwke"));
+         progress->showBytes(23 << 20, 64 << 20);
+         return progress;
+     }},
 };
 
 } // namespace

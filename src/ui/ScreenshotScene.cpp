@@ -5,13 +5,16 @@
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "ui/DatabaseBrowser.h"
+#include "ui/FilesActionRules.h"
 #include "ui/FolderTreeModel.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainView.h"
+#include "ui/frmFiles.h"
 #include "ui/frmMain.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTreeView>
 
 namespace {
@@ -63,6 +66,19 @@ QString CheckSceneShow(const QString& show)
     return describe("unknown list \"%1\": use folder:PATH, favorites, trash or search:TEXT", show);
 }
 
+int SceneHomePage(const QString& name)
+{
+    const struct
+    {
+        const char* name;
+        int page;
+    } pages[] = {{"local", fpLocal}, {"usb", fpUSB}, {"recent", fpRecent}, {"ftp", fpInternet}};
+    for (const auto& p : pages)
+        if (name == QLatin1String(p.name))
+            return p.page;
+    return -1;
+}
+
 QString ApplyScreenshotScene(TfrmMain& form, const TScreenshotScene& scene, QString password)
 {
     struct Wipe
@@ -72,6 +88,16 @@ QString ApplyScreenshotScene(TfrmMain& form, const TScreenshotScene& scene, QStr
     } wipe{password};
     if (const QString problem = CheckSceneShow(scene.Show); !problem.isEmpty())
         return problem;
+    if (!scene.Volumes.isEmpty())
+        form.FilesFrame->SetVolumeLister([volumes = scene.Volumes] { return volumes; });
+    if (!scene.HomePage.isEmpty()) {
+        const int page = SceneHomePage(scene.HomePage);
+        if (page < 0)
+            return describe("unknown page \"%1\": use local, usb, recent or ftp", scene.HomePage);
+        form.lbLocalClick(form.navigationItem(page));
+        // The last file may have been opened at start; the picture is of the Home tab.
+        form.TabControl1->setCurrentIndex(0);
+    }
     if (scene.OpenFile.isEmpty())
         return {};
     const QString path = QFileInfo(scene.OpenFile).absoluteFilePath();

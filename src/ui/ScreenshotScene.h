@@ -19,7 +19,14 @@ struct TScreenshotScene
     QString Show;
     // Entries ("Folder/Name") shown as favourites; marked in memory only, the file is not changed.
     QStringList Favorites;
+    // The Home tab's file-browser page to show: "local", "usb", "recent" or "ftp"; empty: the page it starts with.
+    QString HomePage;
+    // Folders the USB page offers as its volumes instead of the system's removable media.
+    QStringList Volumes;
 };
+
+// The file-browser page a scene's HomePage names, or -1.
+int SceneHomePage(const QString& name);
 
 // The entry or folder at `path` ("A/B/Name", letter case ignored), or null.
 TInfo2Item* ItemAtPath(const TPassFile& database, const QString& path);

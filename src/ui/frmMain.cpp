@@ -9,15 +9,17 @@
 #include "ui/AddonBridge.h"
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
+#include "ui/FileCopy.h"
+#include "ui/FtpRemoteFiles.h"
 #include "ui/InputIdleWatch.h"
-#include "ui/LocalFilesPage.h"
+#include "ui/InternetServer.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainMenu.h"
 #include "ui/MainView.h"
-#include "model/SafeFile.h"
 #include "ui/MakerAddresses.h"
 #include "ui/RecentFiles.h"
 #include "ui/frmAbout.h"
+#include "ui/frmFiles.h"
 #include "ui/frmNewFile.h"
 #include "ui/frmOptions.h"
 
@@ -38,7 +40,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
@@ -106,6 +107,8 @@ TDialogDepth& TfrmMain::DialogDepth() const
 void TfrmMain::FormCreate()
 {
     FStarting = true;
+    IdFTP1 = new TInternetServer(settings(), dialogs(), this);
+    IdFTP1->setParent(this);
 
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -158,37 +161,36 @@ void TfrmMain::createHomeTab()
     FilesFrameHost->setObjectName(QStringLiteral("FilesFrameHost"));
     auto* pages = new QVBoxLayout(FilesFrameHost);
     pages->setContentsMargins(0, 0, 0, 0);
-    LocalPage = new TLocalFilesPage(FilesFrameHost);
-    pages->addWidget(LocalPage);
+    FilesFrame = new TfrmFiles(*this, FilesFrameHost);
+    pages->addWidget(FilesFrame);
     row->addWidget(FilesFrameHost, 1);
-    connect(LocalPage, &TLocalFilesPage::newRequested, this, [this] { guarded([this] { acNewFileExecute(); }); });
-    connect(LocalPage, &TLocalFilesPage::openRequested, this, [this](const QString& path) {
-        guarded([this, &path] {
-            if (path.isEmpty())
-                acOpenFileExecute();
-            else
-                OpenLocalFile(path);
-        });
-    });
-    connect(this, &TfrmMain::filesPageRequested, this, [this](int page) {
-        if (page == LocalSystemPage)
-            LocalPage->SetFolder(settings().DocumentsFolder);
-    });
+    connect(FilesFrame, &TfrmFiles::openElsewhereRequested, this, [this] { guarded([this] { acOpenFileExecute(); }); });
+    connect(this, &TfrmMain::filesPageRequested, this,
+            [this](int page) { guarded([this, page] { FilesFrame->SetPage(page); }); });
+    FilesFrame->AddRemotePage(fpInternet, std::make_unique<TFtpRemoteFiles>(*IdFTP1, settings()));
 
     const struct
     {
         const char* text;
         int page; // -1: a group header
     } entries[] = {
-        {"File", -1},        {"Recent Files", 7},       {"Storage", -1},
-        {"Local System", 0}, {"Enterprise Server", 6},  {"Dropbox", 1},
-        {"Google Drive", 2}, {"Microsoft OneDrive", 3}, {"Box", 4},
-        {"HiDrive", 8},      {"FTP Server", 5},
+        {"File", -1},
+        {"Recent Files", 7},
+        {"Storage", -1},
+        {"Local System", 0},
+        {"USB Storage Device", 9},
+        {"Enterprise Server", 6},
+        {"Dropbox", 1},
+        {"Google Drive", 2},
+        {"Microsoft OneDrive", 3},
+        {"Box", 4},
+        {"HiDrive", 8},
+        {"FTP Server", 5},
     };
     for (const auto& entry : entries) {
         auto* item = new QListWidgetItem(LwTr(entry.text), lbNavigation);
-        // Only the local page exists so far; an entry that would lead nowhere is not offered.
-        item->setHidden(entry.page != LocalSystemPage && std::string_view(entry.text) != "Storage");
+        // An entry that would lead nowhere is not offered.
+        item->setHidden(entry.page >= 0 && !FilesFrame->HasPage(entry.page));
         if (entry.page < 0) {
             item->setFlags(Qt::ItemIsEnabled);
             QFont font = item->font();
@@ -379,7 +381,10 @@ void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (FStarting)
-        QTimer::singleShot(0, this, [this] { guarded([this] { FormShow(); }); });
+        QTimer::singleShot(0, this, [this] {
+            guarded([this] { FormShow(); });
+            emit started();
+        });
 }
 
 void TfrmMain::FormShow()
@@ -414,6 +419,8 @@ void TfrmMain::OpenLastFile()
         lbLocalClick(navigationItem(p.page));
     }
     OpenFileObject(ScratchFile);
+    // Opening may have signed in to the file's location: its page lists it now.
+    FilesFrame->acRefreshExecute();
 }
 
 int TfrmMain::databaseTabCount() const
@@ -479,8 +486,14 @@ void TfrmMain::OpenFileObject(TCurFile& file)
             if (!QFileInfo::exists(file.DisplayFileName))
                 throw ELWException(formatText("Could not access file \"%s\"", file.DisplayFileName));
             break;
+        case TFileLocation::flInternet:
+            file.RemoteFileName = QFileInfo(file.LocalFileName).fileName();
+            // A cancelled sign-in or transfer ends here; a failure has been shown already.
+            if (!IdFTP1->DownloadFromInternet(file.RemoteFileName, true, false))
+                return;
+            break;
         default:
-            // Transfers from servers and cloud stores are not part of this window yet.
+            // Transfers from the other servers and cloud stores are not part of this window yet.
             throw ELWException(formatText("Could not access the remote file \"%s\"", file.DisplayFileName));
         }
         QWidget* page = InitializeTab(file);
@@ -521,8 +534,14 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
         case TFileLocation::flUSB:
         case TFileLocation::flLWServer:
             break;
+        case TFileLocation::flInternet:
+            // The local copy is saved either way; the reason says what became of the server's file.
+            if (!IdFTP1->UploadToInternet(file.LocalFileName, false))
+                throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName) +
+                                   (IdFTP1->lastError().isEmpty() ? QString() : QStringLiteral("\r\n") + IdFTP1->lastError()));
+            break;
         default:
-            // Uploads to servers and cloud stores are not part of this window yet; the local copy is saved.
+            // Uploads to the other servers and cloud stores are not part of this window yet; the local copy is saved.
             throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName));
         }
         return true;
@@ -743,16 +762,7 @@ void TfrmMain::acImportFileExecute()
                                      mtConfirmation, MsgButtons::YesNo) != mrYes)
                 return;
         }
-        // Copied beside the target first, so that a failed copy leaves an existing target as it was.
-        const QString partial = target + QStringLiteral(".part");
-        QFile::remove(partial);
-        if (!QFile::copy(chosen, partial))
-            throw ELWException(formatText("Could not access file \"%s\"", chosen));
-        QString error;
-        if (!ReplaceFile(partial, target, &error)) {
-            QFile::remove(partial);
-            throw ELWException(formatText("Could not access file \"%s\"", target));
-        }
+        CopyFileOver(chosen, target);
     }
     lbLocalClick(navigationItem(LocalSystemPage));
     OpenLocalFile(target);
@@ -792,7 +802,7 @@ void TfrmMain::acNewFileExecute()
     // Written first, through the same road as every save, so that a tab only ever shows a database on disk.
     if (!SaveFileObject(file, *database))
         return;
-    LocalPage->Refresh();
+    FilesFrame->acRefreshExecute();
     QWidget* page = InitializeTab(file);
     {
         const QSignalBlocker block(TabControl1);

@@ -22,7 +22,8 @@ class QTimer;
 class TActionProxy;
 class TAddonBridge;
 class TInputIdleWatch;
-class TLocalFilesPage;
+class TInternetServer;
+class TfrmFiles;
 class TMainView;
 class TSettings;
 class TPassFile;
@@ -122,12 +123,16 @@ public:
     QTimer* TimerCloseTab;
     QListWidget* lbNavigation;
     QWidget* FilesFrameHost;
-    // The file browser's local page: the databases of the documents folder.
-    TLocalFilesPage* LocalPage;
+    // The file browser on the Home tab.
+    TfrmFiles* FilesFrame;
+    // The FTP connection: sign-in, listing, download and upload of databases on an Internet server.
+    TInternetServer* IdFTP1;
 
 signals:
     // A page of the Home tab's file browser was chosen (page numbers of the navigation list).
     void filesPageRequested(int page);
+    // The first showing has run (the last file opened when the settings ask for it).
+    void started();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -175,7 +175,7 @@ TfrmNewFile::TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QStrin
     btnFolder->setObjectName(QStringLiteral("btnFolder"));
     // The path takes the room; the button stays as small as its text.
     btnFolder->setFixedWidth(btnFolder->fontMetrics().horizontalAdvance(btnFolder->text()) * 3);
-    addRow("layFolder", LwTr("Folder:"), {lblFolder, btnFolder});
+    layFolder = addRow("layFolder", LwTr("Folder:"), {lblFolder, btnFolder});
 
     chkAdvancedEncryption = new QCheckBox(LwTr("Advanced encryption"), this);
     chkAdvancedEncryption->setObjectName(QStringLiteral("chkAdvancedEncryption"));
@@ -217,9 +217,11 @@ QWidget* TfrmNewFile::addRow(const char* name, const QString& label, std::initia
 }
 
 bool TfrmNewFile::Run(IDialogSeam& dialogs, TSettings& settings, const QString& folder, TCurFile& file,
-                      std::unique_ptr<TPassFile>& database, QWidget* parent, const TIterationSource& iterations)
+                      std::unique_ptr<TPassFile>& database, QWidget* parent, const TIterationSource& iterations,
+                      TFileLocation location)
 {
     TfrmNewFile dialog(dialogs, settings, folder, parent);
+    dialog.SetLocation(location);
     if (dialogs.execDialog(dialog) != QDialog::Accepted)
         return false;
     TNewFileInput input = dialog.input();
@@ -248,6 +250,12 @@ bool TfrmNewFile::Run(IDialogSeam& dialogs, TSettings& settings, const QString& 
     } restore;
     database = MakeNewDatabase(input, dialog.folder(), keyFile, &keyFileKey, iterations, file);
     return true;
+}
+
+void TfrmNewFile::SetLocation(TFileLocation location)
+{
+    lblLocation->setText(LocationName(location));
+    FRows->setRowVisible(layFolder, LocationCacheFolder(location).isEmpty());
 }
 
 TNewFileInput TfrmNewFile::input() const

@@ -69,9 +69,15 @@ public:
     TfrmNewFile(IDialogSeam& dialogs, TSettings& settings, const QString& folder, QWidget* parent = nullptr);
 
     // Shows the dialog; on confirmation `database` is the new empty database and `file` describes it (key made).
+    // `location` is where the file will live: a remote file is made in `folder` (its location's cache folder), which
+    // is then not offered for choosing; the caller gives `file` the address of that location.
     static bool Run(IDialogSeam& dialogs, TSettings& settings, const QString& folder, TCurFile& file,
                     std::unique_ptr<TPassFile>& database, QWidget* parent = nullptr,
-                    const TIterationSource& iterations = CalibratedIterations);
+                    const TIterationSource& iterations = CalibratedIterations,
+                    TFileLocation location = TFileLocation::flLocal);
+
+    // Shows the location's name; the folder row only where a folder can be chosen (the local disk, a USB drive).
+    void SetLocation(TFileLocation location);
 
     TNewFileInput input() const;
     QString folder() const { return FFolder; }
@@ -115,4 +121,5 @@ private:
     QWidget* layConfirmPassword;
     QWidget* layStrength;
     QWidget* layKeyFile;
+    QWidget* layFolder;
 };

@@ -99,6 +99,8 @@ std::vector<KeyRow> keyTable(const QString& otherDocuments)
         KeyRow{"Options", "InternetPass", ProtectValue("ftp secret"),
                [](TSettings& s) { s.SetInternetPassword("ftp secret"); },
                [](const TSettings& s) { return s.InternetPassword(); }},
+        row("Options", "InternetCAFile", "/etc/lockwell/ftp-ca.pem",
+            text(&TSettings::InternetCAFile, "/etc/lockwell/ftp-ca.pem")),
         row("Options", "ServerHost", "lw.example.net", text(&TSettings::ServerHost, "lw.example.net")),
         row("Options", "ServerPort", "25999", integer(&TSettings::ServerPort, 25999)),
         row("Options", "ServerUser", "alice", text(&TSettings::ServerUser, "alice")),

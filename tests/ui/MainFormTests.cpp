@@ -41,7 +41,7 @@ TEST_F(MainFormTest, StartsWithoutSettingsOnTheHomeTab)
          {settings->DocumentsFolder, settings->BackupDirectory, settings->CacheFolderPath(TFileLocation::flDropbox),
           settings->CacheFolderPath(TFileLocation::flLWServer)})
         EXPECT_TRUE(QDir(folder).exists()) << folder.toStdString();
-    EXPECT_EQ(f.lbNavigation->count(), 11);
+    EXPECT_EQ(f.lbNavigation->count(), 12);
     EXPECT_EQ(f.navigationItem(0)->text(), QStringLiteral("Local System"));
     EXPECT_FALSE(f.lbNavigation->item(0)->flags() & Qt::ItemIsSelectable);
     EXPECT_TRUE(f.navigationItem(0)->isSelected());

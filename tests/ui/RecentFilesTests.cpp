@@ -23,3 +23,26 @@ TEST(RecentFiles, TheThirtyFirstNamePushesTheOldestOut)
     EXPECT_EQ(list.last(), QStringLiteral("/f2.lwkd"));
     EXPECT_FALSE(list.contains(QStringLiteral("/f1.lwkd")));
 }
+
+TEST(RecentFiles, GroupedByLocationInTheOrderLocationsFirstOccurWithoutVanishedLocalFiles)
+{
+    const QStringList list{"/home/a/Family.lwke",
+                           "Dropbox://Shared.lwkd",
+                           "/home/a/gone.lwke",
+                           "ftp://files.example/db/Work.lwke",
+                           "/media/usb/Travel.lwke",
+                           "DROPBOX://Old.lwke",
+                           "ftp://files.example/Other.lwkd"};
+    const auto exists = [](const QString& path) { return !path.contains(QStringLiteral("gone")); };
+    const QVector<TRecentGroup> groups = GroupRecentFiles(list, exists);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[0].Location, TFileLocation::flLocal);
+    EXPECT_EQ(groups[0].Entries, (QStringList{"/home/a/Family.lwke", "/media/usb/Travel.lwke"}));
+    EXPECT_EQ(groups[1].Location, TFileLocation::flDropbox);
+    EXPECT_EQ(groups[1].Entries, (QStringList{"Dropbox://Shared.lwkd", "DROPBOX://Old.lwke"}));
+    EXPECT_EQ(groups[2].Location, TFileLocation::flInternet);
+    EXPECT_EQ(groups[2].Entries, (QStringList{"ftp://files.example/db/Work.lwke", "ftp://files.example/Other.lwkd"}));
+    // A remote entry is shown whether or not its local copy exists.
+    EXPECT_EQ(GroupRecentFiles({"Dropbox://gone.lwke"}, exists).size(), 1);
+    EXPECT_TRUE(GroupRecentFiles({}, exists).isEmpty());
+}

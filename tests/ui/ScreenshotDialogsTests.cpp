@@ -48,6 +48,8 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"addon-add", "frmAddPassword", "edtURL"},
         {"addon-update", "frmAddPassword", "edtPasswordUpdate"},
         {"addon-select", "frmSelectPassword", "MainList"},
+        {"internet-login", "frmInternetLogin", "chkPassive"},
+        {"transfer-progress", "frmProgress", "pbTransfer"},
     };
     QStringList names;
     for (const auto& c : cases) {

@@ -4,13 +4,17 @@
 #include "model/PassFile.h"
 #include "ui/DatabaseBrowser.h"
 #include "ui/EntryListModel.h"
+#include "ui/FileList.h"
+#include "ui/LocalFilesPage.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainView.h"
 #include "ui/ScreenshotScene.h"
+#include "ui/frmFiles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -149,4 +153,35 @@ TEST_F(ScreenshotSceneTest, WhatCannotBeShownIsSaid)
     missing.OpenFile = home.filePath(QStringLiteral("none.lwkd"));
     EXPECT_EQ(ApplyScreenshotScene(*form, missing, QString()),
               QStringLiteral("could not open %1").arg(missing.OpenFile));
+}
+
+TEST_F(ScreenshotSceneTest, TheHomeTabShowsThePageNamedWithTheVolumesGiven)
+{
+    QTemporaryDir volume;
+    uitest::writeFileBytes(QDir(volume.path()).filePath(QStringLiteral("Travel.lwke")), "x");
+    const struct
+    {
+        const char* page;
+        int shown;
+        const char* error;
+    } cases[] = {
+        {"recent", fpRecent, ""},
+        {"usb", fpUSB, ""},
+        {"ftp", fpInternet, ""},
+        {"local", fpLocal, ""},
+        {"cloud", fpLocal, "unknown page \"cloud\": use local, usb, recent or ftp"},
+    };
+    for (const auto& c : cases) {
+        makeForm(&opener);
+        TScreenshotScene scene;
+        scene.HomePage = QString::fromLatin1(c.page);
+        scene.Volumes = {volume.path()};
+        EXPECT_EQ(ApplyScreenshotScene(*form, scene, QString()), QString::fromLatin1(c.error)) << c.page;
+        EXPECT_EQ(form->FilesFrame->Page(), c.shown) << c.page;
+        EXPECT_EQ(SceneHomePage(scene.HomePage), c.error[0] ? -1 : c.shown) << c.page;
+    }
+    EXPECT_EQ(form->FilesFrame->UsbPage->Root(), QString());
+    form->lbLocalClick(form->navigationItem(fpUSB));
+    EXPECT_EQ(form->FilesFrame->UsbPage->Root(), QDir::cleanPath(volume.path()));
+    EXPECT_EQ(form->FilesFrame->UsbPage->List->count(), 1);
 }

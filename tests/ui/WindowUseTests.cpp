@@ -5,8 +5,11 @@
 #include "ui/DatabaseBrowser.h"
 #include "ui/DetailsPanel.h"
 #include "ui/EntryListModel.h"
+#include "ui/FileList.h"
+#include "ui/FileRows.h"
 #include "ui/FolderTreeModel.h"
 #include "ui/LocalFilesPage.h"
+#include "ui/frmFiles.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -359,63 +362,85 @@ TEST_F(WindowUseTest, ImportRefusesAFileThatIsNoDatabaseBeforeCopyingIt)
     EXPECT_EQ(form->databaseTabCount(), 0);
 }
 
-TEST(LocalFilesPage, ListsTheDatabasesOfTheFolderByName)
+TEST(LocalFilesPage, ListsFoldersThenTheFilesTheFilterAdmitsByName)
 {
     QTemporaryDir dir;
-    for (const char* name : {"b.LWKD", "a.lwke", "c.lwkx", "notes.txt", "a.1.bckd"}) {
+    for (const char* name : {"b.LWKE", "a.lwke", "c.lwkx", "d.lwkd", "notes.txt", "a.1.bckd"}) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(2048, 'x'));
     }
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("sub.lwke")));
-    const QVector<TLocalFileRow> rows = ListLocalDatabases(dir.path());
-    QStringList names;
-    for (const TLocalFileRow& row : rows) {
-        names << row.Name;
-        EXPECT_EQ(row.Path, dir.filePath(row.Name));
-        EXPECT_EQ(row.Image, ImageDatabaseFile);
-        EXPECT_TRUE(row.Detail.startsWith(QStringLiteral("Modified: "))) << row.Detail.toStdString();
-        EXPECT_TRUE(row.Detail.endsWith(QStringLiteral("; Size: 2.00 KB"))) << row.Detail.toStdString();
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Sub.lwke")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("archive")));
+    const struct
+    {
+        int filter;
+        QStringList names;
+        QList<int> images;
+    } cases[] = {
+        {ffDatabases,
+         {"archive", "Sub.lwke", "a.lwke", "b.LWKE"},
+         {ImageDefaultFolder, ImageDefaultFolder, ImageDatabaseFile, ImageDatabaseFile}},
+        {ffBackups, {"archive", "Sub.lwke", "a.1.bckd"}, {ImageDefaultFolder, ImageDefaultFolder, ImageBackupFile}},
+        {ffAllFiles,
+         {"archive", "Sub.lwke", "a.1.bckd", "a.lwke", "b.LWKE", "c.lwkx", "d.lwkd", "notes.txt"},
+         {ImageDefaultFolder, ImageDefaultFolder, ImageBackupFile, ImageDatabaseFile, ImageDatabaseFile,
+          ImageDatabaseFile, ImageDatabaseFile, ImageNoFile}},
+    };
+    for (const auto& c : cases) {
+        QStringList names;
+        QList<int> images;
+        for (const TFileRow& row : ListLocalFolder(dir.path(), c.filter)) {
+            names << row.Name;
+            images << row.Image;
+            EXPECT_TRUE(row.Detail.startsWith(QStringLiteral("Modified: "))) << row.Detail.toStdString();
+            EXPECT_EQ(row.Detail.endsWith(QStringLiteral("; Size: 2.00 KB")), !row.Folder) << row.Detail.toStdString();
+        }
+        EXPECT_EQ(names, c.names) << c.filter;
+        EXPECT_EQ(images, c.images) << c.filter;
     }
-    EXPECT_EQ(names, (QStringList{"a.lwke", "b.LWKD", "c.lwkx"}));
-    EXPECT_TRUE(ListLocalDatabases(dir.filePath(QStringLiteral("missing"))).isEmpty());
+    EXPECT_TRUE(ListLocalFolder(dir.filePath(QStringLiteral("missing")), ffAllFiles).isEmpty());
 }
 
 TEST_F(WindowUseTest, TheHomeTabOffersNewAndOpenOnTheFirstStart)
 {
     makeForm(&opener);
     showActive();
-    TLocalFilesPage& page = *form->LocalPage;
+    TfrmFiles& files = *form->FilesFrame;
+    TLocalFilesPage& page = *files.LocalPage;
     ASSERT_TRUE(page.isVisible());
-    EXPECT_EQ(page.lvDevice->count(), 0);
+    // Only the program's working folders are there.
+    for (int i = 0; i < page.List->count(); ++i)
+        EXPECT_EQ(TFileList::RowTag(page.List->item(i)), TFileList::FolderTag);
     EXPECT_TRUE(page.lblEmpty->isVisible());
-    EXPECT_TRUE(page.btnNew->isVisible());
-    EXPECT_TRUE(page.btnOpen->isVisible());
+    EXPECT_TRUE(files.acNew->isEnabled());
+    EXPECT_TRUE(files.btnOpen->isVisible());
     // Only pages that exist are offered in the navigation list.
     QStringList offered;
     for (int i = 0; i < form->lbNavigation->count(); ++i)
         if (!form->lbNavigation->item(i)->isHidden())
             offered << form->lbNavigation->item(i)->text();
-    EXPECT_EQ(offered, (QStringList{"Storage", "Local System"}));
+    EXPECT_EQ(offered,
+              (QStringList{"File", "Recent Files", "Storage", "Local System", "USB Storage Device", "FTP Server"}));
 
     // New asks through the new-file dialog.
     dialogs.dialogHandlers.push_back([](QDialog&) { return int(QDialog::Rejected); });
-    page.btnNew->click();
+    files.acNew->trigger();
     EXPECT_EQ(dialogs.dialogNames, QStringList{QStringLiteral("frmNewFile")});
     // Open without a chosen row asks for a file.
     dialogs.fileAnswers.push_back(QString());
-    page.btnOpen->click();
+    files.btnOpen->click();
     EXPECT_EQ(dialogs.fileRequests.size(), 1);
 
     // A database in the documents folder is listed and opens from its row.
     const QString path = makeDatabase(QStringLiteral("family.lwkd"));
-    const QString listed = QDir(settings->DocumentsFolder).filePath(QStringLiteral("family.lwkd"));
+    const QString listed = QDir(settings->DocumentsFolder).filePath(QStringLiteral("family.lwke"));
     ASSERT_TRUE(QFile::copy(path, listed));
-    page.Refresh();
-    ASSERT_EQ(page.lvDevice->count(), 1);
+    files.acRefresh->trigger();
     EXPECT_FALSE(page.lblEmpty->isVisible());
-    page.lvDevice->setCurrentRow(0);
-    page.btnOpen->click();
+    page.List->setCurrentRow(page.List->count() - 1);
+    EXPECT_EQ(files.edtFileName->text(), QStringLiteral("family.lwke"));
+    files.btnOpen->click();
     ASSERT_EQ(form->databaseTabCount(), 1);
     EXPECT_EQ(form->CurrentView->CurFile.LocalFileName, listed);
     EXPECT_TRUE(form->CurrentView->isLoginShowing());
