@@ -129,6 +129,17 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
     btnFavorite->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(btnFavorite, &QToolButton::clicked, this, &TDetailsPanel::favoriteClicked);
     header->addWidget(btnFavorite, 0, Qt::AlignTop);
+    // The pop-ups of the entry's TANs and custom fields; the view enables them by its rules.
+    btnTANs = new QToolButton(this);
+    btnTANs->setObjectName(QStringLiteral("btnTANs"));
+    btnTANs->setText(LwTr("TANs"));
+    connect(btnTANs, &QToolButton::clicked, this, &TDetailsPanel::tansClicked);
+    header->addWidget(btnTANs, 0, Qt::AlignTop);
+    btnFields = new QToolButton(this);
+    btnFields->setObjectName(QStringLiteral("btnFields"));
+    btnFields->setText(LwTr("Custom fields"));
+    connect(btnFields, &QToolButton::clicked, this, &TDetailsPanel::fieldsClicked);
+    header->addWidget(btnFields, 0, Qt::AlignTop);
     layout->addLayout(header);
 
     memComments = new QPlainTextEdit(this);
@@ -237,6 +248,8 @@ void TDetailsPanel::ShowContent(TDetailsContent content)
     if (FImages)
         imgHeader->setPixmap(FImages->Icon(FContent.Image).pixmap(imgHeader->size()));
     btnFavorite->setVisible(FContent.ShowFavorite);
+    btnTANs->setVisible(FContent.ShowFavorite);
+    btnFields->setVisible(FContent.ShowFavorite);
     btnFavorite->setChecked(FContent.Favorite);
     // A pressed button alone is hard to tell from a raised one: a favourite also shows the favourites' star.
     btnFavorite->setIcon(FContent.Favorite && FImages ? FImages->Icon(ImageFavorites) : QIcon());
