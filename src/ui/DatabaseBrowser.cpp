@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 #include "ui/ActionProxy.h"
 #include "ui/DetailsPanel.h"
+#include "ui/EntryDragDrop.h"
 #include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
 #include "ui/SearchRun.h"
@@ -168,6 +169,9 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     connect(editMode, &QAction::triggered, this, &TDatabaseBrowser::acEditModeExecute);
     connect(splMain, &QSplitter::splitterMoved, this, &TDatabaseBrowser::storeRatios);
 
+    DragDrop = new TEntryDragDrop(MainList, trvLeftTreeView, this);
+    connect(DragDrop, &TEntryDragDrop::dropped, this, &TDatabaseBrowser::entriesDropped);
+    connect(DragDrop, &TEntryDragDrop::dragEnded, this, &TDatabaseBrowser::dragEnded);
     pmNew = makePopup(QStringLiteral("pmNew"), QString(), NewPopupItems, this);
     pmList = makePopup(QStringLiteral("pmList"), QString(), ListPopupItems, this);
     pmTree = makePopup(QStringLiteral("pmTree"), QString(), TreePopupItems, this);

@@ -26,6 +26,7 @@ class QToolBar;
 class QToolButton;
 class QTreeView;
 class TDetailsPanel;
+class TEntryDragDrop;
 class TEntryListModel;
 class TFolderTreeModel;
 class TInfo2Item;
@@ -134,6 +135,7 @@ public:
     QMenu* pmListNew; // its "New" submenu: the entry classes and "Document"
     QMenu* pmTree;    // pop-up of the folder tree
     QMenu* pmNew;     // the tool bar's "New": the entry classes and "Document"
+    TEntryDragDrop* DragDrop; // rows of the list dragged onto folders
 
 signals:
     // Entries of the list were dropped on a folder (node of the tree or folder row of the list).

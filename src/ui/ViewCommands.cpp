@@ -55,12 +55,9 @@ TViewCommands::TViewCommands(TMainView& view, TfrmMain& form) : FView(view), FFo
 TTransferContext TViewCommands::context(TdmStorage& policy) const
 {
     const TCurFile& file = FView.CurFile;
-    TTransferContext c{*FView.WorkingFile, policy};
-    if (file.Location == TFileLocation::flLWServer)
-        c.Server = &FForm.serverOperations();
-    c.LocalFileName = QFileInfo(file.LocalFileName).fileName();
-    c.RemoteFileName = file.RemoteFileName;
-    return c;
+    IServerOperations* server =
+        file.Location == TFileLocation::flLWServer ? &FForm.serverOperations() : nullptr;
+    return {*FView.WorkingFile, policy, server, QFileInfo(file.LocalFileName).fileName(), file.RemoteFileName};
 }
 
 TInfo2Item* TViewCommands::selectedEntry() const
