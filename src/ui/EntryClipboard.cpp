@@ -28,10 +28,25 @@ void TEntryClipboard::Start(QObject* source)
     FSource = source;
 }
 
+void TEntryClipboard::SetCutItems(const QVector<TInfo2Item*>& items)
+{
+    FCut = marks(items);
+    emit changed();
+}
+
+void TEntryClipboard::SetCopyItems(const QVector<TInfo2Item*>& items)
+{
+    FCopy = marks(items);
+    emit changed();
+}
+
 void TEntryClipboard::Clear()
 {
+    const bool wasEmpty = IsEmpty();
     FCut.clear();
     FCopy.clear();
+    if (!wasEmpty)
+        emit changed();
 }
 
 void TEntryClipboard::ForgetSource(const QObject* source)

@@ -14,13 +14,14 @@ class TPassFile;
 // The marked entries are remembered by address and fingerprint but never reached through the address alone: an
 // entry may be destroyed after it was marked (emptied recycle bin, synchronisation), so LiveItems finds them again
 // in their database before anything reads them.
-class TEntryClipboard
+class TEntryClipboard : public QObject
 {
+    Q_OBJECT
 public:
     // Empties both lists and makes `source` the clipboard's source.
     void Start(QObject* source);
-    void SetCutItems(const QVector<TInfo2Item*>& items) { FCut = marks(items); }
-    void SetCopyItems(const QVector<TInfo2Item*>& items) { FCopy = marks(items); }
+    void SetCutItems(const QVector<TInfo2Item*>& items);
+    void SetCopyItems(const QVector<TInfo2Item*>& items);
     // Empties both lists (after a paste, after a drag in the list).
     void Clear();
     // The source closes its database: its marks go.
@@ -35,6 +36,10 @@ public:
     // were marked with, in the order they were marked.
     QVector<TInfo2Item*> CutItems(const TPassFile& database) const { return liveItems(FCut, database); }
     QVector<TInfo2Item*> CopyItems(const TPassFile& database) const { return liveItems(FCopy, database); }
+
+signals:
+    // The lists were filled or emptied: every tab's Paste follows.
+    void changed();
 
 private:
     struct TMark

@@ -149,6 +149,7 @@ TMainView::TMainView(TfrmMain& mainForm, QWidget* owner)
         mainForm.settings(), [this](const QString& name) { return action(name); }, layMain);
     mainLayout->addWidget(Browser);
     connect(Browser, &TDatabaseBrowser::stateChanged, this, &TMainView::UpdateActions);
+    connect(&mainForm.entryClipboard(), &TEntryClipboard::changed, this, &TMainView::UpdateActions);
     connectCommands();
     connectDetailsPanel();
     UpdateActions();
