@@ -9,6 +9,7 @@
 #include "settings/GlobalRoutines.h"
 #include "ui/ServerOperations.h"
 
+#include <QHash>
 #include <QSet>
 #include <memory>
 
@@ -150,14 +151,25 @@ int EmptyRecycleBin(TPassFile& database)
 TTransferResult RestoreEntries(const QVector<TInfo2Item*>& items)
 {
     TTransferResult result;
+    // Entries deleted from one folder share its search through the whole tree.
+    QHash<QString, TInfo2Items*> origins;
     for (qsizetype i = items.size() - 1; i >= 0; --i) {
         TInfo2Item* item = items[i];
-        TInfo2Items* origin = item->GetOriginalCollection();
+        if (!item->IsInTrash())
+            continue;
+        auto known = origins.find(item->SourceID);
+        if (known == origins.end())
+            known = origins.insert(item->SourceID, item->GetOriginalCollection());
+        TInfo2Items* origin = *known;
         if (!origin)
             continue;
         item->MoveTo(*origin);
         result.Done.append(item);
-        result.FolderAmong = result.FolderAmong || item->IsGroup;
+        if (item->IsGroup) {
+            // A folder back in the tree may be the origin of entries still to come.
+            origins.clear();
+            result.FolderAmong = true;
+        }
     }
     return result;
 }
