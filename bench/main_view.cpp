@@ -297,10 +297,15 @@ struct CommandBench
         }
     }
 
+    // Shows the folder's list filled afresh (also when the folder is shown already).
     void showFolder(TInfo2Item* folder)
     {
         TDatabaseBrowser& b = *view->Browser;
-        b.trvLeftTreeView->setCurrentIndex(b.TreeModel()->FindNodeByData({&folder->SubItems(), 0}));
+        const QModelIndex node = b.TreeModel()->FindNodeByData({&folder->SubItems(), 0});
+        if (b.trvLeftTreeView->currentIndex() == node)
+            b.ReshowNode();
+        else
+            b.trvLeftTreeView->setCurrentIndex(node);
     }
 
     // Checks every entry row of the list shown.

@@ -13,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -100,7 +101,11 @@ int main(int argc, char** argv)
         QStringLiteral("With --screenshot: picture the dialog <name> over the window, filled with sample values: %1.")
             .arg(TScreenshotDialog::Names().join(QStringLiteral(", "))),
         QStringLiteral("name"));
-    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog});
+    const QCommandLineOption popup(
+        QStringLiteral("popup"),
+        QStringLiteral("With --password-stdin: open the pop-up menu <name> over the view: list, tree or new."),
+        QStringLiteral("name"));
+    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog, popup});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Local databases to open, each in its tab."),
                                  QStringLiteral("[file...]"));
     parser.process(app);
@@ -113,6 +118,7 @@ int main(int argc, char** argv)
         scene.KeyFile = parser.value(keyFile);
         scene.Show = parser.value(show);
         scene.Favorites = parser.values(favorite);
+        scene.Popup = parser.value(popup);
         const QString problem = CheckSceneShow(scene.Show);
         if (!problem.isEmpty() || (scene.Login && scene.OpenFile.isEmpty())) {
             std::fprintf(stderr, "%s\n",
@@ -187,8 +193,11 @@ int main(int argc, char** argv)
                 sample->dialog().show();
                 pictured = &sample->dialog();
             }
-            QTimer::singleShot(parser.value(delay).toInt(), &form, [pictured, file] {
-                const bool saved = pictured->grab().save(file, "PNG");
+            // A pop-up is a window of its own: the screen holds it and the window under it.
+            const bool screen = !scene.Popup.isEmpty();
+            QTimer::singleShot(parser.value(delay).toInt(), &form, [pictured, file, screen] {
+                const QPixmap shot = screen ? pictured->screen()->grabWindow(0) : pictured->grab();
+                const bool saved = shot.save(file, "PNG");
                 if (!saved)
                     std::fprintf(stderr, "could not write %s\n", qPrintable(file));
                 QCoreApplication::exit(saved ? 0 : 1);

@@ -5,14 +5,18 @@
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "ui/DatabaseBrowser.h"
+#include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainView.h"
 #include "ui/frmMain.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QToolBar>
 #include <QTreeView>
+#include <QLineEdit>
 
 namespace {
 
@@ -51,6 +55,43 @@ TInfo2Item* ItemAtPath(const TPassFile& database, const QString& path)
     }
     return found;
 }
+
+namespace {
+
+// Opens the pop-up `name` where the user would: the list's on its first entry row, the tree's on the chosen
+// node, the tool bar's New below the main tool bar.
+QString openPopup(TDatabaseBrowser& browser, const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    QMenu* menu = nullptr;
+    QPoint at;
+    if (name == QLatin1String("list")) {
+        const TListRows& rows = browser.ListModel()->Rows();
+        for (qsizetype row = 0; row < rows.size() && !menu; ++row) {
+            if (rows[row].Item && !rows[row].Item->IsGroup) {
+                const QModelIndex index = browser.ListModel()->index(int(row));
+                browser.MainList->setCurrentIndex(index);
+                at = browser.MainList->viewport()->mapToGlobal(browser.MainList->visualRect(index).center());
+                menu = browser.pmList;
+            }
+        }
+    } else if (name == QLatin1String("tree")) {
+        const QRect node = browser.trvLeftTreeView->visualRect(browser.trvLeftTreeView->currentIndex());
+        at = browser.trvLeftTreeView->viewport()->mapToGlobal(node.center());
+        menu = browser.pmTree;
+    } else if (name == QLatin1String("new")) {
+        at = browser.tbActions->mapToGlobal(QPoint(120, browser.tbActions->height()));
+        menu = browser.pmNew;
+    }
+    if (!menu)
+        return describe("no pop-up \"%1\" here", name);
+    browser.PreparePopup(menu);
+    menu->popup(at);
+    return {};
+}
+
+} // namespace
 
 QString CheckSceneShow(const QString& show)
 {
@@ -123,5 +164,5 @@ QString ApplyScreenshotScene(TfrmMain& form, const TScreenshotScene& scene, QStr
         browser.TimerSearchTimer();
     }
     form.TabControl1Change();
-    return {};
+    return openPopup(browser, scene.Popup);
 }

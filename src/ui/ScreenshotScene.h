@@ -19,6 +19,9 @@ struct TScreenshotScene
     QString Show;
     // Entries ("Folder/Name") shown as favourites; marked in memory only, the file is not changed.
     QStringList Favorites;
+    // A pop-up menu opened over the view: "list" (on the first entry of the list), "tree" or "new"; empty: none.
+    // The picture is then taken of the screen, where the pop-up is a window of its own.
+    QString Popup;
 };
 
 // The entry or folder at `path` ("A/B/Name", letter case ignored), or null.
