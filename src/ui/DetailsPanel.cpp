@@ -129,18 +129,22 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
     btnFavorite->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(btnFavorite, &QToolButton::clicked, this, &TDetailsPanel::favoriteClicked);
     header->addWidget(btnFavorite, 0, Qt::AlignTop);
-    // The pop-ups of the entry's TANs and custom fields; the view enables them by its rules.
+    layout->addLayout(header);
+    // The pop-ups of the entry's TANs and custom fields, on a line of their own below the title so that a long
+    // title keeps its room; the view enables them by its rules.
+    auto* popups = new QHBoxLayout;
+    popups->addStretch(1);
     btnTANs = new QToolButton(this);
     btnTANs->setObjectName(QStringLiteral("btnTANs"));
     btnTANs->setText(LwTr("TANs"));
     connect(btnTANs, &QToolButton::clicked, this, &TDetailsPanel::tansClicked);
-    header->addWidget(btnTANs, 0, Qt::AlignTop);
+    popups->addWidget(btnTANs);
     btnFields = new QToolButton(this);
     btnFields->setObjectName(QStringLiteral("btnFields"));
     btnFields->setText(LwTr("Custom fields"));
     connect(btnFields, &QToolButton::clicked, this, &TDetailsPanel::fieldsClicked);
-    header->addWidget(btnFields, 0, Qt::AlignTop);
-    layout->addLayout(header);
+    popups->addWidget(btnFields);
+    layout->addLayout(popups);
 
     memComments = new QPlainTextEdit(this);
     memComments->setObjectName(QStringLiteral("memComments"));

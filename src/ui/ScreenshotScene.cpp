@@ -11,6 +11,7 @@
 #include "ui/MainView.h"
 #include "ui/frmMain.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QListView>
 #include <QMenu>
@@ -81,8 +82,10 @@ QString openPopup(TDatabaseBrowser& browser, const QString& name)
         at = browser.trvLeftTreeView->viewport()->mapToGlobal(node.center());
         menu = browser.pmTree;
     } else if (name == QLatin1String("new")) {
-        at = browser.tbActions->mapToGlobal(QPoint(120, browser.tbActions->height()));
-        menu = browser.pmNew;
+        // As the tool bar's New opens it, just below the button.
+        if (QAction* newEntry = browser.navigationAction(QStringLiteral("acNewEntry")); newEntry && newEntry->isEnabled())
+            newEntry->trigger();
+        return browser.pmNew->isVisible() ? QString() : describe("no pop-up \"%1\" here", name);
     }
     if (!menu)
         return describe("no pop-up \"%1\" here", name);

@@ -317,7 +317,7 @@ void TViewCommands::acRestoreAllExecute()
 
 // ---- cut, copy and paste
 
-void TViewCommands::acCopyEntryExecute()
+void TViewCommands::markEntries(bool cut)
 {
     TEntryClipboard& clipboard = FForm.entryClipboard();
     clipboard.Start(&FView);
@@ -326,31 +326,27 @@ void TViewCommands::acCopyEntryExecute()
         return;
     TdmStorage policy(&FForm.dialogs());
     TTransferContext c = context(policy);
-    CheckFolderOperation(c, TGuardedOperation::CopyEntry, *collection);
+    CheckFolderOperation(c, cut ? TGuardedOperation::CutEntry : TGuardedOperation::CopyEntry, *collection);
+    // Copy takes what the user may read; Cut also needs the right to change it.
     QVector<TInfo2Item*> items;
     for (TInfo2Item* item : FView.Browser->AffectedItems())
-        if (item->CanRead())
+        if (item->CanRead() && (!cut || item->CanModify()))
             items.append(item);
-    clipboard.SetCopyItems(items);
+    if (cut)
+        clipboard.SetCutItems(items);
+    else
+        clipboard.SetCopyItems(items);
     FView.Browser->ClearSelection();
+}
+
+void TViewCommands::acCopyEntryExecute()
+{
+    markEntries(false);
 }
 
 void TViewCommands::acCutEntryExecute()
 {
-    TEntryClipboard& clipboard = FForm.entryClipboard();
-    clipboard.Start(&FView);
-    TInfo2Items* collection = FView.Browser->ActiveCollection();
-    if (!FView.WorkingFile || FView.Browser->SearchMode() || !collection)
-        return;
-    TdmStorage policy(&FForm.dialogs());
-    TTransferContext c = context(policy);
-    CheckFolderOperation(c, TGuardedOperation::CutEntry, *collection);
-    QVector<TInfo2Item*> items;
-    for (TInfo2Item* item : FView.Browser->AffectedItems())
-        if (item->CanRead() && item->CanModify())
-            items.append(item);
-    clipboard.SetCutItems(items);
-    FView.Browser->ClearSelection();
+    markEntries(true);
 }
 
 void TViewCommands::acPasteEntryExecute()

@@ -72,6 +72,8 @@ private:
     TTransferContext context(TdmStorage& policy) const;
     // The selected row's entry when it is one (not a folder), else null.
     TInfo2Item* selectedEntry() const;
+    // Cut or Copy: the rows to work on go into the entry clipboard.
+    void markEntries(bool cut);
     // Pastes the clipboard's entries into `target`.
     void paste(TInfo2Items& target);
     // Whether the recycle bin is shown.
