@@ -7,6 +7,10 @@
 #include "ui/DetailsPanel.h"
 #include "ui/EntryDragDrop.h"
 #include "ui/TanPopup.h"
+#include "ui/frmAutoCompleteOverlay.h"
+#include "formats/FileTypes.h"
+
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -426,6 +430,62 @@ TEST_F(MainViewCommandsTest, PopupsOfferTheCommandsOfTheListShown)
     showFolder(item("Alpha"));
     EXPECT_EQ(shown(b.pmTree), QStringList({"acFolderProperties", "acDeleteFolder", "acNewFolder",
                                             "acEmptyRecyleBin"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainViewCommandsTest, AutoCompleteTypesAtThePointChosenOnTheOverlay)
+{
+    open();
+    showFolder(item("Alpha"));
+    TInfo2Item* mail = item("Mail");
+    ASSERT_TRUE(selectRow(mail));
+    const int uses = mail->UsageCount;
+    dialogs.dialogHandlers.push_back([](QDialog& dialog) {
+        auto& overlay = dynamic_cast<TfrmAutoCompleteOverlay&>(dialog);
+        EXPECT_EQ(overlay.findChild<QPushButton*>(QStringLiteral("btnCancel"))->text(),
+                  QStringLiteral("Cancel (Esc)"));
+        overlay.choose(QPoint(40, 50));
+        return overlay.result();
+    });
+    // The action is hidden in this version (and so cannot fire); its command runs as it would.
+    view->Commands().acAutoCompleteExecute(false);
+    EXPECT_TRUE(dialogs.dialogHandlers.empty());
+    EXPECT_TRUE(platform.input.events.contains(QStringLiteral("press 40 50"))) << platform.input.events.join(' ').toStdString();
+    EXPECT_EQ(mail->UsageCount, uses + 1);
+    EXPECT_TRUE(form->isVisible());
+
+    // Cancelled on the overlay, nothing is typed.
+    platform.input.events.clear();
+    dialogs.dialogHandlers.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    view->Commands().acAutoCompleteExecute(false);
+    EXPECT_TRUE(platform.input.events.isEmpty());
+    EXPECT_EQ(mail->UsageCount, uses + 1);
+}
+
+TEST_F(MainViewCommandsTest, ANewDocumentFirstConvertsTheDatabaseToAContainer)
+{
+    open();
+    showFolder(item("beta"));
+    dialogs.answers.push_back(mrCancel);
+    ASSERT_TRUE(trigger("acNewDocument"));
+    EXPECT_EQ(view->CurFile.FileType, ftLWKD);
+
+    dialogs.answers.push_back(mrYes);
+    dialogs.fileAnswers.push_back(QString()); // the document's file is not chosen after all
+    ASSERT_TRUE(trigger("acNewDocument"));
+    const QString container = home.filePath(QStringLiteral("family.lwke"));
+    EXPECT_EQ(view->CurFile.FileType, ftLWKE);
+    EXPECT_EQ(view->CurFile.LocalFileName, container);
+    EXPECT_EQ(messageTexts().last(), QStringLiteral("The database \"%1\" has been succesfully converted.").arg(container));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    TCurFile file = localFile(container);
+    std::unique_ptr<TPassFile> reopened = OpenDatabase(file, Password, nullptr);
+    EXPECT_TRUE(find(reopened->Passwords, QStringLiteral("Mail")));
+    EXPECT_EQ(file.FileType, ftLWKE);
+    EXPECT_TRUE(item("beta")->SubItems().IsEmpty());
 }
 
 } // namespace
