@@ -6,7 +6,7 @@
 #include "ui/DetailsContent.h"
 #include "ui/EntryLayout.h"
 
-TClipboardValue ClipboardValueOf(const TInfo2Item& item, int kind, const QString& value)
+TClipboardValue ClipboardValueOf(const TInfo2Item& item, int kind, const QString& value, bool secretValue)
 {
     switch (kind) {
     case ckUserName:
@@ -22,7 +22,7 @@ TClipboardValue ClipboardValueOf(const TInfo2Item& item, int kind, const QString
     case ckDate:
         return {ShortDateText(double(DayNumberOf(value, qint64(TClock::Today())))), LwTr("Value"), false};
     default:
-        return {value, LwTr("Value"), true};
+        return {value, LwTr("Value"), secretValue};
     }
 }
 

@@ -17,8 +17,9 @@ struct TClipboardValue
     bool Secret = false; // kept out of clipboard histories
 };
 
-// The text of kind `kind` of `item` (`value` for the kinds that copy a given value). The caller wipes Text.
-TClipboardValue ClipboardValueOf(const TInfo2Item& item, int kind, const QString& value);
+// The text of kind `kind` of `item` (`value` for the kinds that copy a given value, kept from clipboard histories
+// when `secretValue`). The caller wipes Text.
+TClipboardValue ClipboardValueOf(const TInfo2Item& item, int kind, const QString& value, bool secretValue = true);
 
 // One line of the TAN pop-up: an unused TAN in stored order, "#number - value - code" (without the code when it
 // has none).

@@ -433,7 +433,7 @@ void TViewCommands::btnFavoriteClick()
 
 // ---- handing values out
 
-void TViewCommands::ClipboardCopy(TInfo2Item* item, int kind, const QString& value)
+void TViewCommands::ClipboardCopy(TInfo2Item* item, int kind, const QString& value, bool secretValue)
 {
     if (!item)
         return;
@@ -443,7 +443,7 @@ void TViewCommands::ClipboardCopy(TInfo2Item* item, int kind, const QString& val
     FView.UseItem(item);
     if (kind == ckPassword)
         policy.CheckItemPolicy(db, item, arRead, 0);
-    TClipboardValue copied = ClipboardValueOf(*item, kind, value);
+    TClipboardValue copied = ClipboardValueOf(*item, kind, value, secretValue);
     if (!xmlTrimmed(copied.Text).isEmpty())
         FForm.ClipboardCopy(copied.Text, copied.What, copied.Secret);
     WipeString(copied.Text);
@@ -483,7 +483,7 @@ void TViewCommands::CopyDetailValue(const QString& value, bool secret)
     TdmStorage::CheckPolicy(FView.WorkingFile.get(), arClipboard);
     if (secret)
         TdmStorage(&FForm.dialogs()).CheckItemPolicy(FView.WorkingFile.get(), item, arRead, 0);
-    ClipboardCopy(item, ckValue, value);
+    ClipboardCopy(item, ckValue, value, secret);
 }
 
 void TViewCommands::OpenDetailURL(const QString& url)

@@ -65,8 +65,9 @@ public:
     void CopyDetailValue(const QString& value, bool secret);
     void OpenDetailURL(const QString& url);
 
-    // Copies the value of kind `kind` (see TClipboardKind) of `item` to the clipboard for the user.
-    void ClipboardCopy(TInfo2Item* item, int kind, const QString& value = QString());
+    // Copies the value of kind `kind` (see TClipboardKind) of `item` to the clipboard for the user; a given value
+    // is marked secret unless `secretValue` is false.
+    void ClipboardCopy(TInfo2Item* item, int kind, const QString& value = QString(), bool secretValue = true);
 
 private:
     TTransferContext context(TdmStorage& policy) const;
