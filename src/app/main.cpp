@@ -103,7 +103,8 @@ int main(int argc, char** argv)
         QStringLiteral("name"));
     const QCommandLineOption popup(
         QStringLiteral("popup"),
-        QStringLiteral("With --password-stdin: open the pop-up menu <name> over the view: list, tree or new."),
+        QStringLiteral("With --password-stdin: open the pop-up menu <name> over the view (list, tree or new), or drag "
+                       "the first entry of the list over the tree (drag)."),
         QStringLiteral("name"));
     parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog, popup});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Local databases to open, each in its tab."),

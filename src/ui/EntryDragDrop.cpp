@@ -55,7 +55,7 @@ bool TEntryDragDrop::IsOwnDrag(const QMimeData* data) const
     return data && data->data(EntriesMime) == QByteArray::number(quintptr(this));
 }
 
-void TEntryDragDrop::startDrag()
+void TEntryDragDrop::StartDrag()
 {
     auto* drag = new QDrag(FList);
     drag->setMimeData(MakeMimeData());
@@ -64,7 +64,13 @@ void TEntryDragDrop::startDrag()
     if (!icon.isNull())
         drag->setPixmap(icon.pixmap(32, 32));
     drag->exec(Qt::MoveAction);
+    markTreeNode(FTree->currentIndex());
     emit dragEnded();
+}
+
+void TEntryDragDrop::markTreeNode(const QModelIndex& index)
+{
+    FTree->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 bool TEntryDragDrop::eventFilter(QObject* watched, QEvent* event)
@@ -87,7 +93,7 @@ bool TEntryDragDrop::eventFilter(QObject* watched, QEvent* event)
                 FPressed = false;
                 const auto* model = static_cast<const TEntryListModel*>(FList->model());
                 if (model->ItemAt(FList->indexAt(FPressPos))) {
-                    startDrag();
+                    StartDrag();
                     return true;
                 }
             }
@@ -96,15 +102,23 @@ bool TEntryDragDrop::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
-        if (IsOwnDrag(drag->mimeData()) && DropTarget(watched, drag->position().toPoint())) {
+        const bool target = IsOwnDrag(drag->mimeData()) && DropTarget(watched, drag->position().toPoint());
+        if (target) {
             drag->setDropAction(Qt::MoveAction);
             drag->accept();
         } else {
             drag->ignore();
         }
+        // The folder node under the pointer shows selected while it would take the drop.
+        if (watched == FTree->viewport())
+            markTreeNode(target ? FTree->indexAt(drag->position().toPoint()) : FTree->currentIndex());
         return true;
     }
+    case QEvent::DragLeave:
+        markTreeNode(FTree->currentIndex());
+        break;
     case QEvent::Drop: {
+        markTreeNode(FTree->currentIndex());
         auto* drop = static_cast<QDropEvent*>(event);
         TInfo2Items* target = IsOwnDrag(drop->mimeData()) ? DropTarget(watched, drop->position().toPoint()) : nullptr;
         if (!target)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QModelIndex>
 #include <QPoint>
 
 class QListView;
@@ -25,6 +26,8 @@ public:
     QMimeData* MakeMimeData() const;
     // Whether `data` comes from this list.
     bool IsOwnDrag(const QMimeData* data) const;
+    // Drags the list's current row until the drag ends (the mouse does the rest).
+    void StartDrag();
 
 signals:
     void dropped(TInfo2Items* target);
@@ -34,7 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void startDrag();
+    // Shows `index` as the tree's selected node without making it the chosen one.
+    void markTreeNode(const QModelIndex& index);
 
     QListView* FList;
     QTreeView* FTree;

@@ -5,6 +5,7 @@
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "ui/DatabaseBrowser.h"
+#include "ui/EntryDragDrop.h"
 #include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
 #include "ui/LoginFrame.h"
@@ -12,7 +13,9 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QFileInfo>
+#include <QTimer>
 #include <QListView>
 #include <QMenu>
 #include <QToolBar>
@@ -67,6 +70,23 @@ QString openPopup(TDatabaseBrowser& browser, const QString& name)
         return {};
     QMenu* menu = nullptr;
     QPoint at;
+    if (name == QLatin1String("drag")) {
+        // The first entry row dragged over the tree's last folder node: the drag runs once the scene is set up and
+        // lasts until the picture is taken.
+        const TListRows& rows = browser.ListModel()->Rows();
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            if (rows[row].Item && !rows[row].Item->IsGroup) {
+                browser.MainList->setCurrentIndex(browser.ListModel()->index(int(row)));
+                const QModelIndex root = browser.TreeModel()->RootIndex();
+                const QModelIndex folder = browser.TreeModel()->index(browser.TreeModel()->rowCount(root) - 1, 0, root);
+                QCursor::setPos(browser.trvLeftTreeView->viewport()->mapToGlobal(
+                    browser.trvLeftTreeView->visualRect(folder).center()));
+                QTimer::singleShot(0, browser.DragDrop, [&browser] { browser.DragDrop->StartDrag(); });
+                return {};
+            }
+        }
+        return describe("no entry to drag in \"%1\"", name);
+    }
     if (name == QLatin1String("list")) {
         const TListRows& rows = browser.ListModel()->Rows();
         for (qsizetype row = 0; row < rows.size() && !menu; ++row) {

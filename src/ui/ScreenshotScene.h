@@ -19,7 +19,8 @@ struct TScreenshotScene
     QString Show;
     // Entries ("Folder/Name") shown as favourites; marked in memory only, the file is not changed.
     QStringList Favorites;
-    // A pop-up menu opened over the view: "list" (on the first entry of the list), "tree" or "new"; empty: none.
+    // A pop-up menu opened over the view: "list" (on the first entry of the list), "tree" or "new"; or "drag", the
+    // first entry of the list dragged over the tree; empty: none.
     // The picture is then taken of the screen, where the pop-up is a window of its own.
     QString Popup;
 };
