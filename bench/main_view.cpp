@@ -1,25 +1,25 @@
 // The main view over a 100,000-entry database: building the folder tree, listing the largest folder, switching
 // between folders and searching all entries, as the models and list routines do it; and the whole browser widget
 // showing the database (offscreen), which adds the widgets' own layout work.
+#include "FakePlatform.h"
 #include "SampleDatabase.h"
+#include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "settings/Settings.h"
 #include "ui/DatabaseBrowser.h"
+#include "ui/DialogSeam.h"
 #include "ui/EntryListLogic.h"
 #include "ui/EntryListModel.h"
-#include "ui/FolderTreeModel.h"
-#include "ui/SearchRun.h"
-#include "FakePlatform.h"
-#include "model/Fingerprint.h"
-#include "ui/DialogSeam.h"
 #include "ui/EntryTransfers.h"
+#include "ui/FolderTreeModel.h"
 #include "ui/MainView.h"
+#include "ui/SearchRun.h"
 #include "ui/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QAction>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTreeView>

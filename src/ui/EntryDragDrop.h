@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QModelIndex>
+#include <QObject>
 #include <QPoint>
 
 class QListView;

@@ -25,7 +25,7 @@ struct TRootFlags
 };
 
 const TRootFlags RootFlags[] = {
-    {TGuardedOperation::NewFolder, true, false, false},  {TGuardedOperation::NewEntry, true, false, false},
+    {TGuardedOperation::NewFolder, true, false, false},   {TGuardedOperation::NewEntry, true, false, false},
     {TGuardedOperation::NewDocument, true, false, false}, {TGuardedOperation::CopyEntry, false, true, false},
     {TGuardedOperation::CutEntry, false, true, true},     {TGuardedOperation::PasteEntry, true, true, false},
     {TGuardedOperation::Import, true, false, false},
@@ -61,8 +61,8 @@ public:
     }
     QString Take(const QString& name)
     {
-        const QString unique = UniqueChildName([this](const QString& n) { return FNames.contains(n.toCaseFolded()); },
-                                               name);
+        const QString unique =
+            UniqueChildName([this](const QString& n) { return FNames.contains(n.toCaseFolded()); }, name);
         FNames.insert(unique.toCaseFolded());
         return unique;
     }

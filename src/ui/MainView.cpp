@@ -11,8 +11,8 @@
 #include "model/TextUtils.h"
 #include "model/XmlText.h"
 #include "policy/dmStorage.h"
-#include "settings/GlobalRoutines.h"
 #include "settings/DisplayNames.h"
+#include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
 #include "ui/Backups.h"
 #include "ui/DatabaseBrowser.h"
@@ -116,14 +116,38 @@ const struct
 
 // The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
 // pop-up menus, until its command exists; the navigation and check-mode actions are the browser's.
-constexpr const char* CarriedOut[] = {"acLock", "acClose", "acSaveList", "acBackup", "acProperties",
-                                     "acNewFolder", "acEdit", "acNewPassword", "acNewCreditCard", "acNewLicense",
-                                     "acNewIdentity", "acNewInformation", "acNewECCard", "acNewEncrypredFile",
-                                     "acNewDocument", "acAddToFavorites", "acRemoveFromFavorites", "acDeleteEntry",
-                                     "acCopyEntry", "acCutEntry", "acPasteEntry", "acAutoComplete", "acOpenURL",
-                                     "acAutoCompleteURL", "acCopyUserName", "acCopyPassword", "acCopyURL",
-                                     "acFolderProperties", "acDeleteFolder", "acEmptyRecyleBin", "acRestoreFromBin",
-                                     "acRestoreAll"};
+constexpr const char* CarriedOut[] = {"acLock",
+                                      "acClose",
+                                      "acSaveList",
+                                      "acBackup",
+                                      "acProperties",
+                                      "acNewFolder",
+                                      "acEdit",
+                                      "acNewPassword",
+                                      "acNewCreditCard",
+                                      "acNewLicense",
+                                      "acNewIdentity",
+                                      "acNewInformation",
+                                      "acNewECCard",
+                                      "acNewEncrypredFile",
+                                      "acNewDocument",
+                                      "acAddToFavorites",
+                                      "acRemoveFromFavorites",
+                                      "acDeleteEntry",
+                                      "acCopyEntry",
+                                      "acCutEntry",
+                                      "acPasteEntry",
+                                      "acAutoComplete",
+                                      "acOpenURL",
+                                      "acAutoCompleteURL",
+                                      "acCopyUserName",
+                                      "acCopyPassword",
+                                      "acCopyURL",
+                                      "acFolderProperties",
+                                      "acDeleteFolder",
+                                      "acEmptyRecyleBin",
+                                      "acRestoreFromBin",
+                                      "acRestoreAll"};
 
 } // namespace
 
@@ -217,9 +241,8 @@ void TMainView::connectCommands()
     for (const char* name : NewPopupItems) {
         QAction* a = action(QString::fromLatin1(name));
         if (a->data().isValid())
-            connect(a, &QAction::triggered, this, run([commands, a] {
-                        commands->acNewEntryExecute(static_cast<TInfoClass>(a->data().toInt()));
-                    }));
+            connect(a, &QAction::triggered, this,
+                    run([commands, a] { commands->acNewEntryExecute(static_cast<TInfoClass>(a->data().toInt())); }));
     }
     connect(action(QStringLiteral("acAutoComplete")), &QAction::triggered, this,
             run([commands] { commands->acAutoCompleteExecute(false); }));

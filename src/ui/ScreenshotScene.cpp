@@ -15,12 +15,12 @@
 #include <QAction>
 #include <QCursor>
 #include <QFileInfo>
-#include <QTimer>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
-#include <QLineEdit>
 
 namespace {
 
@@ -103,7 +103,8 @@ QString openPopup(TDatabaseBrowser& browser, const QString& name)
         menu = browser.pmTree;
     } else if (name == QLatin1String("new")) {
         // As the tool bar's New opens it, just below the button.
-        if (QAction* newEntry = browser.navigationAction(QStringLiteral("acNewEntry")); newEntry && newEntry->isEnabled())
+        if (QAction* newEntry = browser.navigationAction(QStringLiteral("acNewEntry"));
+            newEntry && newEntry->isEnabled())
             newEntry->trigger();
         return browser.pmNew->isVisible() ? QString() : describe("no pop-up \"%1\" here", name);
     }

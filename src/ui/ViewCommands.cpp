@@ -55,8 +55,7 @@ TViewCommands::TViewCommands(TMainView& view, TfrmMain& form) : FView(view), FFo
 TTransferContext TViewCommands::context(TdmStorage& policy) const
 {
     const TCurFile& file = FView.CurFile;
-    IServerOperations* server =
-        file.Location == TFileLocation::flLWServer ? &FForm.serverOperations() : nullptr;
+    IServerOperations* server = file.Location == TFileLocation::flLWServer ? &FForm.serverOperations() : nullptr;
     return {*FView.WorkingFile, policy, server, QFileInfo(file.LocalFileName).fileName(), file.RemoteFileName};
 }
 
@@ -367,8 +366,8 @@ void TViewCommands::paste(TInfo2Items& target)
     TTransferResult result;
     if (clipboard.HasCutItems()) {
         if (source != &FView)
-            throw ELWException(LwTr("Moving of entries from one file to another is not allowed.") +
-                               QLatin1Char('\n') + LwTr("Please use the Copy function."));
+            throw ELWException(LwTr("Moving of entries from one file to another is not allowed.") + QLatin1Char('\n') +
+                               LwTr("Please use the Copy function."));
         result = MoveEntries(c, target, clipboard.CutItems(*FView.WorkingFile));
     } else if (clipboard.HasCopyItems() && source && source->WorkingFile) {
         result = PasteCopies(c, target, clipboard.CopyItems(*source->WorkingFile));

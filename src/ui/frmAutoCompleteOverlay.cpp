@@ -68,8 +68,8 @@ void TfrmAutoCompleteOverlay::paintEvent(QPaintEvent*)
     painter.setPen(Qt::white);
     const QString caption = LwTr("Auto-Complete Mode").toUpper();
     for (const QScreen* screen : QGuiApplication::screens())
-        painter.drawText(QRect(mapFromGlobal(screen->geometry().topLeft()), screen->geometry().size()),
-                         Qt::AlignCenter, caption);
+        painter.drawText(QRect(mapFromGlobal(screen->geometry().topLeft()), screen->geometry().size()), Qt::AlignCenter,
+                         caption);
 }
 
 bool ChooseAutoCompletePoint(IDialogSeam& dialogs, QPoint& point)

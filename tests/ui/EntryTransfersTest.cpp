@@ -1,6 +1,7 @@
 // The routines behind the view's commands, on the model alone: deleting, restoring, pasting and moving, the new
 // entry defaults, the entry clipboard, the values handed to the clipboard and the pop-ups' contents.
 
+#include "ui/EntryTransfers.h"
 #include "BrowserFixture.h"
 #include "crypto/LWException.h"
 #include "model/Clock.h"
@@ -9,7 +10,6 @@
 #include "ui/DetailsContent.h"
 #include "ui/EntryClipboard.h"
 #include "ui/EntryPopups.h"
-#include "ui/EntryTransfers.h"
 #include "ui/NewEntryDefaults.h"
 #include "ui/ServerOperations.h"
 #include "ui/ViewActionRules.h"
@@ -301,9 +301,12 @@ TEST(EntryPopups, ClipboardKindsTanChoicesAndFields)
         const char* text;
         const char* what;
     } cases[] = {
-        {ckValue, "given", "Value"},      {ckUserName, "alice", "User name"},
-        {ckPassword, "s3cret", "Password"}, {ckURL, "https://mail.example/login?user=x#frag", "URL"},
-        {ckTAN, "", "TAN"},               {9, "given", "Value"},
+        {ckValue, "given", "Value"},
+        {ckUserName, "alice", "User name"},
+        {ckPassword, "s3cret", "Password"},
+        {ckURL, "https://mail.example/login?user=x#frag", "URL"},
+        {ckTAN, "", "TAN"},
+        {9, "given", "Value"},
     };
     for (const auto& c : cases) {
         const TClipboardValue value = ClipboardValueOf(*mail, c.kind, QStringLiteral("given"));
@@ -349,10 +352,8 @@ TEST(ViewActionRulesCommands, BinAndFavouriteCommandsApplyInTheirOwnLists)
         bool restore, addFavorite, removeFavorite;
     };
     const Case cases[] = {
-        {lmNormal, false, false, true, false},
-        {lmNormal, true, false, false, false},
-        {lmTrash, false, true, false, false},
-        {lmFavorites, true, false, false, true},
+        {lmNormal, false, false, true, false}, {lmNormal, true, false, false, false},
+        {lmTrash, false, true, false, false},  {lmFavorites, true, false, false, true},
         {lmSearch, false, false, true, false},
     };
     for (const Case& c : cases) {
@@ -377,9 +378,9 @@ TEST(ViewActionRulesCommands, BinAndFavouriteCommandsApplyInTheirOwnLists)
 TEST(UniqueChildNameRule, TheCallerSaysWhichNamesAreTaken)
 {
     const QStringList taken = {"a", "A (2)"};
-    EXPECT_EQ(UniqueChildName([&](const QString& n) { return taken.contains(n, Qt::CaseInsensitive); },
-                              QStringLiteral("A")),
-              QStringLiteral("A (3)"));
+    EXPECT_EQ(
+        UniqueChildName([&](const QString& n) { return taken.contains(n, Qt::CaseInsensitive); }, QStringLiteral("A")),
+        QStringLiteral("A (3)"));
 }
 
 } // namespace

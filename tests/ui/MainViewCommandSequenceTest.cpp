@@ -12,8 +12,7 @@ namespace {
 
 using MainViewCommandSequenceTest = ViewCommandsTest;
 
-void collect(const TInfo2Items& list, QVector<TInfo2Item*>& folders, QVector<TInfo2Item*>& entries,
-             QStringList& prints)
+void collect(const TInfo2Items& list, QVector<TInfo2Item*>& folders, QVector<TInfo2Item*>& entries, QStringList& prints)
 {
     for (TInfo2Item* item : list) {
         prints << item->FingerPrint().toUpper();
@@ -27,9 +26,15 @@ void collect(const TInfo2Items& list, QVector<TInfo2Item*>& folders, QVector<TIn
 void describe(const TInfo2Items& list, const QString& where, QStringList& lines)
 {
     for (const TInfo2Item* item : list) {
-        lines << QStringList{where, item->ID, item->FingerPrint(), QString::number(item->InfoClass()),
-                             item->IsGroup ? QStringLiteral("folder") : QStringLiteral("entry"), item->GetLogin(),
-                             item->GetPass(), item->GetURL(), QString::number(item->Fields().Count()),
+        lines << QStringList{where,
+                             item->ID,
+                             item->FingerPrint(),
+                             QString::number(item->InfoClass()),
+                             item->IsGroup ? QStringLiteral("folder") : QStringLiteral("entry"),
+                             item->GetLogin(),
+                             item->GetPass(),
+                             item->GetURL(),
+                             QString::number(item->Fields().Count()),
                              QString::number(item->EDate, 'f', 3)}
                      .join(QLatin1Char('|'));
         describe(item->SubItems(), where + QLatin1Char('\\') + item->ID, lines);
@@ -71,7 +76,7 @@ TEST_F(MainViewCommandSequenceTest, ARandomSequenceLosesAndDuplicatesNothing)
         };
         switch (pick(9)) {
         case 0: { // a new entry of some class
-            static const char* const classes[] = {"acNewPassword", "acNewCreditCard", "acNewLicense",
+            static const char* const classes[] = {"acNewPassword", "acNewCreditCard",  "acNewLicense",
                                                   "acNewIdentity", "acNewInformation", "acNewECCard"};
             showFolder(anyFolder());
             answerDialog(pick(4) ? QDialog::Accepted : QDialog::Rejected);

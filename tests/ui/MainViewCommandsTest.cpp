@@ -2,13 +2,13 @@
 // tree, favourites, the recycle bin and search results, two tabs, the access policy and the modified state.
 
 #include "ViewCommandsFixture.h"
+#include "formats/FileTypes.h"
 #include "model/Clock.h"
 #include "model/Info2Item.h"
 #include "ui/DetailsPanel.h"
 #include "ui/EntryDragDrop.h"
 #include "ui/TanPopup.h"
 #include "ui/frmAutoCompleteOverlay.h"
-#include "formats/FileTypes.h"
 
 #include <QFileInfo>
 
@@ -304,8 +304,8 @@ TEST_F(MainViewCommandsTest, APolicyRefusesWithItsMessageAndChangesNothing)
     ASSERT_TRUE(selectRow(item("Mail")));
     ASSERT_TRUE(trigger("acDeleteEntry"));
     ASSERT_TRUE(trigger("acCopyUserName"));
-    EXPECT_EQ(messageTexts(), QStringList({"Deleting of passwords is disabled.",
-                                           "This feature is disabled by the Lockwell Server."}));
+    EXPECT_EQ(messageTexts(),
+              QStringList({"Deleting of passwords is disabled.", "This feature is disabled by the Lockwell Server."}));
     EXPECT_EQ(item("Mail")->Collection(), &item("Alpha")->SubItems());
     EXPECT_TRUE(platform.clipboard.current.isEmpty());
     // The top level may not lose entries by Cut either: the command ends without a word.
@@ -421,15 +421,15 @@ TEST_F(MainViewCommandsTest, PopupsOfferTheCommandsOfTheListShown)
     };
     showFolder(item("Alpha"));
     ASSERT_TRUE(selectRow(item("Me")));
-    EXPECT_EQ(shown(b.pmList), QStringList({"acEdit", "acCopyEntry", "acCutEntry", "acDeleteEntry", "miListNew",
-                                            "acAddToFavorites"}));
+    EXPECT_EQ(shown(b.pmList),
+              QStringList({"acEdit", "acCopyEntry", "acCutEntry", "acDeleteEntry", "miListNew", "acAddToFavorites"}));
     showTrash();
     ASSERT_TRUE(selectRow(trashed("Old bank")));
-    EXPECT_EQ(shown(b.pmList), QStringList({"acRestoreFromBin", "acRestoreAll", "acEdit", "acCopyEntry",
-                                            "acCutEntry", "acDeleteEntry"}));
+    EXPECT_EQ(shown(b.pmList), QStringList({"acRestoreFromBin", "acRestoreAll", "acEdit", "acCopyEntry", "acCutEntry",
+                                            "acDeleteEntry"}));
     showFolder(item("Alpha"));
-    EXPECT_EQ(shown(b.pmTree), QStringList({"acFolderProperties", "acDeleteFolder", "acNewFolder",
-                                            "acEmptyRecyleBin"}));
+    EXPECT_EQ(shown(b.pmTree),
+              QStringList({"acFolderProperties", "acDeleteFolder", "acNewFolder", "acEmptyRecyleBin"}));
 }
 
 } // namespace
@@ -445,15 +445,15 @@ TEST_F(MainViewCommandsTest, AutoCompleteTypesAtThePointChosenOnTheOverlay)
     const int uses = mail->UsageCount;
     dialogs.dialogHandlers.push_back([](QDialog& dialog) {
         auto& overlay = dynamic_cast<TfrmAutoCompleteOverlay&>(dialog);
-        EXPECT_EQ(overlay.findChild<QPushButton*>(QStringLiteral("btnCancel"))->text(),
-                  QStringLiteral("Cancel (Esc)"));
+        EXPECT_EQ(overlay.findChild<QPushButton*>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Cancel (Esc)"));
         overlay.choose(QPoint(40, 50));
         return overlay.result();
     });
     // The action is hidden in this version (and so cannot fire); its command runs as it would.
     view->Commands().acAutoCompleteExecute(false);
     EXPECT_TRUE(dialogs.dialogHandlers.empty());
-    EXPECT_TRUE(platform.input.events.contains(QStringLiteral("press 40 50"))) << platform.input.events.join(' ').toStdString();
+    EXPECT_TRUE(platform.input.events.contains(QStringLiteral("press 40 50")))
+        << platform.input.events.join(' ').toStdString();
     EXPECT_EQ(mail->UsageCount, uses + 1);
     EXPECT_TRUE(form->isVisible());
 
@@ -479,7 +479,8 @@ TEST_F(MainViewCommandsTest, ANewDocumentFirstConvertsTheDatabaseToAContainer)
     const QString container = home.filePath(QStringLiteral("family.lwke"));
     EXPECT_EQ(view->CurFile.FileType, ftLWKE);
     EXPECT_EQ(view->CurFile.LocalFileName, container);
-    EXPECT_EQ(messageTexts().last(), QStringLiteral("The database \"%1\" has been succesfully converted.").arg(container));
+    EXPECT_EQ(messageTexts().last(),
+              QStringLiteral("The database \"%1\" has been succesfully converted.").arg(container));
     EXPECT_TRUE(QFileInfo::exists(path));
     TCurFile file = localFile(container);
     std::unique_ptr<TPassFile> reopened = OpenDatabase(file, Password, nullptr);

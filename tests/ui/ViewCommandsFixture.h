@@ -9,8 +9,8 @@
 #include "ui/ViewCommands.h"
 
 #include <QAction>
-#include <QTreeView>
 #include <QListView>
+#include <QTreeView>
 #include <functional>
 #include <memory>
 
@@ -76,10 +76,7 @@ protected:
                                                   : b.TreeModel()->RootIndex());
     }
     void showTrash() { browser().trvLeftTreeView->setCurrentIndex(browser().TreeModel()->RecycleBinIndex()); }
-    void showFavorites()
-    {
-        browser().trvLeftTreeView->setCurrentIndex(browser().TreeModel()->FavoritesIndex());
-    }
+    void showFavorites() { browser().trvLeftTreeView->setCurrentIndex(browser().TreeModel()->FavoritesIndex()); }
     // Selects the row of `entry` in the list shown; false when it is not listed.
     bool selectRow(TInfo2Item* entry, TMainView* v = nullptr)
     {
