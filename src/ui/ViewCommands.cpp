@@ -72,6 +72,27 @@ bool TViewCommands::inTrash() const
 
 // ---- new folders, entries and documents
 
+bool TViewCommands::keepIfConfirmed(TInfo2Items& collection, TInfo2Item* item, const std::function<bool()>& confirm)
+{
+    bool kept = false;
+    try {
+        kept = confirm();
+    } catch (...) {
+        collection.Remove(item);
+        throw;
+    }
+    if (!kept)
+        collection.Remove(item);
+    return kept;
+}
+
+void TViewCommands::showNewEntry(TInfo2Item* item)
+{
+    FView.Browser->ReshowNode();
+    FView.Browser->LocateInfoItem(item);
+    FView.SetModified(true);
+}
+
 void TViewCommands::acNewFolderExecute()
 {
     TInfo2Items* collection = FView.Browser->ActiveCollection();
@@ -81,18 +102,11 @@ void TViewCommands::acNewFolderExecute()
     TTransferContext c = context(policy);
     CheckFolderOperation(c, TGuardedOperation::NewFolder, *collection);
     TInfo2Item* folder = AddNewFolder(*collection);
-    bool kept = false;
-    try {
-        kept = FForm.dialogs().editFolder(*folder, true, *FView.WorkingFile) &&
-               (!c.Server || c.Server->CreateFolder(FolderOf(*collection), *folder));
-    } catch (...) {
-        collection->Remove(folder);
-        throw;
-    }
-    if (!kept) {
-        collection->Remove(folder);
+    if (!keepIfConfirmed(*collection, folder, [&] {
+            return FForm.dialogs().editFolder(*folder, true, *FView.WorkingFile) &&
+                   (!c.Server || c.Server->CreateFolder(FolderOf(*collection), *folder));
+        }))
         return;
-    }
     FView.Browser->RebuildTree();
     FView.SetModified(true);
 }
@@ -107,20 +121,8 @@ void TViewCommands::acNewEntryExecute(TInfoClass infoClass)
     CheckFolderOperation(c, TGuardedOperation::NewEntry, *collection);
     TInfo2Item* item = AddNewEntry(*collection, infoClass);
     const TEntryEditContext edit{*FView.WorkingFile, FView.CurFile, FForm.platform().urlOpener, nullptr};
-    bool kept = false;
-    try {
-        kept = FForm.dialogs().editEntry(edit, *item, true, false);
-    } catch (...) {
-        collection->Remove(item);
-        throw;
-    }
-    if (!kept) {
-        collection->Remove(item);
-        return;
-    }
-    FView.Browser->ReshowNode();
-    FView.Browser->LocateInfoItem(item);
-    FView.SetModified(true);
+    if (keepIfConfirmed(*collection, item, [&] { return FForm.dialogs().editEntry(edit, *item, true, false); }))
+        showNewEntry(item);
 }
 
 void TViewCommands::acNewDocumentExecute()
@@ -164,20 +166,8 @@ void TViewCommands::acNewDocumentExecute()
         return;
     TInfo2Item* item = AddNewDocument(*collection, path);
     const TEntryEditContext edit{*FView.WorkingFile, file, FForm.platform().urlOpener, nullptr};
-    bool kept = false;
-    try {
-        kept = dialogs.editDocument(edit, *item, true, false);
-    } catch (...) {
-        collection->Remove(item);
-        throw;
-    }
-    if (!kept) {
-        collection->Remove(item);
-        return;
-    }
-    FView.Browser->ReshowNode();
-    FView.Browser->LocateInfoItem(item);
-    FView.SetModified(true);
+    if (keepIfConfirmed(*collection, item, [&] { return dialogs.editDocument(edit, *item, true, false); }))
+        showNewEntry(item);
 }
 
 // ---- editing

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 
 class QPoint;
 class TfrmMain;
@@ -73,6 +74,10 @@ private:
     TTransferContext context(TdmStorage& policy) const;
     // The selected row's entry when it is one (not a folder), else null.
     TInfo2Item* selectedEntry() const;
+    // Runs the dialog `confirm` over the new `item` of `collection`; the item goes again unless it was confirmed.
+    bool keepIfConfirmed(TInfo2Items& collection, TInfo2Item* item, const std::function<bool()>& confirm);
+    // A new entry was made: the list shows it chosen, the database is modified.
+    void showNewEntry(TInfo2Item* item);
     // Cut or Copy: the rows to work on go into the entry clipboard.
     void markEntries(bool cut);
     // Pastes the clipboard's entries into `target`.
