@@ -1,18 +1,27 @@
 // The main view over a 100,000-entry database: building the folder tree, listing the largest folder, switching
 // between folders and searching all entries, as the models and list routines do it; and the whole browser widget
 // showing the database (offscreen), which adds the widgets' own layout work.
+#include "FakePlatform.h"
 #include "SampleDatabase.h"
+#include "model/Fingerprint.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "settings/Settings.h"
 #include "ui/DatabaseBrowser.h"
+#include "ui/DialogSeam.h"
 #include "ui/EntryListLogic.h"
 #include "ui/EntryListModel.h"
+#include "ui/EntryTransfers.h"
 #include "ui/FolderTreeModel.h"
+#include "ui/MainView.h"
 #include "ui/SearchRun.h"
+#include "ui/frmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QListView>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -227,5 +236,154 @@ void BM_BrowserSwitchFolders(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BrowserSwitchFolders)->Unit(benchmark::kMillisecond);
+
+// The view's commands on 1,000 selected entries of the 100,000-entry database, timed from the action to the
+// refreshed list, as the user waits for them on the main thread. The 1,000 entries are gathered into one folder
+// first (the sample's folders hold fewer); each round puts the database back untimed.
+struct CommandBench
+{
+    QTemporaryDir home;
+    TSettings settings{home.path()};
+    testsupport::FakePlatform platform;
+    TDialogDepth depth;
+    TQtDialogSeam dialogs{depth};
+    std::unique_ptr<TfrmMain> form;
+    std::unique_ptr<TMainView> view;
+    TInfo2Item* selected = nullptr; // the folder holding the 1,000 entries
+    TInfo2Item* other = nullptr;    // a folder to move them to
+
+    CommandBench()
+    {
+        application();
+        settings.BackuponOpen = false;
+        settings.AutoSave = false; // the changes are measured, not saving them
+        TMainFormServices services;
+        services.settings = &settings;
+        services.dialogs = &dialogs;
+        services.platform = platform.services();
+        form = std::make_unique<TfrmMain>(services);
+        auto db = std::make_unique<TPassFile>();
+        testsupport::TSampleOptions options;
+        options.Entries = 100000;
+        testsupport::FillSampleDatabase(*db, options);
+        selected = db->Passwords.Add();
+        selected->IsGroup = true;
+        selected->ID = QStringLiteral("Selected");
+        gather(db->Passwords, 1000);
+        for (TInfo2Item* item : db->Passwords)
+            if (item->IsGroup && item != selected)
+                other = item;
+        view = std::make_unique<TMainView>(*form, nullptr);
+        view->resize(1200, 800);
+        view->show();
+        TCurFile file;
+        file.LocalFileName = file.DisplayFileName = home.filePath(QStringLiteral("sample.lwkd"));
+        view->OpenPasswordFile(file, std::move(db));
+        showFolder(selected);
+        view->action(QStringLiteral("acEditMode"))->trigger();
+    }
+
+    // Moves entries found anywhere into the folder "Selected" until it holds `count`.
+    void gather(TInfo2Items& list, int count)
+    {
+        for (int i = list.Count() - 1; i >= 0 && selected->SubItems().Count() < count; --i) {
+            TInfo2Item* item = list[i];
+            if (item->IsGroup) {
+                if (item != selected)
+                    gather(item->SubItems(), count);
+            } else {
+                item->MoveTo(selected->SubItems());
+            }
+        }
+    }
+
+    // Shows the folder's list filled afresh (also when the folder is shown already).
+    void showFolder(TInfo2Item* folder)
+    {
+        TDatabaseBrowser& b = *view->Browser;
+        const QModelIndex node = b.TreeModel()->FindNodeByData({&folder->SubItems(), 0});
+        if (b.trvLeftTreeView->currentIndex() == node)
+            b.ReshowNode();
+        else
+            b.trvLeftTreeView->setCurrentIndex(node);
+    }
+
+    // Checks every entry row of the list shown.
+    void checkAll()
+    {
+        TEntryListModel& model = *view->Browser->ListModel();
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.Rows()[row].Item)
+                model.setData(model.index(row), Qt::Checked, Qt::CheckStateRole);
+        view->Browser->MainList->setCurrentIndex(model.index(model.rowCount() - 1));
+    }
+
+    void trigger(const char* name) { view->action(QString::fromLatin1(name))->trigger(); }
+};
+
+void BM_ViewDeleteSelected(benchmark::State& state)
+{
+    CommandBench b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.showFolder(b.selected);
+        b.checkAll();
+        const QVector<TInfo2Item*> items = b.view->Browser->AffectedItems();
+        state.ResumeTiming();
+        b.trigger("acDeleteEntry");
+        QApplication::processEvents();
+        state.PauseTiming();
+        state.counters["entries"] = double(items.size());
+        RestoreEntries(items);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ViewDeleteSelected)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ViewMoveSelected(benchmark::State& state)
+{
+    CommandBench b;
+    bool back = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TInfo2Item* from = back ? b.other : b.selected;
+        TInfo2Item* to = back ? b.selected : b.other;
+        back = !back;
+        b.showFolder(from);
+        b.checkAll();
+        state.counters["entries"] = double(b.view->Browser->AffectedItems().size());
+        state.ResumeTiming();
+        b.trigger("acCutEntry");
+        state.PauseTiming();
+        b.showFolder(to);
+        state.ResumeTiming();
+        b.trigger("acPasteEntry");
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ViewMoveSelected)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+void BM_ViewPasteCopies(benchmark::State& state)
+{
+    CommandBench b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.showFolder(b.selected);
+        b.checkAll();
+        b.trigger("acCopyEntry");
+        b.showFolder(b.other);
+        const int before = b.other->SubItems().Count();
+        state.ResumeTiming();
+        b.trigger("acPasteEntry");
+        QApplication::processEvents();
+        state.PauseTiming();
+        state.counters["pasted"] = double(b.other->SubItems().Count() - before);
+        while (b.other->SubItems().Count() > before)
+            b.other->SubItems().Delete(b.other->SubItems().Count() - 1);
+        b.showFolder(b.other);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ViewPasteCopies)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

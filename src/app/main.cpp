@@ -14,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -107,7 +108,12 @@ int main(int argc, char** argv)
     const QCommandLineOption volume(QStringLiteral("volume"),
                                     QStringLiteral("With --screenshot: a folder the USB page offers as a volume."),
                                     QStringLiteral("folder"));
-    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog, page, volume});
+    const QCommandLineOption popup(
+        QStringLiteral("popup"),
+        QStringLiteral("With --password-stdin: open the pop-up menu <name> over the view (list, tree or new), or drag "
+                       "the first entry of the list over the tree (drag)."),
+        QStringLiteral("name"));
+    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog, page, volume, popup});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Local databases to open, each in its tab."),
                                  QStringLiteral("[file...]"));
     parser.process(app);
@@ -122,6 +128,7 @@ int main(int argc, char** argv)
         scene.Favorites = parser.values(favorite);
         scene.HomePage = parser.value(page);
         scene.Volumes = parser.values(volume);
+        scene.Popup = parser.value(popup);
         const QString problem = CheckSceneShow(scene.Show);
         if (!problem.isEmpty() || (scene.Login && scene.OpenFile.isEmpty())) {
             std::fprintf(stderr, "%s\n",
@@ -183,28 +190,34 @@ int main(int argc, char** argv)
     std::unique_ptr<TScreenshotDialog> sample;
     if (picture) {
         // After the first showing has run: the scene is set up, then the window is given time to draw.
-        QObject::connect(&form, &TfrmMain::started, &form, [&] {
-            const QString problem = ApplyScreenshotScene(form, scene, std::move(password));
-            WipeString(password);
-            if (!problem.isEmpty()) {
-                std::fprintf(stderr, "%s\n", qPrintable(problem));
-                QCoreApplication::exit(1);
-                return;
-            }
-            const QString file = parser.value(screenshot);
-            QWidget* pictured = &form;
-            if (parser.isSet(dialog)) {
-                sample = TScreenshotDialog::Make(parser.value(dialog), form);
-                sample->dialog().show();
-                pictured = &sample->dialog();
-            }
-            QTimer::singleShot(parser.value(delay).toInt(), &form, [pictured, file] {
-                const bool saved = pictured->grab().save(file, "PNG");
-                if (!saved)
-                    std::fprintf(stderr, "could not write %s\n", qPrintable(file));
-                QCoreApplication::exit(saved ? 0 : 1);
-            });
-        }, Qt::SingleShotConnection);
+        QObject::connect(
+            &form, &TfrmMain::started, &form,
+            [&] {
+                const QString problem = ApplyScreenshotScene(form, scene, std::move(password));
+                WipeString(password);
+                if (!problem.isEmpty()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(problem));
+                    QCoreApplication::exit(1);
+                    return;
+                }
+                const QString file = parser.value(screenshot);
+                QWidget* pictured = &form;
+                if (parser.isSet(dialog)) {
+                    sample = TScreenshotDialog::Make(parser.value(dialog), form);
+                    sample->dialog().show();
+                    pictured = &sample->dialog();
+                }
+                // A pop-up is a window of its own: the screen holds it and the window under it.
+                const bool screen = !scene.Popup.isEmpty();
+                QTimer::singleShot(parser.value(delay).toInt(), &form, [pictured, file, screen] {
+                    const QPixmap shot = screen ? pictured->screen()->grabWindow(0) : pictured->grab();
+                    const bool saved = shot.save(file, "PNG");
+                    if (!saved)
+                        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+                    QCoreApplication::exit(saved ? 0 : 1);
+                });
+            },
+            Qt::SingleShotConnection);
     }
     const int result = app.exec();
     WipeString(password);

@@ -33,15 +33,20 @@ QString withoutZone(const QString& format)
 
 } // namespace
 
-QString UniqueChildName(const QStringList& siblingNames, const QString& name)
+QString UniqueChildName(const std::function<bool(const QString&)>& taken, const QString& name)
 {
-    if (!siblingNames.contains(name, Qt::CaseInsensitive))
+    if (!taken(name))
         return name;
     for (qint64 number = 2;; ++number) {
         const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(number);
-        if (!siblingNames.contains(candidate, Qt::CaseInsensitive))
+        if (!taken(candidate))
             return candidate;
     }
+}
+
+QString UniqueChildName(const QStringList& siblingNames, const QString& name)
+{
+    return UniqueChildName([&](const QString& n) { return siblingNames.contains(n, Qt::CaseInsensitive); }, name);
 }
 
 QString UniqueChildName(const TInfo2Items& folder, const QString& name)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class IFolderChooser;
 class IUrlOpener;
@@ -13,6 +14,9 @@ class TInfo2Items;
 QString UniqueChildName(const QStringList& siblingNames, const QString& name);
 // The same over the entries and folders directly inside folder.
 QString UniqueChildName(const TInfo2Items& folder, const QString& name);
+// The same rule with the question "is this name taken?" answered by the caller (for instance from a set kept
+// while many entries are named into one folder).
+QString UniqueChildName(const std::function<bool(const QString&)>& taken, const QString& name);
 
 // Hands an address to the desktop's default handler; a text without "://" gets "http://" in front.
 bool OpenURL(IUrlOpener& opener, const QString& url);

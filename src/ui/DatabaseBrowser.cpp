@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 #include "ui/ActionProxy.h"
 #include "ui/DetailsPanel.h"
+#include "ui/EntryDragDrop.h"
 #include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
 #include "ui/SearchRun.h"
@@ -168,6 +169,9 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     connect(editMode, &QAction::triggered, this, &TDatabaseBrowser::acEditModeExecute);
     connect(splMain, &QSplitter::splitterMoved, this, &TDatabaseBrowser::storeRatios);
 
+    DragDrop = new TEntryDragDrop(MainList, trvLeftTreeView, this);
+    connect(DragDrop, &TEntryDragDrop::dropped, this, &TDatabaseBrowser::entriesDropped);
+    connect(DragDrop, &TEntryDragDrop::dragEnded, this, &TDatabaseBrowser::dragEnded);
     pmNew = makePopup(QStringLiteral("pmNew"), QString(), NewPopupItems, this);
     pmList = makePopup(QStringLiteral("pmList"), QString(), ListPopupItems, this);
     pmTree = makePopup(QStringLiteral("pmTree"), QString(), TreePopupItems, this);
@@ -343,6 +347,63 @@ void TDatabaseBrowser::trvLeftTreeViewChange()
     }
     UpdateNavigationActions();
     emit stateChanged();
+}
+
+TInfo2Item* TDatabaseBrowser::ActiveFolder() const
+{
+    return FActiveNode.isValid() ? FTreeModel->NodeFolder(FActiveNode) : nullptr;
+}
+
+QVector<TInfo2Item*> TDatabaseBrowser::AffectedItems() const
+{
+    if (!FListModel->CheckMode()) {
+        TInfo2Item* selected = FListModel->ItemAt(MainList->currentIndex());
+        return selected ? QVector<TInfo2Item*>{selected} : QVector<TInfo2Item*>{};
+    }
+    const QList<TInfo2Item*> checked = FListModel->CheckedItems();
+    return QVector<TInfo2Item*>(checked.begin(), checked.end());
+}
+
+QVector<TInfo2Item*> TDatabaseBrowser::ListedItems() const
+{
+    QVector<TInfo2Item*> items;
+    for (const TListRow& row : FListModel->Rows())
+        if (row.Item)
+            items.append(row.Item);
+    return items;
+}
+
+void TDatabaseBrowser::RemoveRows(const QVector<TInfo2Item*>& items)
+{
+    MainList->setUpdatesEnabled(false);
+    FListModel->RemoveItems(QSet<const TInfo2Item*>(items.begin(), items.end()));
+    MainList->setUpdatesEnabled(true);
+    ClearSelection();
+}
+
+void TDatabaseBrowser::RefreshRow(TInfo2Item* item)
+{
+    FListModel->RefreshItem(item);
+}
+
+void TDatabaseBrowser::ClearSelection()
+{
+    selectRow(-1);
+    MainListChange();
+}
+
+void TDatabaseBrowser::ReshowNode()
+{
+    selectNode(trvLeftTreeView->currentIndex());
+}
+
+void TDatabaseBrowser::RebuildTree()
+{
+    const TNodeData shown = FTreeModel->NodeData(trvLeftTreeView->currentIndex());
+    BuildTree();
+    const QModelIndex again = FTreeModel->FindNodeByData(shown);
+    if (again.isValid() && again != trvLeftTreeView->currentIndex())
+        selectNode(again);
 }
 
 void TDatabaseBrowser::setPath(const QString& text, int image)
@@ -557,6 +618,9 @@ TViewActionState TDatabaseBrowser::ActionState(bool modified, bool locked) const
     s.HistoryBack = int(FHistory.BackList().size());
     s.HistoryForward = int(FHistory.ForwardList().size());
     s.Entry = FActiveItem;
+    s.ListItemRows = FListModel->ItemRowCount();
+    s.TrashHasItems = FDatabase && !FDatabase->TrashCan.IsEmpty();
+    s.Favorite = FDatabase && FActiveItem && FDatabase->Favorites.contains(FActiveItem->FingerPrint());
     return s;
 }
 

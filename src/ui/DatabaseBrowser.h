@@ -26,6 +26,7 @@ class QToolBar;
 class QToolButton;
 class QTreeView;
 class TDetailsPanel;
+class TEntryDragDrop;
 class TEntryListModel;
 class TFolderTreeModel;
 class TInfo2Item;
@@ -89,7 +90,25 @@ public:
     bool SearchMode() const { return FSearchMode; }
     TInfo2Item* ActiveItem() const { return FActiveItem; }
     QModelIndex ActiveNode() const { return FActiveNode; }
-    const TInfo2Items* ActiveCollection() const { return FActiveCollection; }
+    // The collection the list shows for the chosen folder node; it belongs to the open database, which the view
+    // changes through it.
+    TInfo2Items* ActiveCollection() const { return const_cast<TInfo2Items*>(FActiveCollection); }
+    // The folder entry of the chosen folder node (null at the top level or with no node chosen).
+    TInfo2Item* ActiveFolder() const;
+    // The rows a command works on: in check mode the checked rows, else the selected row; in list order.
+    QVector<TInfo2Item*> AffectedItems() const;
+    // Every item row, in list order.
+    QVector<TInfo2Item*> ListedItems() const;
+    // Removes the rows of `items` in one go, clears the selection and follows it.
+    void RemoveRows(const QVector<TInfo2Item*>& items);
+    // Shows the chosen node again (its list refilled).
+    void ReshowNode();
+    // Builds the tree again and returns to the node shown before when it still exists.
+    void RebuildTree();
+    // The row of `item` shows its texts and image again.
+    void RefreshRow(TInfo2Item* item);
+    // Clears the list's selection and follows it.
+    void ClearSelection();
     const TNavigationHistory& History() const { return FHistory; }
     TFolderTreeModel* TreeModel() const { return FTreeModel; }
     const TViewImages& Images() const { return FImages; }
@@ -116,8 +135,13 @@ public:
     QMenu* pmListNew; // its "New" submenu: the entry classes and "Document"
     QMenu* pmTree;    // pop-up of the folder tree
     QMenu* pmNew;     // the tool bar's "New": the entry classes and "Document"
+    TEntryDragDrop* DragDrop; // rows of the list dragged onto folders
 
 signals:
+    // Entries of the list were dropped on a folder (node of the tree or folder row of the list).
+    void entriesDropped(TInfo2Items* target);
+    // A drag that started in the list ended, dropped or not.
+    void dragEnded();
     // An entry row was double-clicked: the view edits it.
     void editRequested(TInfo2Item* item);
     // The chosen node, row or mode changed: the view recomputes its actions.

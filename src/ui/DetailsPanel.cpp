@@ -130,6 +130,21 @@ TDetailsPanel::TDetailsPanel(QWidget* parent) : QWidget(parent)
     connect(btnFavorite, &QToolButton::clicked, this, &TDetailsPanel::favoriteClicked);
     header->addWidget(btnFavorite, 0, Qt::AlignTop);
     layout->addLayout(header);
+    // The pop-ups of the entry's TANs and custom fields, on a line of their own below the title so that a long
+    // title keeps its room; the view enables them by its rules.
+    auto* popups = new QHBoxLayout;
+    popups->addStretch(1);
+    btnTANs = new QToolButton(this);
+    btnTANs->setObjectName(QStringLiteral("btnTANs"));
+    btnTANs->setText(LwTr("TANs"));
+    connect(btnTANs, &QToolButton::clicked, this, &TDetailsPanel::tansClicked);
+    popups->addWidget(btnTANs);
+    btnFields = new QToolButton(this);
+    btnFields->setObjectName(QStringLiteral("btnFields"));
+    btnFields->setText(LwTr("Custom fields"));
+    connect(btnFields, &QToolButton::clicked, this, &TDetailsPanel::fieldsClicked);
+    popups->addWidget(btnFields);
+    layout->addLayout(popups);
 
     memComments = new QPlainTextEdit(this);
     memComments->setObjectName(QStringLiteral("memComments"));
@@ -237,6 +252,8 @@ void TDetailsPanel::ShowContent(TDetailsContent content)
     if (FImages)
         imgHeader->setPixmap(FImages->Icon(FContent.Image).pixmap(imgHeader->size()));
     btnFavorite->setVisible(FContent.ShowFavorite);
+    btnTANs->setVisible(FContent.ShowFavorite);
+    btnFields->setVisible(FContent.ShowFavorite);
     btnFavorite->setChecked(FContent.Favorite);
     // A pressed button alone is hard to tell from a raised one: a favourite also shows the favourites' star.
     btnFavorite->setIcon(FContent.Favorite && FImages ? FImages->Icon(ImageFavorites) : QIcon());

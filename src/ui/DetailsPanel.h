@@ -34,10 +34,14 @@ public:
     QLabel* lblTitle;
     QLabel* lblType;
     QToolButton* btnFavorite;
+    QToolButton* btnTANs;
+    QToolButton* btnFields;
     QPlainTextEdit* memComments;
 
 signals:
     void favoriteClicked();
+    void tansClicked();
+    void fieldsClicked();
 
 private:
     QWidget* makeRow(int index);

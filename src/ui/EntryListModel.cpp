@@ -31,6 +31,23 @@ void TEntryListModel::AppendRows(const TListRows& rows)
     endInsertRows();
 }
 
+void TEntryListModel::RemoveItems(const QSet<const TInfo2Item*>& items)
+{
+    if (items.isEmpty())
+        return;
+    beginResetModel();
+    FRows.removeIf([&items](const TListRow& row) { return row.Item && items.contains(row.Item); });
+    for (const TInfo2Item* item : items)
+        FChecked.remove(item);
+    endResetModel();
+}
+
+void TEntryListModel::RefreshItem(const TInfo2Item* item)
+{
+    if (const int row = RowOf(item); row >= 0)
+        emit dataChanged(index(row), index(row));
+}
+
 TInfo2Item* TEntryListModel::ItemAt(const QModelIndex& index) const
 {
     if (!index.isValid() || index.row() >= FRows.size())

@@ -27,6 +27,10 @@ public:
     // Adds rows at the end, keeping the mode, the database, the checks and the selection.
     void AppendRows(const TListRows& rows);
     const TListRows& Rows() const { return FRows; }
+    // Removes the item rows of `items` in one pass (the headers stay); the checks of the rest stay.
+    void RemoveItems(const QSet<const TInfo2Item*>& items);
+    // The row of `item` shows its texts and image again.
+    void RefreshItem(const TInfo2Item* item);
     // The entry of an item row; null for a header row or an invalid index.
     TInfo2Item* ItemAt(const QModelIndex& index) const;
     // The row of the first item row holding `item`, or -1.

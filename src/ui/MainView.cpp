@@ -12,6 +12,7 @@
 #include "model/TextUtils.h"
 #include "model/XmlText.h"
 #include "policy/dmStorage.h"
+#include "settings/DisplayNames.h"
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
 #include "ui/AddonRequest.h"
@@ -20,9 +21,12 @@
 #include "ui/DatabaseOpener.h"
 #include "ui/DetailsPanel.h"
 #include "ui/DialogSeam.h"
+#include "ui/EntryPopups.h"
 #include "ui/ImportExportCommand.h"
 #include "ui/LoginFrame.h"
+#include "ui/TanPopup.h"
 #include "ui/ViewActionRules.h"
+#include "ui/ViewCommands.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -30,9 +34,13 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -111,12 +119,46 @@ const struct
 
 // The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
 // pop-up menus, until its command exists; the navigation and check-mode actions are the browser's.
-constexpr const char* CarriedOut[] = {"acLock",       "acClose",  "acSaveList", "acBackup",
-                                      "acProperties", "acImport", "acExport",   "acSynchronize"};
+constexpr const char* CarriedOut[] = {"acLock",
+                                      "acClose",
+                                      "acSaveList",
+                                      "acBackup",
+                                      "acProperties",
+                                      "acNewFolder",
+                                      "acEdit",
+                                      "acNewPassword",
+                                      "acNewCreditCard",
+                                      "acNewLicense",
+                                      "acNewIdentity",
+                                      "acNewInformation",
+                                      "acNewECCard",
+                                      "acNewEncrypredFile",
+                                      "acNewDocument",
+                                      "acAddToFavorites",
+                                      "acRemoveFromFavorites",
+                                      "acDeleteEntry",
+                                      "acCopyEntry",
+                                      "acCutEntry",
+                                      "acPasteEntry",
+                                      "acAutoComplete",
+                                      "acOpenURL",
+                                      "acAutoCompleteURL",
+                                      "acCopyUserName",
+                                      "acCopyPassword",
+                                      "acCopyURL",
+                                      "acFolderProperties",
+                                      "acDeleteFolder",
+                                      "acEmptyRecyleBin",
+                                      "acRestoreFromBin",
+                                      "acRestoreAll",
+                                      "acImport",
+                                      "acExport",
+                                      "acSynchronize"};
 
 } // namespace
 
-TMainView::TMainView(TfrmMain& mainForm, QWidget* owner) : QWidget(owner), FMainForm(mainForm)
+TMainView::TMainView(TfrmMain& mainForm, QWidget* owner)
+    : QWidget(owner), FMainForm(mainForm), FCommands(std::make_unique<TViewCommands>(*this, mainForm))
 {
     setObjectName(QStringLiteral("MainView"));
     auto* stack = new QStackedLayout(this);
@@ -137,6 +179,8 @@ TMainView::TMainView(TfrmMain& mainForm, QWidget* owner) : QWidget(owner), FMain
         mainForm.settings(), [this](const QString& name) { return action(name); }, layMain);
     mainLayout->addWidget(Browser);
     connect(Browser, &TDatabaseBrowser::stateChanged, this, &TMainView::UpdateActions);
+    connect(&mainForm.entryClipboard(), &TEntryClipboard::changed, this, &TMainView::UpdateActions);
+    connectCommands();
     connectDetailsPanel();
     AddonRequest = new TAddonRequest(*this, mainForm);
     UpdateActions();
@@ -151,65 +195,149 @@ void TMainView::connectDetailsPanel()
 {
     TDetailsPanel* panel = Browser->pnlDetails;
     panel->OnCopy = [this](const QString& value, bool secret) {
-        FMainForm.guarded([this, &value, secret] { CopyDetailValue(value, secret); });
+        FMainForm.guarded([this, &value, secret] { FCommands->CopyDetailValue(value, secret); });
     };
-    panel->OnOpenURL = [this](const QString& url) { FMainForm.guarded([this, &url] { OpenDetailURL(url); }); };
+    panel->OnOpenURL = [this](const QString& url) {
+        FMainForm.guarded([this, &url] { FCommands->OpenDetailURL(url); });
+    };
     panel->OnRevealed = [this] { UseItem(Browser->ActiveItem()); };
     connect(panel, &TDetailsPanel::favoriteClicked, this,
-            [this] { FMainForm.guarded([this] { btnFavoriteClick(); }); });
+            [this] { FMainForm.guarded([this] { FCommands->btnFavoriteClick(); }); });
+    connect(panel, &TDetailsPanel::tansClicked, this, [this] { FMainForm.guarded([this] { btnTANClick(); }); });
+    connect(panel, &TDetailsPanel::fieldsClicked, this,
+            [this] { FMainForm.guarded([this] { btnCustomFieldsClick(); }); });
+
+    FTanPopup = new TTanPopup(this);
+    connect(FTanPopup, &TTanPopup::copyClicked, this,
+            [this](TTANItem* tan) { FMainForm.guarded([this, tan] { FCommands->btnCopyTANClick(tan); }); });
+    connect(FTanPopup, &TTanPopup::markClicked, this,
+            [this](TTANItem* tan) { FMainForm.guarded([this, tan] { FCommands->btnMarkTANClick(tan); }); });
+    connect(FTanPopup, &TTanPopup::editClicked, this,
+            [this](TTANItem* tan) { FMainForm.guarded([this, tan] { FCommands->btnEditActiveTANClick(tan); }); });
+    FFieldsPopup = new QMenu(this);
+    FFieldsPopup->setObjectName(QStringLiteral("pmCustomFields"));
+}
+
+void TMainView::connectCommands()
+{
+    TViewCommands* commands = FCommands.get();
+    // Runs a command under the top-level error handler.
+    auto run = [this](auto command) { return [this, command] { FMainForm.guarded(command); }; };
+    const struct
+    {
+        const char* name;
+        void (TViewCommands::*command)();
+    } simple[] = {
+        {"acNewFolder", &TViewCommands::acNewFolderExecute},
+        {"acEdit", &TViewCommands::acEditExecute},
+        {"acNewDocument", &TViewCommands::acNewDocumentExecute},
+        {"acFolderProperties", &TViewCommands::acFolderPropertiesExecute},
+        {"acDeleteEntry", &TViewCommands::acDeleteEntryExecute},
+        {"acDeleteFolder", &TViewCommands::acDeleteFolderExecute},
+        {"acEmptyRecyleBin", &TViewCommands::acEmptyRecyleBinExecute},
+        {"acRestoreFromBin", &TViewCommands::acRestoreFromBinExecute},
+        {"acRestoreAll", &TViewCommands::acRestoreAllExecute},
+        {"acCopyEntry", &TViewCommands::acCopyEntryExecute},
+        {"acCutEntry", &TViewCommands::acCutEntryExecute},
+        {"acPasteEntry", &TViewCommands::acPasteEntryExecute},
+        {"acAddToFavorites", &TViewCommands::acAddToFavoritesExecute},
+        {"acRemoveFromFavorites", &TViewCommands::acRemoveFromFavoritesExecute},
+        {"acCopyUserName", &TViewCommands::acCopyUserNameExecute},
+        {"acCopyPassword", &TViewCommands::acCopyPasswordExecute},
+        {"acCopyURL", &TViewCommands::acCopyURLExecute},
+        {"acOpenURL", &TViewCommands::acOpenURLExecute},
+    };
+    for (const auto& entry : simple)
+        connect(action(QString::fromLatin1(entry.name)), &QAction::triggered, this,
+                run([commands, command = entry.command] { (commands->*command)(); }));
+    for (const char* name : NewPopupItems) {
+        QAction* a = action(QString::fromLatin1(name));
+        if (a->data().isValid())
+            connect(a, &QAction::triggered, this,
+                    run([commands, a] { commands->acNewEntryExecute(static_cast<TInfoClass>(a->data().toInt())); }));
+    }
+    connect(action(QStringLiteral("acAutoComplete")), &QAction::triggered, this,
+            run([commands] { commands->acAutoCompleteExecute(false); }));
+    connect(action(QStringLiteral("acAutoCompleteURL")), &QAction::triggered, this,
+            run([commands] { commands->acAutoCompleteExecute(true); }));
+    connect(Browser, &TDatabaseBrowser::editRequested, this,
+            [this, commands](TInfo2Item* item) { FMainForm.guarded([commands, item] { commands->EditItem(item); }); });
+    connect(Browser, &TDatabaseBrowser::entriesDropped, this, [this, commands](TInfo2Items* target) {
+        FMainForm.guarded([commands, target] { commands->DropEntries(*target); });
+    });
+    connect(Browser, &TDatabaseBrowser::dragEnded, this, run([commands] { commands->MainListDragEnd(); }));
 }
 
 void TMainView::UseItem(TInfo2Item* item)
 {
     if (!WorkingFile || !item)
         return;
+    if (CurFile.Location == TFileLocation::flLWServer && WorkingFile->LogAcess)
+        FMainForm.serverOperations().AccessItem(*item);
     ++item->UsageCount;
     item->LastAccessed = TClock::Now();
 }
 
-void TMainView::CopyDetailValue(const QString& value, bool secret)
-{
-    TInfo2Item* item = Browser->ActiveItem();
-    if (!WorkingFile || !item)
-        return;
-    // Handing a value out is guarded like the copy commands: the database must allow the clipboard, the entry its
-    // use, and a secret its reading.
-    TdmStorage policy;
-    policy.CheckPolicy(WorkingFile.get(), arClipboard);
-    policy.CheckItemPolicy(WorkingFile.get(), item, secret ? arUse | arRead : arUse, 0);
-    UseItem(item);
-    if (xmlTrimmed(value).isEmpty())
-        return;
-    FMainForm.ClipboardCopy(value, LwTr("Value"), secret);
-}
-
-void TMainView::OpenDetailURL(const QString& url)
-{
-    TInfo2Item* item = Browser->ActiveItem();
-    if (!WorkingFile || !item)
-        return;
-    TdmStorage().CheckOperation(TGuardedOperation::OpenURL, WorkingFile.get(), nullptr, item);
-    if (IUrlOpener* opener = FMainForm.platform().urlOpener; opener && !url.isEmpty())
-        OpenURL(*opener, url);
-    Browser->MainListChange();
-}
-
-void TMainView::btnFavoriteClick()
+void TMainView::btnTANClick()
 {
     TInfo2Item* item = Browser->ActiveItem();
     if (!WorkingFile || !item || item->IsGroup)
         return;
-    QStringList& favorites = WorkingFile->Favorites;
-    if (!favorites.removeAll(item->FingerPrint()))
-        favorites.append(item->FingerPrint());
-    Browser->MainListChange();
-    SetModified(true);
+    FTanPopup->Fill(TanChoices(*item), item->TANs().ActiveTAN());
+    QWidget* button = Browser->pnlDetails->btnTANs;
+    FTanPopup->move(button->mapToGlobal(QPoint(0, button->height())));
+    FTanPopup->show();
+}
+
+void TMainView::btnCustomFieldsClick()
+{
+    TInfo2Item* item = Browser->ActiveItem();
+    if (!WorkingFile || !item || item->IsGroup)
+        return;
+    FFieldsPopup->clear();
+    for (TLwkField* field : PopupFields(*item))
+        connect(FFieldsPopup->addAction(FieldCaption(field->name)), &QAction::triggered, this,
+                [this, field] { FMainForm.guarded([this, field] { FCommands->CustomFieldClick(field); }); });
+    if (FFieldsPopup->isEmpty())
+        return;
+    QWidget* button = Browser->pnlDetails->btnFields;
+    FFieldsPopup->popup(button->mapToGlobal(QPoint(0, -FFieldsPopup->sizeHint().height())));
+}
+
+void TMainView::RenameAfterConversion()
+{
+    Browser->SetDatabase(WorkingFile.get(), QFileInfo(CurFile.LocalFileName).fileName());
+    if (const int tab = FMainForm.TabControl1->indexOf(ParentTab); ParentTab && tab >= 0)
+        FMainForm.TabControl1->setTabText(tab, QFileInfo(CurFile.DisplayFileName).fileName());
+    TSettings& settings = FMainForm.settings();
+    settings.LastFileName = CurFile.DisplayFileName;
+    FMainForm.AddToMRUList(CurFile.DisplayFileName);
 }
 
 void TMainView::SetModified(bool value)
 {
-    FModified = value;
+    FModified = CurFile.Location != TFileLocation::flLWServer && value;
+    if (FModified && WorkingFile && FMainForm.settings().AutoSave && !FSaveQueued) {
+        FSaveQueued = true;
+        QTimer::singleShot(0, this, [this] { FMainForm.guarded([this] { autoSave(); }); });
+    }
     UpdateActions();
+}
+
+void TMainView::autoSave()
+{
+    FSaveQueued = false;
+    if (FModified && WorkingFile)
+        acSaveListExecute();
+}
+
+void TMainView::acSaveListExecute()
+{
+    if (!WorkingFile)
+        return;
+    TdmStorage().CheckOperation(TGuardedOperation::SaveList, WorkingFile.get(), nullptr, nullptr);
+    if (SaveFileObject() && FMainForm.settings().BackuponSave)
+        ProcessBackup();
 }
 
 TMainView::~TMainView()
@@ -249,7 +377,7 @@ void TMainView::createActions()
     connect(action(QStringLiteral("acClose")), &QAction::triggered, this,
             [this] { FMainForm.guarded([this] { acCloseExecute(); }); });
     connect(action(QStringLiteral("acSaveList")), &QAction::triggered, this,
-            [this] { FMainForm.guarded([this] { SaveFileObject(); }); });
+            [this] { FMainForm.guarded([this] { acSaveListExecute(); }); });
     connect(action(QStringLiteral("acBackup")), &QAction::triggered, this,
             [this] { FMainForm.guarded([this] { ProcessBackup(); }); });
     connect(action(QStringLiteral("acProperties")), &QAction::triggered, this,
@@ -448,6 +576,7 @@ void TMainView::acExportExecute()
 void TMainView::ClosePasswordFile()
 {
     FModified = false;
+    FMainForm.entryClipboard().ForgetSource(this);
     CurFile = TCurFile();
     // The browser points into the database: it lets go first.
     if (Browser)
@@ -520,15 +649,23 @@ void TMainView::UpdateActions()
 {
     if (!Browser)
         return;
-    const QHash<QString, bool> rules = ViewActionStates(Browser->ActionState(FModified, IsLocked));
+    const QHash<QString, bool> rules = ViewActionStates(actionState());
     for (QAction* a : std::as_const(FActions))
         a->setEnabled(carriedOut(a->objectName()) && rules.value(a->objectName(), WorkingFile != nullptr));
+    Browser->pnlDetails->btnTANs->setEnabled(rules.value(QStringLiteral("btnTANs")));
+    Browser->pnlDetails->btnFields->setEnabled(rules.value(QStringLiteral("btnFields")));
     Browser->UpdateNavigationActions();
     emit actionsUpdated();
 }
 
 bool TMainView::NewItemMenuEnabled() const
 {
-    return Browser &&
-           ViewActionStates(Browser->ActionState(FModified, IsLocked)).value(QString::fromLatin1(AddSubmenu));
+    return Browser && ViewActionStates(actionState()).value(QString::fromLatin1(AddSubmenu));
+}
+
+TViewActionState TMainView::actionState() const
+{
+    TViewActionState state = Browser->ActionState(FModified, IsLocked);
+    state.PasteListFilled = !FMainForm.entryClipboard().IsEmpty();
+    return state;
 }

@@ -14,6 +14,9 @@ class TLoginFrame;
 class TInfo2Item;
 class TPassFile;
 class TAddonRequest;
+class TTanPopup;
+class TViewCommands;
+class QMenu;
 
 // The frame of one database tab. While its database is closed or locked it shows the login frame; once the database
 // is open it shows the working area. This shell drives the database's life in its tab (prompting, opening, closing,
@@ -59,16 +62,22 @@ public:
     // folder and at least one entry class can be made here.
     bool NewItemMenuEnabled() const;
 
-    // The details panel's buttons: copy a row's value (as the plain value it shows, checked against the access
-    // policy, with the status message and the clipboard countdown), open a row's address, and toggle the shown
-    // entry's place in the favourites.
-    void CopyDetailValue(const QString& value, bool secret);
-    void OpenDetailURL(const QString& url);
-    void btnFavoriteClick();
+    // The commands that change the database or hand data out (new, edit, delete, paste, copies, ...).
+    TViewCommands& Commands() const { return *FCommands; }
+    // Counts the entry as used: one more use, accessed now (a server database with access logging is told).
+    void UseItem(TInfo2Item* item);
+    // The TAN pop-up and the custom-field pop-up of the details panel, for the selected entry.
+    void btnTANClick();
+    void btnCustomFieldsClick();
+    // After the database was converted to a container: the tab and the recently-used list follow its new name.
+    void RenameAfterConversion();
 
     bool isLoginShowing() const;
-    // Marks the open database changed (or saved) and recomputes the actions.
+    // Marks the open database changed (or saved) and recomputes the actions. A change with auto-save on queues a
+    // save after the current event; a server database is never marked, its changes went to the server.
     void SetModified(bool value);
+    // Saves the database (the save right is checked), then writes a backup when backups on save are set.
+    void acSaveListExecute();
     // The view's action with the given name (acLock, acSaveList, ...), or null.
     QAction* action(const QString& name) const;
     const QList<QAction*>& actionList() const { return FActions; }
@@ -94,9 +103,11 @@ signals:
 
 private:
     void createActions();
+    void connectCommands();
     void connectDetailsPanel();
-    // Counts the entry as used: one more use, accessed now.
-    void UseItem(TInfo2Item* item);
+    struct TViewActionState actionState() const;
+    // The queued save of auto-save.
+    void autoSave();
     bool carriedOut(const QString& name) const;
     void showLogin(const QString& okCaption);
     // A database read from a clear document is keyed under a master password asked for now, before anything of
@@ -107,4 +118,8 @@ private:
     QList<QAction*> FActions;
     QHash<QString, QAction*> FActionByName;
     TIterationSource FIterations = CalibratedIterations;
+    std::unique_ptr<TViewCommands> FCommands;
+    TTanPopup* FTanPopup = nullptr;
+    QMenu* FFieldsPopup = nullptr;
+    bool FSaveQueued = false;
 };

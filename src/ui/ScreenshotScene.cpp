@@ -5,6 +5,8 @@
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "ui/DatabaseBrowser.h"
+#include "ui/EntryDragDrop.h"
+#include "ui/EntryListModel.h"
 #include "ui/FilesActionRules.h"
 #include "ui/FolderTreeModel.h"
 #include "ui/LoginFrame.h"
@@ -12,9 +14,15 @@
 #include "ui/frmFiles.h"
 #include "ui/frmMain.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 
 namespace {
@@ -54,6 +62,63 @@ TInfo2Item* ItemAtPath(const TPassFile& database, const QString& path)
     }
     return found;
 }
+
+namespace {
+
+// Opens the pop-up `name` where the user would: the list's on its first entry row, the tree's on the chosen
+// node, the tool bar's New below the main tool bar.
+QString openPopup(TDatabaseBrowser& browser, const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    QMenu* menu = nullptr;
+    QPoint at;
+    if (name == QLatin1String("drag")) {
+        // The first entry row dragged over the tree's last folder node: the drag runs once the scene is set up and
+        // lasts until the picture is taken.
+        const TListRows& rows = browser.ListModel()->Rows();
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            if (rows[row].Item && !rows[row].Item->IsGroup) {
+                browser.MainList->setCurrentIndex(browser.ListModel()->index(int(row)));
+                const QModelIndex root = browser.TreeModel()->RootIndex();
+                const QModelIndex folder = browser.TreeModel()->index(browser.TreeModel()->rowCount(root) - 1, 0, root);
+                QCursor::setPos(browser.trvLeftTreeView->viewport()->mapToGlobal(
+                    browser.trvLeftTreeView->visualRect(folder).center()));
+                QTimer::singleShot(0, browser.DragDrop, [&browser] { browser.DragDrop->StartDrag(); });
+                return {};
+            }
+        }
+        return describe("no entry to drag in \"%1\"", name);
+    }
+    if (name == QLatin1String("list")) {
+        const TListRows& rows = browser.ListModel()->Rows();
+        for (qsizetype row = 0; row < rows.size() && !menu; ++row) {
+            if (rows[row].Item && !rows[row].Item->IsGroup) {
+                const QModelIndex index = browser.ListModel()->index(int(row));
+                browser.MainList->setCurrentIndex(index);
+                at = browser.MainList->viewport()->mapToGlobal(browser.MainList->visualRect(index).center());
+                menu = browser.pmList;
+            }
+        }
+    } else if (name == QLatin1String("tree")) {
+        const QRect node = browser.trvLeftTreeView->visualRect(browser.trvLeftTreeView->currentIndex());
+        at = browser.trvLeftTreeView->viewport()->mapToGlobal(node.center());
+        menu = browser.pmTree;
+    } else if (name == QLatin1String("new")) {
+        // As the tool bar's New opens it, just below the button.
+        if (QAction* newEntry = browser.navigationAction(QStringLiteral("acNewEntry"));
+            newEntry && newEntry->isEnabled())
+            newEntry->trigger();
+        return browser.pmNew->isVisible() ? QString() : describe("no pop-up \"%1\" here", name);
+    }
+    if (!menu)
+        return describe("no pop-up \"%1\" here", name);
+    browser.PreparePopup(menu);
+    menu->popup(at);
+    return {};
+}
+
+} // namespace
 
 QString CheckSceneShow(const QString& show)
 {
@@ -149,5 +214,5 @@ QString ApplyScreenshotScene(TfrmMain& form, const TScreenshotScene& scene, QStr
         browser.TimerSearchTimer();
     }
     form.TabControl1Change();
-    return {};
+    return openPopup(browser, scene.Popup);
 }

@@ -23,6 +23,10 @@ struct TScreenshotScene
     QString HomePage;
     // Folders the USB page offers as its volumes instead of the system's removable media.
     QStringList Volumes;
+    // A pop-up menu opened over the view: "list" (on the first entry of the list), "tree" or "new"; or "drag", the
+    // first entry of the list dragged over the tree; empty: none.
+    // The picture is then taken of the screen, where the pop-up is a window of its own.
+    QString Popup;
 };
 
 // The file-browser page a scene's HomePage names, or -1.

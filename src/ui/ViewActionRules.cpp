@@ -45,6 +45,15 @@ QHash<QString, bool> ViewActionStates(const TViewActionState& s)
         file && entry && !entry->IsGroup && entry->CanRead() && policyAllows(s.Database, arClipboard);
     e[QStringLiteral("acAutoComplete")] = autoComplete;
     e[QStringLiteral("acAutoCompleteURL")] = autoComplete && copyURL;
+    // The recycle bin's and the favourites' commands where they apply, so that the list's pop-up offers each only
+    // in its own list.
+    const bool trash = file && s.ListMode == lmTrash;
+    e[QStringLiteral("acRestoreFromBin")] = trash && entry;
+    e[QStringLiteral("acRestoreAll")] = trash && s.ListItemRows > 0;
+    e[QStringLiteral("acEmptyRecyleBin")] = file && s.TrashHasItems;
+    const bool plainEntry = file && entry && !entry->IsGroup;
+    e[QStringLiteral("acAddToFavorites")] = plainEntry && !s.Favorite && s.ListMode != lmTrash;
+    e[QStringLiteral("acRemoveFromFavorites")] = plainEntry && s.ListMode == lmFavorites;
     e[QStringLiteral("btnTANs")] = entry && entry->TANs().Count() > 0;
     e[QStringLiteral("btnFields")] = entry && entry->Fields().Count() > 0;
     const bool newItems = file && s.ListMode == lmNormal;

@@ -22,6 +22,9 @@ struct TViewActionState
     int HistoryForward = 0;
     const TInfo2Item* Entry = nullptr; // the entry or folder of the selected list row
     bool PasteListFilled = false;      // the cut list or the copy list holds entries
+    int ListItemRows = 0;              // item rows in the list
+    bool TrashHasItems = false;        // the recycle bin is not empty
+    bool Favorite = false;             // the selected row's entry is among the favourites
 };
 
 // The enabled state of every view action by its name ("acNewEntry", ...), plus "btnTANs" and "btnFields" for the

@@ -4,6 +4,8 @@
 #include "platform/PlatformServices.h"
 #include "ui/ClipboardKeeper.h"
 #include "ui/DialogDepth.h"
+#include "ui/EntryClipboard.h"
+#include "ui/ServerOperations.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -31,11 +33,12 @@ class TPassFile;
 // What the main window stands on; every pointer is owned elsewhere and outlives the window.
 struct TMainFormServices
 {
-    TSettings* settings = nullptr;     // required
-    IDialogSeam* dialogs = nullptr;    // required; its dialog depth is the window's DialogDepth
-    PlatformServices platform;         // clipboard and URL opener are used; either may be null
-    IDatabaseOpener* opener = nullptr; // null: databases cannot be opened in this build
-    int addonPort = -1;                // the add-on service's port on 127.0.0.1; -1: no service, 0: any free port
+    TSettings* settings = nullptr;       // required
+    IDialogSeam* dialogs = nullptr;      // required; its dialog depth is the window's DialogDepth
+    PlatformServices platform;           // clipboard and URL opener are used; either may be null
+    IDatabaseOpener* opener = nullptr;   // null: databases cannot be opened in this build
+    int addonPort = -1;                  // the add-on service's port on 127.0.0.1; -1: no service, 0: any free port
+    IServerOperations* server = nullptr; // null: no server client; server calls are refused
 };
 
 // The program's main window: the tab strip with the Home tab and one tab per open database, the main menu that
@@ -55,6 +58,9 @@ public:
     const PlatformServices& platform() const { return FServices.platform; }
     TDialogDepth& DialogDepth() const;
     TClipboardKeeper& clipboard() { return FClipboard; }
+    // The entries marked by Cut or Copy in any tab, and the server calls of the view commands.
+    TEntryClipboard& entryClipboard() { return FEntryClipboard; }
+    IServerOperations& serverOperations() { return FServices.server ? *FServices.server : FNoServer; }
 
     // The view of the active tab, or null on the Home tab.
     TMainView* CurrentView = nullptr;
@@ -166,6 +172,8 @@ private:
 
     TMainFormServices FServices;
     TClipboardKeeper FClipboard;
+    TEntryClipboard FEntryClipboard;
+    TNoServerOperations FNoServer;
     TInputIdleWatch* FIdleWatch;
     bool FStarting = true;
     QListWidgetItem* FSelectedItem = nullptr;

@@ -96,9 +96,12 @@ TEST_F(MainViewHostingTest, ActionsFollowTheRulesWhereTheViewCarriesThemOut)
     view.UpdateActions();
     EXPECT_TRUE(view.action(QStringLiteral("acSaveList"))->isEnabled());
     view.FModified = false;
-    // A row is chosen, yet commands this view does not carry out stay off (and so out of the pop-ups).
+    // A row is chosen: the commands on it follow the rules, the recycle bin's stay off outside the bin, and
+    // commands this view does not carry out stay off (and so out of the pop-ups).
     ASSERT_TRUE(view.Browser->ActiveItem());
-    for (const char* name : {"acEdit", "acDeleteEntry", "acNewEntry", "acNewPassword", "acRestoreAll"})
+    for (const char* name : {"acEdit", "acDeleteEntry", "acNewEntry", "acNewPassword", "acCopyEntry"})
+        EXPECT_TRUE(view.action(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char* name : {"acRestoreAll", "acRestoreFromBin", "acPasteEntry", "acRefresh", "acSaveListAs"})
         EXPECT_FALSE(view.action(QString::fromLatin1(name))->isEnabled()) << name;
 
     view.Browser->trvLeftTreeView->setCurrentIndex(view.Browser->TreeModel()->RecycleBinIndex());

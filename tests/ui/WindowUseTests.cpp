@@ -457,12 +457,17 @@ TEST_F(WindowUseTest, NoMenuOffersAnEmptyNewAndAddFollowsTheList)
         if (a->menu() == browser.pmListNew)
             listNew = a;
     ASSERT_TRUE(listNew);
-    // No entry class can be made in this window yet: neither "New" nor "Add" offers an empty list, in a folder
-    // or in the recycle bin.
-    for (const QModelIndex& node : {browser.TreeModel()->RootIndex(), browser.TreeModel()->RecycleBinIndex()}) {
-        browser.trvLeftTreeView->setCurrentIndex(node);
+    // "New" and "Add" offer the entry classes where an entry can be made, in a folder, and are left out in the
+    // recycle bin rather than offering an empty list.
+    const struct
+    {
+        QModelIndex node;
+        bool offered;
+    } cases[] = {{browser.TreeModel()->RootIndex(), true}, {browser.TreeModel()->RecycleBinIndex(), false}};
+    for (const auto& c : cases) {
+        browser.trvLeftTreeView->setCurrentIndex(c.node);
         browser.PreparePopup(browser.pmList);
-        EXPECT_FALSE(listNew->isVisible()) << node.data().toString().toStdString();
-        EXPECT_FALSE(add->menuAction()->isEnabled()) << node.data().toString().toStdString();
+        EXPECT_EQ(listNew->isVisible(), c.offered) << c.node.data().toString().toStdString();
+        EXPECT_EQ(add->menuAction()->isEnabled(), c.offered) << c.node.data().toString().toStdString();
     }
 }
