@@ -1,11 +1,11 @@
 #include "formats/SyncSave.h"
+#include "DocumentBytes.h"
 #include "SyncFixture.h"
 #include "crypto/LWException.h"
 #include "formats/DatabaseFile.h"
 #include "formats/DatabaseKey.h"
 #include "formats/FileRecord.h"
 #include "formats/StoredDocuments.h"
-#include "DocumentBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -82,7 +82,10 @@ protected:
 class SyncDocumentTest : public SyncSaveTest
 {
 protected:
-    static QString fp(int n) { return QStringLiteral("00000000-0000-0000-0000-0000000001%1").arg(n, 2, 10, QChar(u'0')); }
+    static QString fp(int n)
+    {
+        return QStringLiteral("00000000-0000-0000-0000-0000000001%1").arg(n, 2, 10, QChar(u'0'));
+    }
 
     TInfo2Item& document(TPassFile& database, const QString& id, int n, double secondsAfterBase = 0)
     {
@@ -177,8 +180,9 @@ TEST_F(SyncDocumentTest, WhenEitherSaveFailsNeitherContainerChanges)
     for (const bool secondFails : {true, false}) {
         SCOPED_TRACE(secondFails ? "the second save fails" : "the first save fails");
         SetUp();
-        writeBoth(ftLWKE, ftLWKE,
-                  {{&left, 1, "contract, second version"}, {&right, 1, "contract, first version"}, {&right, 3, "scan"}});
+        writeBoth(
+            ftLWKE, ftLWKE,
+            {{&left, 1, "contract, second version"}, {&right, 1, "contract, first version"}, {&right, 3, "scan"}});
         // The first file written takes a document the second one sends, and must give it back.
         TSyncPlan p(fileSide(*leftOpen, leftFile), fileSide(*rightOpen, rightFile));
         p.Build();
@@ -205,16 +209,24 @@ TEST_F(SyncDocumentTest, ADocumentWithoutAContainerOnBothSidesIsNotCarried)
     };
     const QString missing = QStringLiteral("The document is missing from \"%1\".");
     const Case cases[] = {
-        {"into a native document", ftLWKE, ftLWKD,
+        {"into a native document",
+         ftLWKE,
+         ftLWKD,
          {"\\Papers\\Scan: \"right.lwkd\" is no database container and holds no document."},
          {"\\Papers\\Contract: \"right.lwkd\" is no database container, which documents need.",
           "\\Papers\\Notes: \"right.lwkd\" is no database container, which documents need."}},
-        {"out of a native document", ftLWKD, ftLWKE,
+        {"out of a native document",
+         ftLWKD,
+         ftLWKE,
          {"\\Papers\\Scan: \"left.lwkd\" is no database container, which documents need."},
          {"\\Papers\\Contract: \"left.lwkd\" is no database container and holds no document.",
           "\\Papers\\Notes: \"left.lwkd\" is no database container and holds no document."}},
-        {"a document never stored", ftLWKE, ftLWKE, {"\\Papers\\Scan: " + missing.arg(QStringLiteral("right.lwke"))},
-         {"\\Papers\\Contract: " + missing.arg(QStringLiteral("left.lwke")), "\\Papers\\Notes: " + missing.arg(QStringLiteral("left.lwke"))}},
+        {"a document never stored",
+         ftLWKE,
+         ftLWKE,
+         {"\\Papers\\Scan: " + missing.arg(QStringLiteral("right.lwke"))},
+         {"\\Papers\\Contract: " + missing.arg(QStringLiteral("left.lwke")),
+          "\\Papers\\Notes: " + missing.arg(QStringLiteral("left.lwke"))}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
