@@ -95,7 +95,16 @@ std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
 
 void SaveDatabase(const TPassFile& database, const TCurFile& file)
 {
+    SaveDatabase(database, file, {});
+}
+
+void SaveDatabase(const TPassFile& database, const TCurFile& file, const std::map<QString, QByteArray>& documents)
+{
     refuseExpired(database);
+    // Only a container has room for stored documents: they are never dropped silently.
+    if (file.FileType != ftLWKE && !documents.empty())
+        throw ELWException(LwTr("Cannot save file \"%1\". Error: %2")
+                               .arg(file.LocalFileName, LwTr("The file is not a database container.")));
     if (file.FileType != ftLWKE) {
         TSafeFile out(file.LocalFileName);
         out.write([&](QIODevice& stream) {
@@ -110,6 +119,8 @@ void SaveDatabase(const TPassFile& database, const TCurFile& file)
     }
     const bool exists = FileTypeOfFile(file.LocalFileName) == ftLWKE;
     TContainer::Update update(exists ? file.LocalFileName : QString(), file.LocalFileName, file.AsRead.get());
+    for (const auto& [name, bytes] : documents)
+        update.put(name, bytes);
     update.put(QString::fromLatin1(TContainer::DatabaseMember), containerDocument(database, file));
     update.commit();
 }

@@ -2,6 +2,7 @@
 
 #include "formats/CurFile.h"
 #include <QString>
+#include <map>
 #include <memory>
 
 class TPassFile;
@@ -23,6 +24,9 @@ std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
 // database whose access has expired (its emptied state never replaces the stored file), and EFileChanged when the
 // file is no longer as this process read or last wrote it (file.AsRead): the file and the database are left alone.
 void SaveDatabase(const TPassFile& database, const TCurFile& file);
+// The same for a container, putting `documents` (stored members by name, already encrypted for file.Key) into it in
+// the same replacement, so that the database and its documents change together or not at all.
+void SaveDatabase(const TPassFile& database, const TCurFile& file, const std::map<QString, QByteArray>& documents);
 
 // Saves the database under a new key: newFile carries the new key and header values, oldFile the description the
 // database was opened with (usually the same path). A container's stored documents are encrypted again from the

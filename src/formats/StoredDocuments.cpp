@@ -75,6 +75,16 @@ void LoadDocument(const TCurFile& file, const TInfo2Item& entry, QIODevice& targ
         throw ELWException(target.errorString());
 }
 
+std::optional<QByteArray> RecodeDocument(const TCurFile& from, const TCurFile& to, const TInfo2Item& entry)
+{
+    const std::optional<QByteArray> stored = TContainer::readMember(from.LocalFileName, entry.GetDocumentNameInDB());
+    if (!stored)
+        return std::nullopt;
+    QByteArray plain = decodeDocument(from, *stored);
+    ScopedWipe wipePlain(plain);
+    return encodeDocument(to, plain);
+}
+
 void DeleteDocument(const TCurFile& file, const TInfo2Item& entry)
 {
     if (!QFileInfo(file.LocalFileName).isFile())

@@ -3,6 +3,7 @@
 #include "formats/Container.h"
 #include "formats/CurFile.h"
 #include <QIODevice>
+#include <optional>
 
 class TInfo2Item;
 class TPassFile;
@@ -18,6 +19,10 @@ void SaveDocument(const TCurFile& file, const TInfo2Item& entry, QIODevice& sour
 // Writes the entry's document to `target`. Throws EInvalidFileFormat when the container has no such document,
 // ECipherException or ECompressionException when it does not decrypt.
 void LoadDocument(const TCurFile& file, const TInfo2Item& entry, QIODevice& target);
+
+// The entry's stored document in `from`'s container, encrypted for `to`'s key and mode as a member to put into
+// `to`'s container; nothing when `from`'s container holds no document for the entry. Throws as LoadDocument.
+std::optional<QByteArray> RecodeDocument(const TCurFile& from, const TCurFile& to, const TInfo2Item& entry);
 
 // Removes the entry's document from the container, when the container exists (EFileChanged as SaveDatabase).
 void DeleteDocument(const TCurFile& file, const TInfo2Item& entry);

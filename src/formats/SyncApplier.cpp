@@ -1,6 +1,7 @@
 #include "formats/SyncApplier.h"
 
 #include "crypto/LWException.h"
+#include "formats/SyncDocuments.h"
 #include "formats/SyncJournal.h"
 #include "formats/SyncServer.h"
 #include "model/PassFile.h"
@@ -8,8 +9,8 @@
 #include <algorithm>
 
 TSyncApplier::TSyncApplier(const TSyncSide& ALeft, const TSyncSide& ARight, ISyncServer* AServer,
-                           TSyncJournal& AJournal, TSyncReport& AReport)
-    : FLeft(ALeft), FRight(ARight), FServer(AServer), FJournal(AJournal), FReport(AReport)
+                           TSyncJournal& AJournal, TSyncReport& AReport, TSyncDocuments& ADocuments)
+    : FLeft(ALeft), FRight(ARight), FServer(AServer), FJournal(AJournal), FReport(AReport), FDocuments(ADocuments)
 {
 }
 
@@ -70,6 +71,9 @@ void TSyncApplier::add(const TInfo2Item& source, const Direction& d)
     TPassFile& database = *d.to.Database;
     if (!database.CanModify || !database.CanInsert)
         return;
+    QByteArray document;
+    if (!fetchDocument(source, d, document))
+        return;
     TInfo2Items& list = folderPath(source, d);
     const int icons = database.IconItems.Count();
     const std::size_t mark = FJournal.Mark();
@@ -83,6 +87,7 @@ void TSyncApplier::add(const TInfo2Item& source, const Direction& d)
         takeBack(mark);
         return;
     }
+    keepDocument(source, d, document);
     d.report.Added << SyncEntryPath(*item);
     d.report.IconsAdded += database.IconItems.Count() - icons;
 }
@@ -90,6 +95,9 @@ void TSyncApplier::add(const TInfo2Item& source, const Direction& d)
 void TSyncApplier::update(const TInfo2Item& source, TInfo2Item& target, const Direction& d)
 {
     if (!d.to.Database->CanModify)
+        return;
+    QByteArray document;
+    if (!fetchDocument(source, d, document))
         return;
     const int icons = d.to.Database->IconItems.Count();
     const std::size_t mark = FJournal.Mark();
@@ -105,10 +113,30 @@ void TSyncApplier::update(const TInfo2Item& source, TInfo2Item& target, const Di
         takeBack(mark);
         return;
     }
+    keepDocument(source, d, document);
     d.report.Updated << SyncEntryPath(target);
     d.report.IconsAdded += d.to.Database->IconItems.Count() - icons;
 }
 
+bool TSyncApplier::fetchDocument(const TInfo2Item& source, const Direction& d, QByteArray& document)
+{
+    if (source.InfoClass() != icDocument)
+        return true;
+    const QString refusal = TSyncDocuments::Fetch(source, d.from, d.to, document);
+    if (refusal.isEmpty())
+        return true;
+    d.report.NotCarried << SyncEntryPath(source) + QStringLiteral(": ") + refusal;
+    return false;
+}
+
+void TSyncApplier::keepDocument(const TInfo2Item& source, const Direction& d, QByteArray& document)
+{
+    if (source.InfoClass() == icDocument)
+        FDocuments.Put(d.to, source, std::move(document));
+}
+
+// The stored document of a removed document entry stays in its container, as when the entry is deleted from the
+// recycle bin: the next opening of the database drops documents whose entries are gone.
 void TSyncApplier::remove(TInfo2Item& item, const TSyncSide& side, TSyncReport::TSide& report)
 {
     if (onServer(side) && !FServer->DeleteItem(side.ServerDatabase, item, LwTr("Synchronization")))

@@ -10,13 +10,17 @@ class ISyncServer;
 class TInfo2Item;
 class TInfo2Items;
 class TPassFile;
+class TSyncDocuments;
 class TSyncJournal;
+struct TCurFile;
 
 // One of the two databases of a synchronisation.
 struct TSyncSide
 {
     TPassFile* Database = nullptr;
     QString FileName; // as shown to the user
+    // The file the database was read from and is saved to; null for a database that has none (no stored documents).
+    const TCurFile* File = nullptr;
     // Not empty for a server database: the name its server knows it by, which receives every change as well.
     QString ServerDatabase;
 };
@@ -25,11 +29,13 @@ struct TSyncSide
 // The receiving database's rights decide (an action they forbid is skipped); a server that refuses a change has it
 // taken back. An entry copied or updated by a row afterwards equals its source in every stored value, its
 // attachments and history included; folders missing on the receiving side are created along the source's path.
+// A document entry brings its stored document into `ADocuments`; when the document cannot travel, the row is not
+// carried out and the report says why.
 class TSyncApplier
 {
 public:
     TSyncApplier(const TSyncSide& ALeft, const TSyncSide& ARight, ISyncServer* AServer, TSyncJournal& AJournal,
-                 TSyncReport& AReport);
+                 TSyncReport& AReport, TSyncDocuments& ADocuments);
 
     void Apply(const TSyncRow& ARow);
 
@@ -46,6 +52,11 @@ private:
     void add(const TInfo2Item& source, const Direction& d);
     void update(const TInfo2Item& source, TInfo2Item& target, const Direction& d);
     void remove(TInfo2Item& item, const TSyncSide& side, TSyncReport::TSide& report);
+    // For a document entry, its stored document ready for the receiving container; false (the row listed as not
+    // carried out) when it cannot travel.
+    bool fetchDocument(const TInfo2Item& source, const Direction& d, QByteArray& document);
+    // Notes the fetched document of an entry the row changed.
+    void keepDocument(const TInfo2Item& source, const Direction& d, QByteArray& document);
     // The list of the receiving database that stands at the source's folder path, created as far as needed.
     TInfo2Items& folderPath(const TInfo2Item& source, const Direction& d);
     // The first folder directly in `list` named `name` (ASCII case-insensitive), or null.
@@ -61,6 +72,7 @@ private:
     ISyncServer* FServer;
     TSyncJournal& FJournal;
     TSyncReport& FReport;
+    TSyncDocuments& FDocuments;
     // The receiving database's index of the icon whose picture has `checksum`, or -1.
     int findIcon(const TPassFile& database, quint32 checksum);
 

@@ -18,8 +18,14 @@ TSyncReport TSyncPlan::Apply(const std::function<void()>& ASave)
     report.Left.FileName = FLeft.FileName;
     report.Right.FileName = FRight.FileName;
     TSyncJournal journal;
+    // The documents are the run's own: none of them outlives it, whether the save succeeds or not.
+    struct Forget
+    {
+        TSyncDocuments& documents;
+        ~Forget() { documents.Clear(); }
+    } forget{FDocuments};
     try {
-        TSyncApplier applier(FLeft, FRight, FServer, journal, report);
+        TSyncApplier applier(FLeft, FRight, FServer, journal, report, FDocuments);
         for (const TSyncRow& row : FRows)
             applier.Apply(row);
         if (!report.IsEmpty())

@@ -2,6 +2,7 @@
 
 #include "formats/SyncApplier.h"
 #include "formats/SyncComparison.h"
+#include "formats/SyncDocuments.h"
 #include "formats/SyncReport.h"
 #include <functional>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     // When `ASave` throws, every change is taken back and the error passes on. Otherwise the rows are built again
     // and the report of this run is returned (empty when every row was skipped or refused).
     TSyncReport Apply(const std::function<void()>& ASave);
+    // While `ASave` runs: the stored documents the run carries, which the save writes into the receiving containers
+    // along with their databases. Empty otherwise.
+    const TSyncDocuments& Documents() const { return FDocuments; }
 
     // Entries changed in each database, summed over every successful run.
     int CountLeft() const { return FCountLeft; }
@@ -39,6 +43,7 @@ private:
     TSyncSide FRight;
     ISyncServer* FServer;
     std::vector<TSyncRow> FRows;
+    TSyncDocuments FDocuments;
     int FCountLeft = 0;
     int FCountRight = 0;
 };

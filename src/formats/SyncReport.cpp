@@ -26,10 +26,8 @@ void appendSection(QString& text, const char* heading, const QStringList& paths)
 void appendSide(QString& text, const TSyncReport::TSide& side)
 {
     text += QLatin1Char('\n') + side.FileName + QLatin1Char('\n');
-    if (side.IsEmpty()) {
+    if (side.IsEmpty())
         text += QStringLiteral("  ") + LwTr("No changes.") + QLatin1Char('\n');
-        return;
-    }
     appendSection(text, "Added:", side.Added);
     appendSection(text, "Updated:", side.Updated);
     appendSection(text, "Deleted:", side.Deleted);
@@ -38,6 +36,7 @@ void appendSide(QString& text, const TSyncReport::TSide& side)
         text += QStringLiteral("  ") +
                 LwTr("Custom icons added: %d").replace(QStringLiteral("%d"), QString::number(side.IconsAdded)) +
                 QLatin1Char('\n');
+    appendSection(text, "Not synchronized:", side.NotCarried);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ struct TSyncReport
         QStringList Deleted;
         QStringList FoldersAdded;
         int IconsAdded = 0; // custom icons the added and updated entries brought along
+        // Rows whose change to this side was not carried out, each as the entry's path and the reason.
+        QStringList NotCarried;
         // Entries added, updated or deleted (folders are not counted).
         int Changes() const { return int(Added.size() + Updated.size() + Deleted.size()); }
         bool IsEmpty() const { return Changes() == 0 && FoldersAdded.isEmpty() && IconsAdded == 0; }
@@ -26,7 +28,9 @@ struct TSyncReport
     TSide Left;
     TSide Right;
 
+    // No change on either side (rows not carried out are no change).
     bool IsEmpty() const { return Left.IsEmpty() && Right.IsEmpty(); }
+    bool HasNotCarried() const { return !Left.NotCarried.isEmpty() || !Right.NotCarried.isEmpty(); }
     // The two count lines ("<file>: <n> changes to the file have been applied."), translated.
     QString Summary() const;
     // The summary followed by every change of each side, one a line; the same text the report file holds.

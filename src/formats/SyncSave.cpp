@@ -40,12 +40,12 @@ void restore(const TCurFile& file, const std::optional<QByteArray>& bytes)
 } // namespace
 
 void SaveDatabasePair(const TPassFile& AFirst, const TCurFile& AFirstFile, const TPassFile& ASecond,
-                      const TCurFile& ASecondFile)
+                      const TCurFile& ASecondFile, const TSyncDocuments& ADocuments)
 {
     const std::optional<QByteArray> before = currentBytes(AFirstFile.LocalFileName);
-    SaveDatabase(AFirst, AFirstFile);
+    SaveDatabase(AFirst, AFirstFile, ADocuments.For(AFirstFile.LocalFileName));
     try {
-        SaveDatabase(ASecond, ASecondFile);
+        SaveDatabase(ASecond, ASecondFile, ADocuments.For(ASecondFile.LocalFileName));
     } catch (...) {
         restore(AFirstFile, before);
         throw;

@@ -25,6 +25,7 @@ TSyncSide sideOf(TMainView& view)
     TSyncSide side;
     side.Database = view.WorkingFile.get();
     side.FileName = view.CurFile.DisplayFileName;
+    side.File = &view.CurFile;
     if (view.CurFile.Location == TFileLocation::flLWServer)
         side.ServerDatabase = QFileInfo(view.CurFile.LocalFileName).fileName();
     return side;
@@ -112,8 +113,8 @@ void TSynchronizeCommand::run(TMainView& partner)
     TSyncPlan plan(sideOf(FView), sideOf(partner), FServer);
     plan.Build();
     TSyncHooks hooks;
-    hooks.Save = [this, &partner] {
-        SaveDatabasePair(*FView.WorkingFile, FView.CurFile, *partner.WorkingFile, partner.CurFile);
+    hooks.Save = [this, &partner, &plan] {
+        SaveDatabasePair(*FView.WorkingFile, FView.CurFile, *partner.WorkingFile, partner.CurFile, plan.Documents());
     };
     hooks.Changed = [this, &partner] {
         showAgain(FView);

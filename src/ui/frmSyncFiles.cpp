@@ -216,12 +216,14 @@ void TfrmSyncFiles::btnOKClick()
         return;
     }
     btnOK->setEnabled(true);
-    if (report.IsEmpty())
-        return;
-    if (FHooks.Changed)
-        FHooks.Changed();
-    buildRows();
-    FDialogs.showSyncReport(report);
+    if (!report.IsEmpty()) {
+        if (FHooks.Changed)
+            FHooks.Changed();
+        buildRows();
+    }
+    // Rows that could not be carried out are reported even when nothing changed.
+    if (!report.IsEmpty() || report.HasNotCarried())
+        FDialogs.showSyncReport(report);
 }
 
 bool IDialogSeam::synchronizeFiles(TSyncPlan& plan, const TSyncHooks& hooks)

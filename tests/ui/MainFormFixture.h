@@ -54,11 +54,12 @@ protected:
         return file;
     }
 
-    // Writes `database` as a native document at `path`, keyed by the password alone.
-    static QString writeDatabase(const TPassFile& database, const QString& path, const QString& password)
+    // Writes `database` as a native document (or as `type`) at `path`, keyed by the password alone.
+    static QString writeDatabase(const TPassFile& database, const QString& path, const QString& password,
+                                 TFileType type = ftLWKD)
     {
         TCurFile file = localFile(path);
-        file.FileType = ftLWKD;
+        file.FileType = type;
         TakeHeaderValues(database, file);
         file.Key = MakeKey(password, nullptr, file);
         SaveDatabase(database, file);

@@ -3,6 +3,7 @@
 
 #include "DialogDriver.h"
 #include "MainFormFixture.h"
+#include "formats/DocumentBytes.h"
 #include "formats/FileRecord.h"
 #include "model/Info2Item.h"
 #include "support/SampleDatabase.h"
@@ -42,6 +43,14 @@ protected:
         MainFormTest::SetUp();
         settings->BackuponOpen = false;
         makeForm();
+        writeFiles();
+        rightView = &openTab(rightPath);
+        leftView = &openTab(leftPath);
+    }
+
+    // The two database files of the run, at leftPath and rightPath.
+    virtual void writeFiles()
+    {
         TPassFile left;
         TInfo2Item* web = left.Passwords.Add();
         web->IsGroup = true;
@@ -53,8 +62,6 @@ protected:
         right.Passwords.Add()->ID = QStringLiteral("OnlyRight");
         leftPath = writeDatabase(left, home.filePath(QStringLiteral("left.lwkd")), Password);
         rightPath = writeDatabase(right, home.filePath(QStringLiteral("right.lwkd")), Password);
-        rightView = &openTab(rightPath);
-        leftView = &openTab(leftPath);
     }
 
     TMainView& openTab(const QString& path)
@@ -202,6 +209,70 @@ TEST_F(SynchronizeCommandTest, ARunWhoseSaveFailsChangesNeitherFile)
     EXPECT_EQ(testsupport::DumpDatabase(*rightView->WorkingFile), rightBefore);
     EXPECT_EQ(depth.value(), 0);
 }
+
+// A document entry on the left, stored in its container; on the right an empty database of the parameter's type.
+class SynchronizeDocumentTest : public SynchronizeCommandTest, public ::testing::WithParamInterface<TFileType>
+{
+protected:
+    void writeFiles() override
+    {
+        TPassFile left;
+        TInfo2Item* document = left.Passwords.Add();
+        document->ID = QStringLiteral("Contract");
+        document->SetInfoClass(icDocument);
+        leftPath = writeDatabase(left, home.filePath(QStringLiteral("left.lwke")), Password, ftLWKE);
+        TCurFile file = localFile(leftPath);
+        SaveDocumentBytes(file, *OpenDatabase(file, Password, nullptr)->Passwords[0], "the contract");
+        const QString rightName = GetParam() == ftLWKE ? QStringLiteral("right.lwke") : QStringLiteral("right.lwkd");
+        rightPath = writeDatabase(TPassFile(), home.filePath(rightName), Password, GetParam());
+    }
+};
+
+// The document travels with its entry between two containers; into a native document it cannot, and the report
+// says so even though nothing changed.
+TEST_P(SynchronizeDocumentTest, ADocumentTravelsOnlyBetweenContainers)
+{
+    const bool container = GetParam() == ftLWKE;
+    const QByteArray rightBytes = bytesOf(rightPath);
+    dialogs.dialogHandlers.push_back([](QDialog& dialog) {
+        auto& select = dynamic_cast<TfrmSelectSync&>(dialog);
+        select.lbFiles->setCurrentItem(select.lbFiles->item(3));
+        return dialogtest::clickSave(select);
+    });
+    dialogs.dialogHandlers.push_back([](QDialog& dialog) {
+        auto& sync = dynamic_cast<TfrmSyncFiles&>(dialog);
+        dialogtest::showActive(sync);
+        EXPECT_EQ(sync.lbPasswords->count(), 1);
+        sync.btnOK->click();
+        sync.btnCancel->click();
+        return sync.result();
+    });
+    QString shownReport;
+    dialogs.dialogHandlers.push_back([&](QDialog& dialog) {
+        auto& report = dynamic_cast<TfrmSyncReport&>(dialog);
+        shownReport = report.memReport->toPlainText();
+        return dialogtest::clickSave(report);
+    });
+    synchronize();
+    EXPECT_TRUE(dialogs.dialogHandlers.empty());
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
+    if (container) {
+        EXPECT_TRUE(shownReport.contains(QStringLiteral("  Added:\n    \\Contract\n"))) << shownReport.toStdString();
+        TCurFile file = localFile(rightPath);
+        const auto saved = OpenDatabase(file, Password, nullptr);
+        ASSERT_EQ(saved->Passwords.Count(), 1);
+        EXPECT_EQ(LoadDocumentBytes(file, *saved->Passwords[0]), "the contract");
+    } else {
+        EXPECT_TRUE(shownReport.contains(
+            QStringLiteral(
+                "  Not synchronized:\n    \\Contract: \"%1\" is no database container, which documents need.\n")
+                .arg(rightPath)))
+            << shownReport.toStdString();
+        EXPECT_EQ(bytesOf(rightPath), rightBytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RightSide, SynchronizeDocumentTest, ::testing::Values(ftLWKE, ftLWKD));
 
 TEST_F(SynchronizeCommandTest, TheLinkToOpenAnotherFileShowsTheHomeTab)
 {
