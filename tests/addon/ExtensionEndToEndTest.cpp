@@ -197,12 +197,13 @@ struct TChild
     {
         if (group <= 0)
             return;
+        const auto gone = [this] { return ::kill(-pid_t(group), 0) != 0; };
         ::kill(-pid_t(group), SIGTERM);
         process.waitForFinished(5000);
-        if (!waitUntil([group] { return ::kill(-pid_t(group), 0) != 0; }, 5000))
+        if (!waitUntil(gone, 5000))
             ::kill(-pid_t(group), SIGKILL);
         process.waitForFinished(5000);
-        waitUntil([group] { return ::kill(-pid_t(group), 0) != 0; }, 5000);
+        waitUntil(gone, 5000);
     }
 
     QProcess process;
