@@ -191,8 +191,9 @@ int main(int argc, char** argv)
     std::unique_ptr<TScreenshotDialog> sample;
     if (picture || !scene.OpenFile.isEmpty()) {
         // After the first showing has run: the database named with --open is opened (and logged in with
-        // --password-stdin); a problem is said on standard error and ends the run, as nobody is asked. A picture is
-        // taken after the window has been given time to draw.
+        // --password-stdin). A database that cannot be opened or logged in to ends the run with the reason on
+        // standard error, so that a caller feeding the password learns of it. A picture is taken after the window
+        // has been given time to draw.
         QTimer::singleShot(0, &form, [&] {
             const QString problem = ApplyScreenshotScene(form, scene, std::move(password));
             WipeString(password);

@@ -135,13 +135,6 @@ private:
     QHash<QTcpSocket*, QByteArray> FPending;
 };
 
-// A port on 127.0.0.1 that nothing listens on right now.
-quint16 freePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
-
 // The identifier Chromium gives an extension loaded from a folder: the first half of the SHA-256 of its path, each
 // hexadecimal digit written as a letter from "a" to "p".
 QString unpackedExtensionId(const QString& folder)
