@@ -25,6 +25,12 @@ inline bool waitUntil(const std::function<bool()>& done, int limitMs = 10000)
     return done();
 }
 
+// The built program, for the tests that start it.
+inline QString programPath()
+{
+    return QStringLiteral(LOCKWELL_BINARY_DIR "/src/lockwell");
+}
+
 // A port on 127.0.0.1 that nothing listens on right now (0 when none could be had).
 inline quint16 freePort()
 {

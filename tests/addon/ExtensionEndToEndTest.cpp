@@ -40,11 +40,6 @@ QString extensionSourceFolder()
     return QDir::cleanPath(QStringLiteral(LOCKWELL_TEST_DATA_DIR "/../../addon/chromium"));
 }
 
-QString programPath()
-{
-    return QStringLiteral(LOCKWELL_BINARY_DIR "/src/lockwell");
-}
-
 // The login page: filled by the extension, it posts the values it got to /filled, then submits a new login. Until it
 // is filled it loads itself again, as the extension connects to the program a moment after the browser starts.
 QByteArray loginPage()
@@ -241,47 +236,51 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lockwell.addon.info=true"));
         program.process.setProcessEnvironment(env);
-        program.process.start(programPath(), {QStringLiteral("--open"), databasePath,
-                                              QStringLiteral("--password-stdin"), QStringLiteral("--addon-port"),
-                                              QString::number(addonPort)});
+        program.process.start(programPath(),
+                              {QStringLiteral("--open"), databasePath, QStringLiteral("--password-stdin"),
+                               QStringLiteral("--addon-port"), QString::number(addonPort)});
         ASSERT_TRUE(program.process.waitForStarted()) << program.process.errorString().toStdString();
         program.process.write((MasterPassword + QLatin1Char('\n')).toUtf8());
         program.process.closeWriteChannel();
     }
 
-    // Waits until the program answers the add-on service with the state "ready" (logged in).
+    // One look at the program's state through the add-on service: its state message, empty while it does not answer.
+    QString askState(const QString& origin)
+    {
+        TClient client(origin);
+        if (!client.open(addonPort))
+            return {};
+        client.socket.sendTextMessage(QStringLiteral("{\"cmd\":\"checkState\"}"));
+        waitUntil([&] { return !client.received.isEmpty() || client.closed; }, 2000);
+        return client.received.value(0);
+    }
+
+    // Waits until the program says it is "ready" (logged in); false when it ended or never got there.
     bool programReady(const QString& origin)
     {
-        return waitUntil(
+        const QString ready = QStringLiteral("{\"cmd\":\"checkState\",\"state\":\"ready\"}");
+        bool isReady = false;
+        waitUntil(
             [&] {
-                if (program.process.state() == QProcess::NotRunning)
-                    return true;
-                TClient client(origin);
-                if (!client.open(addonPort)) {
-                    // Not listening yet: a moment before the next try.
+                isReady = askState(origin) == ready;
+                if (!isReady) // a moment before the next look
                     waitUntil([] { return false; }, 200);
-                    return false;
-                }
-                client.socket.sendTextMessage(QStringLiteral("{\"cmd\":\"checkState\"}"));
-                waitUntil([&] { return !client.received.isEmpty() || client.closed; }, 2000);
-                return client.received.contains(QStringLiteral("{\"cmd\":\"checkState\",\"state\":\"ready\"}"));
+                return isReady || program.process.state() == QProcess::NotRunning;
             },
-            20000) &&
-               program.process.state() == QProcess::Running;
+            20000);
+        return isReady;
     }
 
     void startChromium(const QString& extensionFolder)
     {
         browser.process.setProcessEnvironment(environment);
-        browser.process.start(chromium, {QStringLiteral("--headless=new"), QStringLiteral("--no-sandbox"),
-                                         QStringLiteral("--disable-gpu"), QStringLiteral("--disable-quic"),
-                                         QStringLiteral("--no-first-run"),
-                                         QStringLiteral("--disable-background-networking"),
-                                         QStringLiteral("--disable-component-update"),
-                                         QStringLiteral("--disable-sync"),
-                                         QStringLiteral("--user-data-dir=") + home.filePath(QStringLiteral("chromium")),
-                                         QStringLiteral("--load-extension=") + extensionFolder,
-                                         pages.url("/login")});
+        browser.process.start(chromium,
+                              {QStringLiteral("--headless=new"), QStringLiteral("--no-sandbox"),
+                               QStringLiteral("--disable-gpu"), QStringLiteral("--disable-quic"),
+                               QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+                               QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                               QStringLiteral("--user-data-dir=") + home.filePath(QStringLiteral("chromium")),
+                               QStringLiteral("--load-extension=") + extensionFolder, pages.url("/login")});
     }
 
     // Whether Chromium started and asked for the page; false when it could not start or ended first.

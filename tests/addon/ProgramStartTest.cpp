@@ -59,7 +59,7 @@ TEST(ProgramStartTest, WrongStartsEndWithTheReason)
         arguments.replaceInStrings(QRegularExpression(QStringLiteral("^DB$")), path);
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(LOCKWELL_BINARY_DIR "/src/lockwell"), arguments);
+        program.start(addontest::programPath(), arguments);
         ASSERT_TRUE(program.waitForStarted());
         program.write(c.input);
         program.closeWriteChannel();
