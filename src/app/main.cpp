@@ -80,8 +80,7 @@ int main(int argc, char** argv)
     const QCommandLineOption delay(QStringLiteral("screenshot-delay"),
                                    QStringLiteral("Milliseconds to wait after showing the window (default 800)."),
                                    QStringLiteral("ms"), QStringLiteral("800"));
-    const QCommandLineOption open(QStringLiteral("open"),
-                                  QStringLiteral("With --screenshot: open the database <file> in a tab."),
+    const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open the database <file> in a tab."),
                                   QStringLiteral("file"));
     const QCommandLineOption passwordStdin(
         QStringLiteral("password-stdin"),
@@ -113,35 +112,53 @@ int main(int argc, char** argv)
         QStringLiteral("With --password-stdin: open the pop-up menu <name> over the view (list, tree or new), or drag "
                        "the first entry of the list over the tree (drag)."),
         QStringLiteral("name"));
-    parser.addOptions({screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog, page, volume, popup});
+    const QCommandLineOption addonPort(
+        QStringLiteral("addon-port"),
+        QStringLiteral("The port on 127.0.0.1 the browser add-ons reach the program on (default %1).")
+            .arg(TAddonService::DefaultPort),
+        QStringLiteral("port"));
+    parser.addOptions(
+        {screenshot, delay, open, passwordStdin, keyFile, show, favorite, dialog, page, volume, popup, addonPort});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Local databases to open, each in its tab."),
                                  QStringLiteral("[file...]"));
     parser.process(app);
 
     const bool picture = parser.isSet(screenshot);
     TScreenshotScene scene;
+    scene.OpenFile = parser.value(open);
+    scene.Login = parser.isSet(passwordStdin);
+    scene.KeyFile = parser.value(keyFile);
+    if (scene.Login && scene.OpenFile.isEmpty()) {
+        std::fprintf(stderr, "--password-stdin needs --open\n");
+        return 2;
+    }
     if (picture) {
-        scene.OpenFile = parser.value(open);
-        scene.Login = parser.isSet(passwordStdin);
-        scene.KeyFile = parser.value(keyFile);
         scene.Show = parser.value(show);
         scene.Favorites = parser.values(favorite);
         scene.HomePage = parser.value(page);
         scene.Volumes = parser.values(volume);
         scene.Popup = parser.value(popup);
-        const QString problem = CheckSceneShow(scene.Show);
-        if (!problem.isEmpty() || (scene.Login && scene.OpenFile.isEmpty())) {
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(problem.isEmpty() ? QStringLiteral("--password-stdin needs --open") : problem));
+        if (const QString problem = CheckSceneShow(scene.Show); !problem.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
             return 2;
         }
         if (parser.isSet(dialog) && !TScreenshotDialog::Names().contains(parser.value(dialog))) {
             std::fprintf(stderr, "unknown dialog %s\n", qPrintable(parser.value(dialog)));
             return 2;
         }
-    } else if (parser.isSet(open) || parser.isSet(passwordStdin) || parser.isSet(dialog)) {
-        std::fprintf(stderr, "--open, --password-stdin and --dialog go with --screenshot\n");
+    } else if (parser.isSet(show) || parser.isSet(favorite) || parser.isSet(dialog)) {
+        std::fprintf(stderr, "--show, --favorite and --dialog go with --screenshot\n");
         return 2;
+    }
+    quint16 port = TAddonService::DefaultPort;
+    if (parser.isSet(addonPort)) {
+        bool number = false;
+        const uint chosen = parser.value(addonPort).toUInt(&number);
+        if (picture || !number || chosen == 0 || chosen > 65535) {
+            std::fprintf(stderr, "--addon-port needs a port from 1 to 65535 and goes without --screenshot\n");
+            return 2;
+        }
+        port = quint16(chosen);
     }
     QString password = scene.Login ? readSecretLine() : QString();
 
@@ -173,7 +190,7 @@ int main(int argc, char** argv)
     services.platform.urlOpener = &urls;
     services.platform.system = &system;
     // The browser add-ons reach the program on 127.0.0.1; a picture run leaves the port to a running program.
-    services.addonPort = picture ? -1 : TAddonService::DefaultPort;
+    services.addonPort = picture ? -1 : port;
 
     TfrmMain form(services);
     if (qtDialogs)
@@ -188,8 +205,11 @@ int main(int argc, char** argv)
 
     // The sample dialog of a picture; it goes before the window does.
     std::unique_ptr<TScreenshotDialog> sample;
-    if (picture) {
-        // After the first showing has run: the scene is set up, then the window is given time to draw.
+    if (picture || !scene.OpenFile.isEmpty()) {
+        // After the first showing has run: the database named with --open is opened (and logged in with
+        // --password-stdin). A database that cannot be opened or logged in to ends the run with the reason on
+        // standard error, so that a caller feeding the password learns of it. A picture is taken after the window
+        // has been given time to draw.
         QObject::connect(
             &form, &TfrmMain::started, &form,
             [&] {
@@ -200,6 +220,8 @@ int main(int argc, char** argv)
                     QCoreApplication::exit(1);
                     return;
                 }
+                if (!picture)
+                    return;
                 const QString file = parser.value(screenshot);
                 QWidget* pictured = &form;
                 if (parser.isSet(dialog)) {

@@ -12,8 +12,13 @@
 #include "ui/frmSelectPassword.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <exception>
+
+// Off unless asked for (QT_LOGGING_RULES="lockwell.addon.info=true"): says which prompt a posted login led to, so
+// that the way from the browser to the prompt can be followed from outside.
+Q_LOGGING_CATEGORY(lcAddonPrompts, "lockwell.addon", QtWarningMsg)
 
 namespace {
 
@@ -86,11 +91,13 @@ void ProcessPostedForm(TMainView& view, TfrmMain& form, const QString& text)
         auto* prompt = new TfrmAddPassword(form, view);
         prompt->UpdateEntry(*existing, *candidate, browser);
         prompt->show();
+        qCInfo(lcAddonPrompts, "add-password prompt: new password for %s", qUtf8Printable(candidate->GetURL()));
         return;
     }
     auto* prompt = new TfrmAddPassword(form, view);
     prompt->AddNewEntry(*candidate, browser);
     prompt->show();
+    qCInfo(lcAddonPrompts, "add-password prompt: new entry for %s", qUtf8Printable(candidate->GetURL()));
 }
 
 void ShowEntrySelection(TMainView& view, TfrmMain& form, const QString& text, const QStringList& candidates)

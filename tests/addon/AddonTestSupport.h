@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QHostAddress>
 #include <QSet>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <functional>
@@ -21,6 +23,19 @@ inline bool waitUntil(const std::function<bool()>& done, int limitMs = 10000)
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
+}
+
+// The built program, for the tests that start it.
+inline QString programPath()
+{
+    return QStringLiteral(LOCKWELL_BINARY_DIR "/src/lockwell");
+}
+
+// A port on 127.0.0.1 that nothing listens on right now (0 when none could be had).
+inline quint16 freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
 }
 
 // The program around the service: one database, a state, and a record of what the service asked for.

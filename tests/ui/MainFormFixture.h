@@ -2,10 +2,9 @@
 
 #include "ScriptedDialogs.h"
 #include "UiTestHelpers.h"
-#include "formats/DatabaseFile.h"
-#include "formats/DatabaseKey.h"
 #include "model/PassFile.h"
 #include "settings/Settings.h"
+#include "support/DatabaseFileWriter.h"
 #include "support/FakePlatform.h"
 #include "ui/DatabaseOpener.h"
 #include "ui/frmMain.h"
@@ -45,25 +44,13 @@ protected:
         return uitest::writeFileBytes(home.filePath(name), content);
     }
 
-    static TCurFile localFile(const QString& path)
-    {
-        TCurFile file;
-        file.DisplayFileName = path;
-        file.LocalFileName = path;
-        file.Location = TFileLocation::flLocal;
-        return file;
-    }
+    static TCurFile localFile(const QString& path) { return testsupport::LocalFile(path); }
 
     // Writes `database` as a native document (or as `type`) at `path`, keyed by the password alone.
     static QString writeDatabase(const TPassFile& database, const QString& path, const QString& password,
                                  TFileType type = ftLWKD)
     {
-        TCurFile file = localFile(path);
-        file.FileType = type;
-        TakeHeaderValues(database, file);
-        file.Key = MakeKey(password, nullptr, file);
-        SaveDatabase(database, file);
-        return path;
+        return testsupport::WriteDatabase(database, path, password, type);
     }
 
     QStringList messageTexts() const { return dialogs.messageTexts(); }
