@@ -317,6 +317,7 @@ void TMainView::RenameAfterConversion()
 void TMainView::SetModified(bool value)
 {
     FModified = CurFile.Location != TFileLocation::flLWServer && value;
+    FChangedWhileSaving = FChangedWhileSaving || (FSaving && FModified);
     if (FModified && WorkingFile && FMainForm.settings().AutoSave && !FSaveQueued) {
         FSaveQueued = true;
         QTimer::singleShot(0, this, [this] { FMainForm.guarded([this] { autoSave(); }); });
@@ -327,7 +328,8 @@ void TMainView::SetModified(bool value)
 void TMainView::autoSave()
 {
     FSaveQueued = false;
-    if (FModified && WorkingFile)
+    // A save still under way (a remote copy being returned) is not entered again; it queues this one when it ends.
+    if (FModified && WorkingFile && !FSaving)
         acSaveListExecute();
 }
 
@@ -533,12 +535,26 @@ bool TMainView::keyClearDatabase()
 
 bool TMainView::SaveFileObject()
 {
-    if (!WorkingFile || !keyClearDatabase())
+    if (!WorkingFile || FSaving || !keyClearDatabase())
         return false;
-    const bool saved = FMainForm.SaveFileObject(CurFile, *WorkingFile);
+    // Returning a remote copy waits in an event loop, where the user may go on changing the database: such changes
+    // were not in the file just written, so they stay marked (and auto-saved) after it.
+    FSaving = true;
+    FChangedWhileSaving = false;
+    bool saved = false;
+    try {
+        saved = FMainForm.SaveFileObject(CurFile, *WorkingFile);
+    } catch (...) {
+        FSaving = false;
+        throw;
+    }
+    FSaving = false;
     if (saved)
         FModified = false;
-    UpdateActions();
+    if (FChangedWhileSaving)
+        SetModified(true);
+    else
+        UpdateActions();
     return saved;
 }
 

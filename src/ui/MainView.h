@@ -122,4 +122,6 @@ private:
     TTanPopup* FTanPopup = nullptr;
     QMenu* FFieldsPopup = nullptr;
     bool FSaveQueued = false;
+    bool FSaving = false;             // a save is under way (a remote copy may wait in an event loop)
+    bool FChangedWhileSaving = false; // the database changed while that save was under way
 };
