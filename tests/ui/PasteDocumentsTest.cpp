@@ -141,4 +141,21 @@ TEST_F(PasteDocumentsTest, ADocumentCannotBePastedIntoADatabaseThatIsNoContainer
     EXPECT_FALSE(other->FModified);
 }
 
+TEST_F(PasteDocumentsTest, WhenTheDocumentCannotBeWrittenThePasteIsTakenBack)
+{
+    openContainer();
+    std::unique_ptr<TMainView> source = openView(writeContainer(QStringLiteral("source.lwke")), ftLWKE);
+    // Another program replaced the receiving file since it was opened: it is not written over.
+    writeFixture(QStringLiteral("family.lwke"), {}, ftLWKE);
+    showFolder(item("Papers", source.get()), source.get());
+    ASSERT_TRUE(selectRow(item("Letter", source.get()), source.get()));
+    ASSERT_TRUE(trigger("acCopyEntry", source.get()));
+    showFolder(item("beta"));
+    ASSERT_TRUE(trigger("acPasteEntry"));
+    EXPECT_FALSE(messageTexts().isEmpty());
+    EXPECT_TRUE(item("beta")->SubItems().IsEmpty());
+    EXPECT_FALSE(view->FModified);
+    EXPECT_TRUE(lettersOnDisk(path).isEmpty());
+}
+
 } // namespace
