@@ -7,11 +7,6 @@
 
 namespace {
 
-bool isContainer(const TSyncSide& side)
-{
-    return side.File && side.File->FileType == ftLWKE && side.ServerDatabase.isEmpty();
-}
-
 QString withName(const char* text, const QString& name)
 {
     return LwTr(text).replace(QStringLiteral("%s"), name);
@@ -22,15 +17,20 @@ QString withName(const char* text, const QString& name)
 QString TSyncDocuments::Fetch(const TInfo2Item& ASource, const TSyncSide& AFrom, const TSyncSide& ATo,
                               QByteArray& ADocument)
 {
-    if (!isContainer(ATo))
+    if (!Carries(ATo))
         return withName("\"%s\" is no database container, which documents need.", ATo.FileName);
-    if (!isContainer(AFrom))
+    if (!Carries(AFrom))
         return withName("\"%s\" is no database container and holds no document.", AFrom.FileName);
     std::optional<QByteArray> document = RecodeDocument(*AFrom.File, *ATo.File, ASource);
     if (!document)
         return withName("The document is missing from \"%s\".", AFrom.FileName);
     ADocument = std::move(*document);
     return {};
+}
+
+bool TSyncDocuments::Carries(const TSyncSide& ASide)
+{
+    return ASide.File && ASide.File->FileType == ftLWKE && ASide.ServerDatabase.isEmpty();
 }
 
 void TSyncDocuments::Put(const TSyncSide& ATo, const TInfo2Item& AEntry, QByteArray ADocument)

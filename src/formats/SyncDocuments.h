@@ -20,6 +20,8 @@ public:
     // when the source's container cannot be read or its document does not decrypt.
     static QString Fetch(const TInfo2Item& ASource, const TSyncSide& AFrom, const TSyncSide& ATo,
                          QByteArray& ADocument);
+    // Whether the side is a local container, the only kind of database that stores documents.
+    static bool Carries(const TSyncSide& ASide);
 
     // Notes a fetched document for the receiving side's container, replacing one noted earlier for the same entry.
     void Put(const TSyncSide& ATo, const TInfo2Item& AEntry, QByteArray ADocument);

@@ -198,6 +198,7 @@ TTransferResult PasteCopies(TTransferContext& context, TInfo2Items& target, cons
             break;
         }
         result.Done.append(pasted);
+        result.Sources.append(original);
         result.FolderAmong = result.FolderAmong || pasted->IsGroup;
     }
     return result;

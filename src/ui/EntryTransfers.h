@@ -40,6 +40,8 @@ struct TTransferResult
     // The entries deleted, restored, pasted or moved (a destroyed one only as its former address: a key for
     // removing its row, never to be followed).
     QVector<TInfo2Item*> Done;
+    // For a paste of copies: the original of each entry of Done, in the same order.
+    QVector<const TInfo2Item*> Sources;
     bool FolderAmong = false;   // a folder was among them: the tree is to be rebuilt
     bool ServerRefused = false; // the server refused a call: the command ended there
 };

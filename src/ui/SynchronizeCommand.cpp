@@ -20,17 +20,6 @@ namespace {
 
 constexpr int HomeTab = 0;
 
-TSyncSide sideOf(TMainView& view)
-{
-    TSyncSide side;
-    side.Database = view.WorkingFile.get();
-    side.FileName = view.CurFile.DisplayFileName;
-    side.File = &view.CurFile;
-    if (view.CurFile.Location == TFileLocation::flLWServer)
-        side.ServerDatabase = QFileInfo(view.CurFile.LocalFileName).fileName();
-    return side;
-}
-
 // The view shows its database again from the top: entries it pointed at may be gone.
 void showAgain(TMainView& view)
 {
@@ -41,6 +30,17 @@ void showAgain(TMainView& view)
 }
 
 } // namespace
+
+TSyncSide SyncSideOf(TMainView& view)
+{
+    TSyncSide side;
+    side.Database = view.WorkingFile.get();
+    side.FileName = view.CurFile.DisplayFileName;
+    side.File = &view.CurFile;
+    if (view.CurFile.Location == TFileLocation::flLWServer)
+        side.ServerDatabase = QFileInfo(view.CurFile.LocalFileName).fileName();
+    return side;
+}
 
 void TMainView::acSynchronizeExecute()
 {
@@ -110,7 +110,7 @@ bool TSynchronizeCommand::refused(const TMainView& view)
 
 void TSynchronizeCommand::run(TMainView& partner)
 {
-    TSyncPlan plan(sideOf(FView), sideOf(partner), FServer);
+    TSyncPlan plan(SyncSideOf(FView), SyncSideOf(partner), FServer);
     plan.Build();
     TSyncHooks hooks;
     hooks.Save = [this, &partner, &plan] {

@@ -3,6 +3,10 @@
 class TfrmMain;
 class TMainView;
 class ISyncServer;
+struct TSyncSide;
+
+// The view's database as one side of a transfer between databases.
+TSyncSide SyncSideOf(TMainView& view);
 
 // The view's "Synchronize" command: the user chooses a second open database, the two are compared and the chosen
 // actions applied; each run saves both files, or neither. Afterwards both views show their databases as they now

@@ -18,7 +18,9 @@
 #include "ui/EntryPopups.h"
 #include "ui/MainView.h"
 #include "ui/NewEntryDefaults.h"
+#include "ui/PastedDocuments.h"
 #include "ui/ServerOperations.h"
+#include "ui/SynchronizeCommand.h"
 #include "ui/frmAutoCompleteOverlay.h"
 #include "ui/frmMain.h"
 
@@ -360,7 +362,12 @@ void TViewCommands::paste(TInfo2Items& target)
                                LwTr("Please use the Copy function."));
         result = MoveEntries(c, target, clipboard.CutItems(*FView.WorkingFile));
     } else if (clipboard.HasCopyItems() && source && source->WorkingFile) {
-        result = PasteCopies(c, target, clipboard.CopyItems(*source->WorkingFile));
+        const QVector<TInfo2Item*> copies = clipboard.CopyItems(*source->WorkingFile);
+        const TSyncSide from = SyncSideOf(*source);
+        const TSyncSide to = SyncSideOf(FView);
+        const TPastedDocuments documents(copies, from, to);
+        result = PasteCopies(c, target, copies);
+        documents.Store(result.Sources, result.Done);
     }
     clipboard.Clear();
     if (result.FolderAmong)

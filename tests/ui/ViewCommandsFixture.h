@@ -21,24 +21,25 @@ class ViewCommandsTest : public MainFormTest
 protected:
     static inline const QString Password = QStringLiteral("view password");
 
-    // Writes the fixture (changed by `prepare` first) as `name` in the home folder.
-    QString writeFixture(const QString& name, const std::function<void(BrowserFixture&)>& prepare = {})
+    // Writes the fixture (changed by `prepare` first) as `name` in the home folder, as a file of `type`.
+    QString writeFixture(const QString& name, const std::function<void(BrowserFixture&)>& prepare = {},
+                         TFileType type = ftLWKD)
     {
         BrowserFixture fixture;
         fixture.hidden->AccessDenyFlag = 0; // set only through the database's policy lists
         if (prepare)
             prepare(fixture);
-        return writeDatabase(fixture.db, home.filePath(name), Password);
+        return writeDatabase(fixture.db, home.filePath(name), Password, type);
     }
 
-    // A view (of the one main form) with the database at `path` open.
-    std::unique_ptr<TMainView> openView(const QString& path)
+    // A view (of the one main form) with the database at `path` (a file of `type`) open.
+    std::unique_ptr<TMainView> openView(const QString& path, TFileType type = ftLWKD)
     {
         settings->BackuponOpen = false;
         TfrmMain& mainForm = form ? *form : makeForm();
         auto view = std::make_unique<TMainView>(mainForm, nullptr);
         TCurFile file = localFile(path);
-        file.FileType = ftLWKD;
+        file.FileType = type;
         std::unique_ptr<TPassFile> database = OpenDatabase(file, Password, nullptr);
         database->ApplyAccessRights();
         EXPECT_TRUE(view->OpenPasswordFile(file, std::move(database)));
