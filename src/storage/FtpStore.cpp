@@ -18,8 +18,7 @@ TFtpStore::~TFtpStore()
     delete FWorker;
 }
 
-template<typename Work>
-TRemoteJobPtr TFtpStore::start(Work work)
+template <typename Work> TRemoteJobPtr TFtpStore::start(Work work)
 {
     auto job = std::make_shared<TRemoteJob>();
     QPointer<TFtpStore> store(this);
@@ -98,9 +97,8 @@ TRemoteJobPtr TFtpStore::download(const QString& remoteName, const QString& loca
 
 TRemoteJobPtr TFtpStore::upload(const QString& localPath, const QString& remoteName, const TRemoteStamp& expected)
 {
-    return start([=](TFtpWorker& worker, TRemoteJob& job) {
-        return worker.upload(localPath, remoteName, expected, job);
-    });
+    return start(
+        [=](TFtpWorker& worker, TRemoteJob& job) { return worker.upload(localPath, remoteName, expected, job); });
 }
 
 TRemoteJobPtr TFtpStore::remove(const QString& remoteName)

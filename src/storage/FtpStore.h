@@ -28,8 +28,7 @@ public:
     TRemoteJobPtr remove(const QString& remoteName) override;
 
 private:
-    template<typename Work>
-    TRemoteJobPtr start(Work work);
+    template <typename Work> TRemoteJobPtr start(Work work);
     void jobFinished(TRemoteError error);
 
     QThread FThread;

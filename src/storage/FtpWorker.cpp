@@ -56,7 +56,8 @@ public:
             curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
             // TLS 1.2 only: under TLS 1.3 the server's session tickets sit unread on an upload's data connection,
             // libcurl's close then resets it, and the server drops the end of the file.
-            curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2));
+            curl_easy_setopt(curl, CURLOPT_SSLVERSION,
+                             long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
             curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
             curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
             if (!FExtraCAFile.isEmpty()) {
@@ -195,8 +196,8 @@ private:
             return;
         FReported = done;
         FSinceReport.restart();
-        QMetaObject::invokeMethod(&FJob, [job = &FJob, done, total] { job->reportProgress(done, total); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &FJob, [job = &FJob, done, total] { job->reportProgress(done, total); }, Qt::QueuedConnection);
     }
 
     static int transferInfo(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
@@ -253,8 +254,10 @@ private:
         X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
         if (X509_STORE_load_file(store, request->FExtraCAFile.constData()) != 1) {
             qstrncpy(request->FErrorBuffer,
-                     LwTr("Could not read the certificate file \"%1\"").arg(QFile::decodeName(request->FExtraCAFile))
-                         .toUtf8().constData(),
+                     LwTr("Could not read the certificate file \"%1\"")
+                         .arg(QFile::decodeName(request->FExtraCAFile))
+                         .toUtf8()
+                         .constData(),
                      CURL_ERROR_SIZE);
             return CURLE_SSL_CACERT_BADFILE;
         }
@@ -388,9 +391,11 @@ TFtpResult TFtpWorker::download(const QString& remoteName, const QString& localP
     curl_easy_getinfo(request.handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced >= 0 && announced != target.size()) {
         target.cancelWriting();
-        return {TRemoteError::Connection,
-                LwTr("The connection to the server failed: only %1 of %2 bytes arrived.").arg(target.size()).arg(announced),
-                {}, {}};
+        return {
+            TRemoteError::Connection,
+            LwTr("The connection to the server failed: only %1 of %2 bytes arrived.").arg(target.size()).arg(announced),
+            {},
+            {}};
     }
     curl_off_t time = -1;
     curl_easy_getinfo(request.handle(), CURLINFO_FILETIME_T, &time);
@@ -433,9 +438,11 @@ TFtpResult TFtpWorker::sendTemporary(QFile& source, const QString& temporary, TR
     if (checked.Error != TRemoteError::None)
         return checked;
     return {TRemoteError::Connection,
-            LwTr("The connection to the server failed: only %1 of %2 bytes arrived.").arg(qMax(arrived.Size, 0))
+            LwTr("The connection to the server failed: only %1 of %2 bytes arrived.")
+                .arg(qMax(arrived.Size, 0))
                 .arg(source.size()),
-            {}, {}};
+            {},
+            {}};
 }
 
 TFtpResult TFtpWorker::checkUnchanged(const QString& remoteName, const TRemoteStamp& expected, TRemoteJob& job)
@@ -458,8 +465,8 @@ TFtpResult TFtpWorker::upload(const QString& localPath, const QString& remoteNam
     if (!source.open(QIODevice::ReadOnly))
         return {TRemoteError::LocalFile, source.errorString(), {}, {}};
     // A hidden name of its own, so that an interrupted upload never stands in for the database.
-    const QString temporary = u".%1.%2.upload"_qs.arg(remoteName).arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                       QChar(u'0'));
+    const QString temporary =
+        u".%1.%2.upload"_qs.arg(remoteName).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
     TFtpResult result = sendTemporary(source, temporary, job);
     // Checked as late as possible: another device may have saved since this copy was fetched.
     if (result.Error == TRemoteError::None)

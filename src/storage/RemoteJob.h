@@ -27,8 +27,7 @@ struct TRemoteStamp
     bool operator==(const TRemoteStamp&) const = default;
 };
 
-enum class TRemoteError
-{
+enum class TRemoteError {
     None,
     Cancelled,   // the user pressed Cancel; nothing was replaced
     Connection,  // the server could not be reached or closed the connection
@@ -67,7 +66,8 @@ public:
     bool waitForFinished();
 
     // The store's side: called on the job's own thread.
-    void finish(TRemoteError error, const QString& errorText, const QList<TRemoteItem>& items, const TRemoteStamp& stamp);
+    void finish(TRemoteError error, const QString& errorText, const QList<TRemoteItem>& items,
+                const TRemoteStamp& stamp);
     void reportProgress(qint64 done, qint64 total);
 
 signals:

@@ -131,10 +131,10 @@ public:
     QListView* MainList;
     TDetailsPanel* pnlDetails;
     QTimer* TimerSearch;
-    QMenu* pmList;    // pop-up of the entry list
-    QMenu* pmListNew; // its "New" submenu: the entry classes and "Document"
-    QMenu* pmTree;    // pop-up of the folder tree
-    QMenu* pmNew;     // the tool bar's "New": the entry classes and "Document"
+    QMenu* pmList;            // pop-up of the entry list
+    QMenu* pmListNew;         // its "New" submenu: the entry classes and "Document"
+    QMenu* pmTree;            // pop-up of the folder tree
+    QMenu* pmNew;             // the tool bar's "New": the entry classes and "Document"
     TEntryDragDrop* DragDrop; // rows of the list dragged onto folders
 
 signals:

@@ -37,8 +37,8 @@ bool TInternetServer::CheckInternetServer(bool canAuth)
     if (Tag() == IRemoteStore::stSignedIn)
         return true;
     const TInternetLogin login = storedLogin();
-    const bool stored = !login.Host.trimmed().isEmpty() && !login.User.trimmed().isEmpty() &&
-                        !login.Password.trimmed().isEmpty();
+    const bool stored =
+        !login.Host.trimmed().isEmpty() && !login.User.trimmed().isEmpty() && !login.Password.trimmed().isEmpty();
     if (!canAuth || (Tag() != IRemoteStore::stFailed && stored))
         return ConnectInternetServer(login.Protocol, login.Host, login.Port, login.User, login.Password, login.Path,
                                      login.Passive);
@@ -86,8 +86,8 @@ bool TInternetServer::DownloadFromInternet(const QString& fileName, bool canAuth
     const TRemoteJobPtr job = FStore->download(fileName, QDir(folder).filePath(fileName));
     if (!wait(job, LwTr("Downloading") + u' ' + fileName, silent)) {
         if (!FLastError.isEmpty())
-            FDialogs.showError(LwTr("Could not access the remote file \"%s\"").replace(QStringLiteral("%s"), fileName) + QStringLiteral("\r\n") +
-                               FLastError);
+            FDialogs.showError(LwTr("Could not access the remote file \"%s\"").replace(QStringLiteral("%s"), fileName) +
+                               QStringLiteral("\r\n") + FLastError);
         return false;
     }
     FFetched.insert(fileName, job->stamp());

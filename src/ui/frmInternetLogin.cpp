@@ -84,8 +84,8 @@ void TfrmInternetLogin::edtConnectionTypeChange()
 
 void TfrmInternetLogin::updateButtons()
 {
-    FButtonOK->setEnabled(!edtHost->text().isEmpty() && !edtPort->text().isEmpty() &&
-                          !edtUserName->text().isEmpty() && !edtPassword->text().isEmpty());
+    FButtonOK->setEnabled(!edtHost->text().isEmpty() && !edtPort->text().isEmpty() && !edtUserName->text().isEmpty() &&
+                          !edtPassword->text().isEmpty());
 }
 
 void TfrmInternetLogin::storeSettings()
@@ -112,9 +112,9 @@ void TfrmInternetLogin::accept()
     bool isNumber = false;
     const int typedPort = edtPort->text().toInt(&isNumber);
     storeSettings();
-    const bool connected =
-        FServer.ConnectInternetServer(edtConnectionType->currentIndex(), edtHost->text(), isNumber ? typedPort : previousPort,
-                                      edtUserName->text(), edtPassword->text(), edtPath->text(), chkPassive->isChecked());
+    const bool connected = FServer.ConnectInternetServer(edtConnectionType->currentIndex(), edtHost->text(),
+                                                         isNumber ? typedPort : previousPort, edtUserName->text(),
+                                                         edtPassword->text(), edtPath->text(), chkPassive->isChecked());
     updateButtons();
     if (!connected) {
         edtPassword->setFocus();

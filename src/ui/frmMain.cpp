@@ -537,8 +537,9 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
         case TFileLocation::flInternet:
             // The local copy is saved either way; the reason says what became of the server's file.
             if (!IdFTP1->UploadToInternet(file.LocalFileName, false))
-                throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName) +
-                                   (IdFTP1->lastError().isEmpty() ? QString() : QStringLiteral("\r\n") + IdFTP1->lastError()));
+                throw ELWException(
+                    formatText("Failed to upload \"%s\"", file.DisplayFileName) +
+                    (IdFTP1->lastError().isEmpty() ? QString() : QStringLiteral("\r\n") + IdFTP1->lastError()));
             break;
         default:
             // Uploads to the other servers and cloud stores are not part of this window yet; the local copy is saved.

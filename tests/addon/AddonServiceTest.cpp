@@ -253,7 +253,8 @@ TEST(AddonConnections, ClosedConnectionsLeaveNothingBehind)
     EXPECT_TRUE(waitUntil([&] {
         return service.ConnectionCount() == 0 && service.findChildren<QTcpSocket*>().isEmpty() &&
                service.findChildren<QWebSocket*>().isEmpty();
-    })) << service.findChildren<QTcpSocket*>().size() << " sockets left";
+    })) << service.findChildren<QTcpSocket*>().size()
+        << " sockets left";
 }
 
 TEST(AddonHandshake, OnlyExtensionsOfThisMachineAreAccepted)

@@ -86,7 +86,9 @@ TEST(Preferences, TakenOverByTheRules)
              EXPECT_EQ(after.ThemeUI, before.ThemeUI);
          }},
         {"allowed add-ons are only removed, never added",
-         [](TPreferences& p) { p.AddonOrigins = {"chrome-extension://b", "chrome-extension://typed"}; },
+         [](TPreferences& p) {
+             p.AddonOrigins = {"chrome-extension://b", "chrome-extension://typed"};
+         },
          [](const TSettings&, const TSettings& after) {
              EXPECT_EQ(after.AddonOrigins, QStringList{"chrome-extension://b"});
          }},

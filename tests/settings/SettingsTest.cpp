@@ -133,7 +133,9 @@ std::vector<KeyRow> keyTable(const QString& otherDocuments)
         row("Options", "SandBoxWarning", "1", boolean(&TSettings::SandBoxWarning, true)),
         row("Options", "UseSSL", "1", boolean(&TSettings::UseSSL, true)),
         KeyRow{"Options", "AddonOrigins", "chrome-extension://abcdef,moz-extension://1234-abcd",
-               [](TSettings& s) { s.AddonOrigins = {"chrome-extension://abcdef", "moz-extension://1234-abcd"}; },
+               [](TSettings& s) {
+                   s.AddonOrigins = {"chrome-extension://abcdef", "moz-extension://1234-abcd"};
+               },
                [](const TSettings& s) { return s.AddonOrigins; }},
     };
 }

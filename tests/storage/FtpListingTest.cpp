@@ -35,13 +35,13 @@ TEST_P(FtpListingTest, ReadsOneLine)
 INSTANTIATE_TEST_SUITE_P(
     Lines, FtpListingTest,
     ::testing::Values(
-        ListingCase{"-rw-r--r--    1 0        0           12345 Mar 09 17:05 Family.lwkd", true, "Family.lwkd",
-                    12345, false, QDateTime(QDate(2026, 3, 9), QTime(17, 5), Qt::UTC)},
+        ListingCase{"-rw-r--r--    1 0        0           12345 Mar 09 17:05 Family.lwkd", true, "Family.lwkd", 12345,
+                    false, QDateTime(QDate(2026, 3, 9), QTime(17, 5), Qt::UTC)},
         // Without a year, a date more than a day ahead belongs to last year.
         ListingCase{"-rw-r--r--    1 ftp      ftp             7 Dec 24 08:00 Old.lwkd", true, "Old.lwkd", 7, false,
                     QDateTime(QDate(2025, 12, 24), QTime(8, 0), Qt::UTC)},
-        ListingCase{"-rw-r--r--    1 ftp      ftp             7 Jan 02  2020 Older.lwkd", true, "Older.lwkd", 7,
-                    false, QDateTime(QDate(2020, 1, 2), QTime(0, 0), Qt::UTC)},
+        ListingCase{"-rw-r--r--    1 ftp      ftp             7 Jan 02  2020 Older.lwkd", true, "Older.lwkd", 7, false,
+                    QDateTime(QDate(2020, 1, 2), QTime(0, 0), Qt::UTC)},
         ListingCase{"-rw-r--r--    1 1 1 42 Mar 01 10:00 My  Passwords.lwke", true, "My  Passwords.lwke", 42, false,
                     QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC)},
         ListingCase{"drwxr-xr-x    2 0        0            4096 Mar 01 10:00 Archive", true, "Archive", 4096, true,

@@ -1,5 +1,5 @@
-#include "FtpServer.h"
 #include "storage/FtpStore.h"
+#include "FtpServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,22 +202,39 @@ TEST_P(FtpRefusedTest, FailsWithoutFallingBack)
     EXPECT_EQ(FStore.state(), IRemoteStore::stFailed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FtpRefusedTest,
-    ::testing::Values(
-        RefusedCase{"ServerWithoutTlsRefusesTheSwitch", {FtpServer::Tls::None}, FtpServer::Tls::Explicit, true,
-                    TRemoteError::Tls},
-        RefusedCase{"ServerWithoutTlsCannotSpeakImplicitTls", {FtpServer::Tls::None}, FtpServer::Tls::Implicit, true,
-                    TRemoteError::Tls},
-        RefusedCase{"CertificateForAnotherHost", {FtpServer::Tls::Explicit, true}, FtpServer::Tls::Explicit, true,
-                    TRemoteError::Certificate},
-        RefusedCase{"CertificateForAnotherHostImplicit", {FtpServer::Tls::Implicit, true}, FtpServer::Tls::Implicit,
-                    true, TRemoteError::Certificate},
-        RefusedCase{"AuthorityNotTrusted", {FtpServer::Tls::Explicit}, FtpServer::Tls::Explicit, false,
-                    TRemoteError::Certificate},
-        RefusedCase{"ActiveModeUnderTls", {FtpServer::Tls::Explicit}, FtpServer::Tls::Explicit, true,
-                    TRemoteError::Tls, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FtpRefusedTest,
+                         ::testing::Values(RefusedCase{"ServerWithoutTlsRefusesTheSwitch",
+                                                       {FtpServer::Tls::None},
+                                                       FtpServer::Tls::Explicit,
+                                                       true,
+                                                       TRemoteError::Tls},
+                                           RefusedCase{"ServerWithoutTlsCannotSpeakImplicitTls",
+                                                       {FtpServer::Tls::None},
+                                                       FtpServer::Tls::Implicit,
+                                                       true,
+                                                       TRemoteError::Tls},
+                                           RefusedCase{"CertificateForAnotherHost",
+                                                       {FtpServer::Tls::Explicit, true},
+                                                       FtpServer::Tls::Explicit,
+                                                       true,
+                                                       TRemoteError::Certificate},
+                                           RefusedCase{"CertificateForAnotherHostImplicit",
+                                                       {FtpServer::Tls::Implicit, true},
+                                                       FtpServer::Tls::Implicit,
+                                                       true,
+                                                       TRemoteError::Certificate},
+                                           RefusedCase{"AuthorityNotTrusted",
+                                                       {FtpServer::Tls::Explicit},
+                                                       FtpServer::Tls::Explicit,
+                                                       false,
+                                                       TRemoteError::Certificate},
+                                           RefusedCase{"ActiveModeUnderTls",
+                                                       {FtpServer::Tls::Explicit},
+                                                       FtpServer::Tls::Explicit,
+                                                       true,
+                                                       TRemoteError::Tls,
+                                                       false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FtpStoreTest, RefusedTlsNamesTheServersReply)
 {
@@ -281,13 +298,12 @@ TEST_P(FtpInterruptTest, LeavesBothCopiesIntact)
         EXPECT_EQ(FServer->fileNames(), QStringList{u"Family.lwkd"_qs});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FtpInterruptTest,
-    ::testing::Values(InterruptCase{"DownloadServerGone", false, true, TRemoteError::Connection},
-                      InterruptCase{"UploadServerGone", true, true, TRemoteError::Connection},
-                      InterruptCase{"DownloadCancelled", false, false, TRemoteError::Cancelled},
-                      InterruptCase{"UploadCancelled", true, false, TRemoteError::Cancelled}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FtpInterruptTest,
+                         ::testing::Values(InterruptCase{"DownloadServerGone", false, true, TRemoteError::Connection},
+                                           InterruptCase{"UploadServerGone", true, true, TRemoteError::Connection},
+                                           InterruptCase{"DownloadCancelled", false, false, TRemoteError::Cancelled},
+                                           InterruptCase{"UploadCancelled", true, false, TRemoteError::Cancelled}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct ChangeCase
 {

@@ -12,8 +12,7 @@ namespace testsupport {
 class FtpServer
 {
 public:
-    enum class Tls
-    {
+    enum class Tls {
         None,     // plain FTP; a request to switch to TLS is refused
         Explicit, // plain connection switched to TLS before the login (required)
         Implicit, // TLS from the first byte

@@ -45,7 +45,8 @@ protected:
     TCurFile ftpFile(const QString& name) const
     {
         TCurFile file;
-        file.DisplayFileName = u"ftp://"_qs + settings->InternetHost + u"/"_qs + settings->InternetPath + u"/"_qs + name;
+        file.DisplayFileName =
+            u"ftp://"_qs + settings->InternetHost + u"/"_qs + settings->InternetPath + u"/"_qs + name;
         file.LocalFileName = QDir(settings->CacheFolderPath(TFileLocation::flInternet)).filePath(name);
         file.RemoteFileName = name;
         file.Location = TFileLocation::flInternet;
@@ -124,7 +125,8 @@ TEST_F(InternetTransferTest, OpenChangeSaveReachesTheServer)
 {
     settings->SetInternetPassword(QString::fromLatin1(FtpServer::Password));
     TMainView& view = openFromServer();
-    EXPECT_TRUE(QFileInfo::exists(QDir(settings->CacheFolderPath(TFileLocation::flInternet)).filePath(u"Family.lwkd"_qs)));
+    EXPECT_TRUE(
+        QFileInfo::exists(QDir(settings->CacheFolderPath(TFileLocation::flInternet)).filePath(u"Family.lwkd"_qs)));
     ASSERT_EQ(view.WorkingFile->Passwords.Count(), 1);
     view.WorkingFile->Passwords[0]->ID = u"Changed on this device"_qs;
     view.SetModified(true);
@@ -279,7 +281,8 @@ TEST_F(InternetLoginDialogTest, PortThatIsNoNumberUsesThePreviousPort)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings->InternetPort, 21);
     ASSERT_EQ(messageTexts().size(), 1);
-    EXPECT_TRUE(messageTexts()[0].startsWith(u"Could not connect to 127.0.0.1:1\r\n"_qs)) << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].startsWith(u"Could not connect to 127.0.0.1:1\r\n"_qs))
+        << messageTexts()[0].toStdString();
     EXPECT_TRUE(dialog.FButtonOK->isEnabled());
 }
 

@@ -106,8 +106,9 @@ TEST_F(MainViewCommandSequenceTest, ARandomSequenceLosesAndDuplicatesNothing)
         }
         case 5: // delete into the bin
             if (TInfo2Item* entry = pick(4) ? anyEntry() : folders[pick(int(folders.size()))];
-                entry && showAndSelect(entry))
+                entry && showAndSelect(entry)) {
                 ASSERT_TRUE(trigger("acDeleteEntry"));
+            }
             break;
         case 6: { // restore, or delete for good, from the bin
             showTrash();

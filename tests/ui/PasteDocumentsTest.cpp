@@ -134,8 +134,9 @@ TEST_F(PasteDocumentsTest, ADocumentCannotBePastedIntoADatabaseThatIsNoContainer
     showFolder(item("beta", other.get()), other.get());
     ASSERT_TRUE(trigger("acPasteEntry", other.get()));
     ASSERT_FALSE(messageTexts().isEmpty());
-    EXPECT_EQ(messageTexts().last(),
-              QStringLiteral("\"%1\" is no database container, which documents need.").arg(other->CurFile.DisplayFileName));
+    EXPECT_EQ(
+        messageTexts().last(),
+        QStringLiteral("\"%1\" is no database container, which documents need.").arg(other->CurFile.DisplayFileName));
     EXPECT_TRUE(item("beta", other.get())->SubItems().IsEmpty());
     EXPECT_FALSE(item("Papers", other.get()));
     EXPECT_FALSE(other->FModified);
