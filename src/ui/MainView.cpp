@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QTabWidget>
@@ -539,16 +540,12 @@ bool TMainView::SaveFileObject()
         return false;
     // Returning a remote copy waits in an event loop, where the user may go on changing the database: such changes
     // were not in the file just written, so they stay marked (and auto-saved) after it.
-    FSaving = true;
     FChangedWhileSaving = false;
     bool saved = false;
-    try {
+    {
+        const QScopedValueRollback<bool> saving(FSaving, true);
         saved = FMainForm.SaveFileObject(CurFile, *WorkingFile);
-    } catch (...) {
-        FSaving = false;
-        throw;
     }
-    FSaving = false;
     if (saved)
         FModified = false;
     if (FChangedWhileSaving)
