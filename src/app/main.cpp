@@ -8,6 +8,7 @@
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/LockwellApplication.h"
+#include "ui/ProgramIcon.h"
 #include "ui/ScreenshotDialogs.h"
 #include "ui/ScreenshotScene.h"
 #include "ui/frmMain.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Lockwell"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LOCKWELL_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Lockwell"));
+    // The icon of every window, and the launcher the desktop matches them with.
+    QGuiApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lockwell.Lockwell"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Lockwell password manager"));
