@@ -22,8 +22,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${LOCKWELL_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "password manager with encrypted databases
-Lockwell keeps logins, cards, licences, identities, bank accounts, files and documents as entries in a folder tree
+# The summary above is the first line of the package's description; this is the rest.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lockwell keeps logins, cards, licences, identities, bank accounts, files and documents as entries in a folder tree
 inside one encrypted database file, protected by a master password, a key file, or both. It generates passwords,
 enforces a database's access policy, clears the clipboard after a countdown and locks itself when idle.
 .
