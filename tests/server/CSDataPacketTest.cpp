@@ -46,7 +46,7 @@ TCSDataPacket Packet(qsizetype ATextSize, qsizetype ADataSize, qsizetype AData2S
     return packet;
 }
 
-// The bytes after the length field, as the reader hands them to LoadFromStream.
+// The bytes after the length field, which LoadFromStream reads.
 QByteArray AfterLength(const QByteArray& APacket)
 {
     return APacket.mid(8);
@@ -221,9 +221,9 @@ TEST(PacketReaderTest, SkipsBytesBeforeTheMagicFourAtATime)
     const QByteArray packet = Packet(5, 0, 0).SaveToStream(Key());
     TPacketReader reader;
     reader.Feed(QByteArray::fromHex("0102030405060708") + packet);
-    const std::optional<QByteArray> body = reader.Next();
-    ASSERT_TRUE(body);
-    EXPECT_EQ(*body, AfterLength(packet));
+    const std::optional<QByteArray> read = reader.Next();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, packet);
     EXPECT_EQ(reader.Pending(), 0);
 }
 
@@ -242,15 +242,15 @@ TEST(PacketReaderTest, PacketsArrivingByteByByteAndBackToBack)
     const QByteArray second = Packet(0, 70000, 0).SaveToStream(Key());
     const QByteArray stream = first + second;
     TPacketReader reader;
-    QList<QByteArray> bodies;
+    QList<QByteArray> packets;
     for (char c : stream) {
         reader.Feed(&c, 1);
-        while (std::optional<QByteArray> body = reader.Next())
-            bodies.append(*body);
+        while (std::optional<QByteArray> packet = reader.Next())
+            packets.append(*packet);
     }
-    ASSERT_EQ(bodies.size(), 2);
-    EXPECT_EQ(bodies[0], AfterLength(first));
-    EXPECT_EQ(bodies[1], AfterLength(second));
+    ASSERT_EQ(packets.size(), 2);
+    EXPECT_EQ(packets[0], first);
+    EXPECT_EQ(packets[1], second);
 }
 
 TEST(PacketReaderTest, LengthFieldsOutOfRangeAreRefused)

@@ -42,6 +42,7 @@ struct Account
 struct Database
 {
     std::unique_ptr<TPassFile> File;
+    QByteArray Image; // the image of File, kept between changes as a server keeps its file
     QString Attributes;
     QHash<QString, QByteArray> Documents;
     QStringList Categories;
@@ -135,13 +136,13 @@ public:
 
     void Read(QTcpSocket* ASocket, TPacketReader& AReader)
     {
-        AReader.Feed(ASocket->readAll());
+        AReader.Feed(*ASocket);
         try {
-            while (std::optional<QByteArray> body = AReader.Next()) {
+            while (std::optional<QByteArray> packet = AReader.Next()) {
                 Received received;
-                received.Raw = Header(quint32(body->size() + 8), 0).left(8) + *body;
+                received.Raw = *packet;
                 QMutexLocker lock(&FMutex);
-                received.Packet.LoadFromStream(*body, FKey);
+                received.Packet.LoadFromStream(QByteArrayView(*packet).sliced(8), FKey);
                 FReceived.append(received);
                 TCSDataPacket request = received.Packet;
                 if (request.dwRequestType == AccessItem)
@@ -305,9 +306,13 @@ public:
         if (!db)
             return;
         const QByteArray& finger = ARequest.lpData2;
+        if (code != Download && code != LoadDocument)
+            db->Image.clear();
         switch (code) {
         case Download:
-            AAnswer.lpData = WriteImage(*db->File);
+            if (db->Image.isEmpty())
+                db->Image = WriteImage(*db->File);
+            AAnswer.lpData = db->Image;
             return;
         case UpdateItem:
         case UpdateFolder:
@@ -493,9 +498,12 @@ void LwTestServer::requireActivation(const QString& AUser, const QByteArray& AQr
 void LwTestServer::putDatabase(const QString& AName, const QByteArray& AImage, const QString& AAttributes)
 {
     std::unique_ptr<TPassFile> file = ReadImage(AImage);
+    // Written again from what was read, so that the image is the one database() and a download give.
+    QByteArray image = WriteImage(*file);
     QMutexLocker lock(&F->FMutex);
     Database& db = F->FDatabases[AName];
     db.File = std::move(file);
+    db.Image = std::move(image);
     db.Attributes = AAttributes;
 }
 
@@ -503,7 +511,9 @@ QByteArray LwTestServer::database(const QString& AName) const
 {
     QMutexLocker lock(&F->FMutex);
     const auto found = F->FDatabases.find(AName);
-    return found == F->FDatabases.end() ? QByteArray() : WriteImage(*found->second.File);
+    if (found == F->FDatabases.end())
+        return {};
+    return found->second.Image.isEmpty() ? WriteImage(*found->second.File) : found->second.Image;
 }
 
 void LwTestServer::putDocument(const QString& AName, const QString& AFingerPrint, const QByteArray& ABytes)
