@@ -67,6 +67,33 @@ void BM_DownloadAndOpen100k(benchmark::State& state)
 }
 BENCHMARK(BM_DownloadAndOpen100k)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
+// The two halves on their own: the transfer, and opening the image it brought.
+void BM_Download100k(benchmark::State& state)
+{
+    Setup& setup = Shared();
+    for (auto _ : state) {
+        if (!setup.Client.DownloadFromLWServer(Name).ok()) {
+            state.SkipWithError("download refused");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Download100k)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+void BM_Open100k(benchmark::State& state)
+{
+    Setup& setup = Shared();
+    if (!setup.Client.DownloadFromLWServer(Name).ok()) {
+        state.SkipWithError("download refused");
+        return;
+    }
+    for (auto _ : state) {
+        const std::unique_ptr<TPassFile> file = testsupport::LwTestServer::openImage(setup.Client.ServerStream());
+        benchmark::DoNotOptimize(file->Passwords.Count());
+    }
+}
+BENCHMARK(BM_Open100k)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
 void BM_UpdateItem1000(benchmark::State& state)
 {
     Setup& setup = Shared();

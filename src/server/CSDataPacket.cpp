@@ -4,6 +4,7 @@
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "model/Compression.h"
+#include "server/HugePages.h"
 #include "server/PacketBody.h"
 #include "server/PacketWords.h"
 #include <zlib.h>
@@ -56,6 +57,7 @@ QByteArray TCSDataPacket::SaveToStream(const TKey256& AKey) const
     QByteArray packet;
     const qsizetype bound = (flags & PacketCompressed) ? qsizetype(compressBound(uLong(bodySize))) : bodySize;
     packet.reserve(PacketHeaderSize + bound + CipherBlock);
+    AdviseHugePages(packet.data(), packet.capacity());
     packetwords::Append(packet, PacketMagic);
     packetwords::Append(packet, 0); // the length, filled in at the end
     packetwords::Append(packet, flags);

@@ -4,6 +4,7 @@
 #include "crypto/ByteSink.h"
 #include "crypto/Wiping.h"
 #include "server/CSDataPacket.h"
+#include "server/HugePages.h"
 #include "server/PacketWords.h"
 #include <algorithm>
 #include <cstring>
@@ -35,6 +36,7 @@ void TPacketBodyReader::StartBlock(quint32 ALength)
     QByteArray* block = Block();
     // Not touched until the bytes arrive: a large block costs memory only as it is filled.
     *block = QByteArray(ALength, Qt::Uninitialized);
+    AdviseHugePages(block->data(), block->size());
 }
 
 void TPacketBodyReader::Advance()

@@ -2,6 +2,7 @@
 
 #include "crypto/LWException.h"
 #include "server/CSDataPacket.h"
+#include "server/HugePages.h"
 #include "server/PacketWords.h"
 #include <QIODevice>
 
@@ -42,8 +43,10 @@ std::optional<QByteArray> TPacketReader::Next()
         throw EInvalidFileFormat(LwTr("The server sent a packet with an invalid length."));
     if (Pending() < length) {
         // Set aside once rather than grown step by step: untouched room costs no memory until it is written.
-        if (FBuffer.capacity() < FStart + length)
+        if (FBuffer.capacity() < FStart + length) {
             FBuffer.reserve(FStart + length);
+            AdviseHugePages(FBuffer.data(), FBuffer.capacity());
+        }
         return std::nullopt;
     }
     QByteArray packet;

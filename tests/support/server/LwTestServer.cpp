@@ -127,8 +127,11 @@ public:
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             auto reader = std::make_shared<TPacketReader>();
             connect(socket, &QTcpSocket::readyRead, this, [this, socket, reader] { Read(socket, *reader); });
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { Pump(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
                 FUsers.remove(socket);
+                FOutgoing.remove(socket);
+                FSent.remove(socket);
                 socket->deleteLater();
             });
         }
@@ -186,23 +189,23 @@ public:
         const QByteArray bytes = AAnswer.SaveToStream(AKey);
         switch (ATrick) {
         case Misbehaviour::None:
-            ASocket->write(bytes);
+            Send(ASocket, bytes);
             break;
         case Misbehaviour::Truncate:
-            ASocket->write(bytes.left(bytes.size() / 2));
+            Send(ASocket, bytes.left(bytes.size() / 2));
             break;
         case Misbehaviour::HugeLength:
-            ASocket->write(Header(0x7FFFFFF0u, PacketEncrypted) + QByteArray(16, '\x5A'));
+            Send(ASocket, Header(0x7FFFFFF0u, PacketEncrypted) + QByteArray(16, '\x5A'));
             break;
         case Misbehaviour::GarbageAfterMagic:
-            ASocket->write(Header(60, PacketEncrypted) + QByteArray(48, '\xFF'));
+            Send(ASocket, Header(60, PacketEncrypted) + QByteArray(48, '\xFF'));
             break;
         case Misbehaviour::DecompressionBomb: {
             // 64 MiB of zero bytes: a few dozen kilobytes on the wire.
             const QByteArray compressed = compression::zlibCompress(QByteArray(qsizetype(64) << 20, '\0'), 1);
             const QByteArray cipher = CipherBytesECB(compressed, AKey.data(), int(AKey.size()), true);
-            ASocket->write(Header(quint32(PacketHeaderSize + cipher.size()), PacketEncrypted | PacketCompressed) +
-                           cipher);
+            Send(ASocket,
+                 Header(quint32(PacketHeaderSize + cipher.size()), PacketEncrypted | PacketCompressed) + cipher);
             break;
         }
         case Misbehaviour::Silence:
@@ -211,10 +214,37 @@ public:
             ASocket->abort();
             return;
         case Misbehaviour::BytesBeforeMagic:
-            ASocket->write(QByteArray::fromHex("0102030405060708") + bytes);
+            Send(ASocket, QByteArray::fromHex("0102030405060708") + bytes);
             break;
         }
-        ASocket->flush();
+    }
+
+    // Hands the bytes to the socket a megabyte at a time as it drains, so that a large answer is not copied whole
+    // into the socket's own buffer first.
+    void Send(QTcpSocket* ASocket, const QByteArray& ABytes)
+    {
+        FOutgoing[ASocket].append(ABytes);
+        Pump(ASocket);
+    }
+
+    void Pump(QTcpSocket* ASocket)
+    {
+        constexpr qsizetype Piece = qsizetype(1) << 20;
+        const auto found = FOutgoing.find(ASocket);
+        if (found == FOutgoing.end())
+            return;
+        QList<QByteArray>& queue = *found;
+        while (!queue.isEmpty() && ASocket->bytesToWrite() < Piece) {
+            QByteArray& front = queue.front();
+            qsizetype& sent = FSent[ASocket];
+            const qsizetype n = std::min(Piece, front.size() - sent);
+            ASocket->write(front.constData() + sent, n);
+            sent += n;
+            if (sent == front.size()) {
+                queue.removeFirst();
+                sent = 0;
+            }
+        }
     }
 
     void Refuse(TCSDataPacket& AAnswer, quint32 AResult, const QString& AText)
@@ -398,7 +428,10 @@ public:
     QTcpServer* FServer = nullptr;
     QString FStartError;
     int FPort = 0;
-    QHash<QTcpSocket*, QString> FUsers; // logged-in user of each connection (server thread only)
+    // Server thread only: the logged-in user of each connection, and what is still to be written to it.
+    QHash<QTcpSocket*, QString> FUsers;
+    QHash<QTcpSocket*, QList<QByteArray>> FOutgoing;
+    QHash<QTcpSocket*, qsizetype> FSent; // of the first queued array
 
     // Shared with the test's thread.
     mutable QMutex FMutex;
