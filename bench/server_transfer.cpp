@@ -29,9 +29,8 @@ struct Setup
         ImageSize = image.size();
         Server.addUser(QStringLiteral("alice"), QStringLiteral("alice-pw"));
         Server.putDatabase(Name, image);
-        const TServerOutcome login = Client.ConnectToLWServer(QStringLiteral("127.0.0.1"), Server.port(),
-                                                              QStringLiteral("alice"), QStringLiteral("alice-pw"), {},
-                                                              false);
+        const TServerOutcome login = Client.ConnectToLWServer(
+            QStringLiteral("127.0.0.1"), Server.port(), QStringLiteral("alice"), QStringLiteral("alice-pw"), {}, false);
         if (!login.ok())
             Error = login.Message;
     }

@@ -1,7 +1,7 @@
 #include "server/PacketBody.h"
 
-#include "crypto/LWException.h"
 #include "crypto/ByteSink.h"
+#include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "server/CSDataPacket.h"
 #include "server/HugePages.h"

@@ -1,8 +1,8 @@
+#include "server/CSDataPacket.h"
 #include "crypto/BuiltInKeys.h"
 #include "crypto/CipherStreams.h"
 #include "crypto/LWException.h"
 #include "model/Compression.h"
-#include "server/CSDataPacket.h"
 #include "server/PacketReader.h"
 #include "server/PacketWords.h"
 
@@ -200,8 +200,8 @@ TEST(CSDataPacketTest, MalformedBodiesAreRefusedAndLeaveTheRecordEmpty)
 TEST(CSDataPacketTest, InflationStopsAtItsCeiling)
 {
     // 64 MiB of zeros compress to some 64 KiB; inflating is refused well before the whole of it.
-    const QByteArray bomb = RawPacket(PlainBody(0, QByteArray(qsizetype(64) << 20, '\0')),
-                                      PacketEncrypted | PacketCompressed);
+    const QByteArray bomb =
+        RawPacket(PlainBody(0, QByteArray(qsizetype(64) << 20, '\0')), PacketEncrypted | PacketCompressed);
     ASSERT_LT(bomb.size(), 1 << 20);
     TCSDataPacket packet;
     EXPECT_THROW(packet.LoadFromStream(AfterLength(bomb), Key()), ELimitExceeded);

@@ -32,9 +32,9 @@ using namespace servercode;
 struct Account
 {
     QString Password;
-    QString Code;           // required two-factor code; empty: none
-    QByteArray TrustData;   // the data of the answer 21
-    QByteArray QrImage;     // activation pending while not empty
+    QString Code;         // required two-factor code; empty: none
+    QByteArray TrustData; // the data of the answer 21
+    QByteArray QrImage;   // activation pending while not empty
     QString Secret;
     QString ActivationCode;
 };
@@ -456,16 +456,15 @@ std::unique_ptr<TPassFile> LwTestServer::openImage(const QByteArray& AImage)
     return ReadImage(AImage);
 }
 
-LwTestServer::LwTestServer() : LwTestServer(Options())
-{
-}
+LwTestServer::LwTestServer() : LwTestServer(Options()) {}
 
 LwTestServer::LwTestServer(const Options& AOptions) : F(std::make_unique<Impl>(AOptions))
 {
     F->FThread.setObjectName(QStringLiteral("lwtestserver"));
     F->moveToThread(&F->FThread);
     F->FThread.start();
-    QMetaObject::invokeMethod(F.get(), [impl = F.get()] { impl->Listen(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        F.get(), [impl = F.get()] { impl->Listen(); }, Qt::BlockingQueuedConnection);
 }
 
 LwTestServer::~LwTestServer()
@@ -587,8 +586,8 @@ void LwTestServer::misbehave(Misbehaviour AWhat, quint32 ARequestCode)
     F->FTricks.append({AWhat, ARequestCode});
 }
 
-void LwTestServer::answerNext(quint32 ARequestCode, quint32 AResult, const QByteArray& AText,
-                              const QByteArray& AData, const QByteArray& AData2, quint32 AAnswerCode)
+void LwTestServer::answerNext(quint32 ARequestCode, quint32 AResult, const QByteArray& AText, const QByteArray& AData,
+                              const QByteArray& AData2, quint32 AAnswerCode)
 {
     TCSDataPacket answer;
     answer.dwRequestType = AAnswerCode ? AAnswerCode : ARequestCode;
