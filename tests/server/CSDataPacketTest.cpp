@@ -1,5 +1,6 @@
 #include "server/CSDataPacket.h"
 #include "crypto/BuiltInKeys.h"
+#include "crypto/CipherTestSupport.h"
 #include "crypto/CipherStreams.h"
 #include "crypto/LWException.h"
 #include "model/Compression.h"
@@ -7,7 +8,6 @@
 #include "server/PacketWords.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 namespace {
 
@@ -24,16 +24,8 @@ quint32 WordAt(const QByteArray& ABytes, qsizetype AOffset)
 // Deciphers whole blocks with the plain library cipher, without any framing, to see what the framing put there.
 QByteArray DecipherBlocks(const QByteArray& ACipher)
 {
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    EVP_DecryptInit_ex(context, EVP_aes_256_ecb(), nullptr, Key().data(), nullptr);
-    EVP_CIPHER_CTX_set_padding(context, 0);
-    QByteArray plain(ACipher.size(), '\0');
-    int written = 0;
-    EVP_DecryptUpdate(context, reinterpret_cast<unsigned char*>(plain.data()), &written,
-                      reinterpret_cast<const unsigned char*>(ACipher.constData()), int(ACipher.size()));
-    EVP_CIPHER_CTX_free(context);
-    plain.resize(written);
-    return plain;
+    const QByteArray key(reinterpret_cast<const char*>(Key().data()), qsizetype(Key().size()));
+    return cryptotest::rawAes(EVP_aes_256_ecb(), key, ACipher, false);
 }
 
 TCSDataPacket Packet(qsizetype ATextSize, qsizetype ADataSize, qsizetype AData2Size)
