@@ -390,7 +390,7 @@ TServerOutcome TServerClient::DeleteImage(const QString& AName, const TIconItem&
 TServerOutcome TServerClient::AddCategory(const QString& AName, const QString& ACategory)
 {
     TServerOutcome outcome = Request(servercode::AddCategory, AName, ACategory.toUtf8(), {});
-    // The server takes a moment to file a new category before the next request about it.
+    // A short pause after a new category, which servers of this protocol are used to before the next request.
     QThread::msleep(10);
     return outcome;
 }
