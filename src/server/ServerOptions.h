@@ -12,7 +12,7 @@ struct TServerOptions
     bool UseSSL = false; // TLS 1.2 or later, the server's certificate and host name verified
     QString ExtraCAFile; // one PEM certificate trusted besides the system's; empty for none
     int ConnectTimeoutMs = 30000;
-    int AnswerTimeoutMs = 30000;             // after this long without an answer the connection is closed
+    int AnswerTimeoutMs = 30000;             // this long without a byte of the answer: the connection is closed
     TKey256 TransportKey = ::TransportKey(); // shared with the server; never logged
     QString ClientIdentifier;                // the login's token
     QString HostDescription;                 // the login's description: this machine's host name

@@ -2,7 +2,6 @@
 
 #include "crypto/LWException.h"
 #include "server/ServerCodes.h"
-#include <QFile>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
@@ -144,8 +143,11 @@ void TServerWorker::OnReadyRead()
     try {
         FReader.Feed(*FSocket);
         const std::optional<QByteArray> packet = FReader.Next();
-        if (!packet)
+        if (!packet) {
+            // The time-out is for a server gone silent: a large answer still coming in keeps the wait alive.
+            FTimer.start(FAnswerTimeoutMs);
             return;
+        }
         TCSDataPacket answer;
         answer.LoadFromStream(QByteArrayView(*packet).sliced(8), FKey);
         Finish(TServerStatus::Ok, {}, std::move(answer));
