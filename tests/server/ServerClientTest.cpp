@@ -140,9 +140,14 @@ TEST_F(ServerClientTest, ARefusedListShowsTheServersText)
 
 TEST_F(ServerClientTest, DownloadGivesTheDatabaseImage)
 {
-    OpenTeam();
-    EXPECT_EQ(testsupport::DumpDatabase(*Local), testsupport::DumpDatabase(*ServerCopy()));
+    ASSERT_TRUE(Login().ok());
+    ASSERT_TRUE(Client->DownloadFromLWServer(QString::fromLatin1(Database)).ok());
     EXPECT_EQ(Server->lastReceived(servercode::Download).Packet.lpText, QByteArray(Database));
+    EXPECT_EQ(Client->ServerStream(), Server->database(QString::fromLatin1(Database)));
+    const QByteArray image = Client->TakeServerStream();
+    EXPECT_TRUE(Client->ServerStream().isEmpty());
+    const std::unique_ptr<TPassFile> local = LwTestServer::openImage(image);
+    EXPECT_TRUE(ByName(local->Passwords, QStringLiteral("Account")));
 }
 
 TEST_F(ServerClientTest, ARefusedDownloadSaysWhatTheServerReports)
