@@ -6,6 +6,12 @@
 #include "server/PacketWords.h"
 #include <QIODevice>
 
+namespace {
+
+constexpr qsizetype ReserveAhead = qsizetype(64) << 20;
+
+} // namespace
+
 void TPacketReader::Compact()
 {
     if (FStart > 0 && FStart >= FBuffer.size() / 2) {
@@ -42,9 +48,11 @@ std::optional<QByteArray> TPacketReader::Next()
     if (length < PacketHeaderSize || length > MaxPacketLength)
         throw EInvalidFileFormat(LwTr("The server sent a packet with an invalid length."));
     if (Pending() < length) {
-        // Set aside once rather than grown step by step: untouched room costs no memory until it is written.
-        if (FBuffer.capacity() < FStart + length) {
-            FBuffer.reserve(FStart + length);
+        // Room is set aside at once rather than grown step by step (untouched room costs no memory until written),
+        // but never far ahead of what arrived: a peer announcing a large packet and sending little gets little.
+        const qsizetype wanted = FStart + std::min(length, Pending() + ReserveAhead);
+        if (FBuffer.capacity() < wanted) {
+            FBuffer.reserve(wanted);
             AdviseHugePages(FBuffer.data(), FBuffer.capacity());
         }
         return std::nullopt;
