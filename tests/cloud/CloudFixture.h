@@ -67,7 +67,8 @@ public:
     }
 
     // A new adapter as the next run of the program would make it, with the browser answering as told.
-    std::unique_ptr<ICloudStore> makeStore(testsupport::OAuthMock::Answer answer = testsupport::OAuthMock::Answer::Approve)
+    std::unique_ptr<ICloudStore>
+    makeStore(testsupport::OAuthMock::Answer answer = testsupport::OAuthMock::Answer::Approve)
     {
         auto browser = OAuth.browser(answer);
         TCloudEnvironment environment;

@@ -25,7 +25,9 @@ const ServiceCase Services[] = {
 // The permission bits of a file (0600: its owner reads and writes it, nobody else anything).
 unsigned modeOf(const QString& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 constexpr unsigned OwnerOnly = 0600;

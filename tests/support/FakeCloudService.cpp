@@ -24,8 +24,7 @@ QString FakeCloudService::nextRevision()
     return QStringLiteral("%1a%2").arg(FSerial).arg(FSerial * 7919, 0, 16);
 }
 
-FakeCloudFile& FakeCloudService::add(const QString& name, const QString& parent, const QByteArray& content,
-                                     bool folder)
+FakeCloudFile& FakeCloudService::add(const QString& name, const QString& parent, const QByteArray& content, bool folder)
 {
     FakeCloudFile file;
     file.Id = QStringLiteral("id%1").arg(++FSerial);

@@ -21,11 +21,11 @@ FakeDropbox::FakeDropbox(HttpServer& server, OAuthMock& oauth) : FakeCloudServic
         return [this, handler](const HttpRequest& request) {
             return FOAuth.authorized(request)
                        ? handler(request)
-                       : HttpResponse::json({{QStringLiteral("error_summary"), QStringLiteral("expired_access_token/")},
-                                             {QStringLiteral("error"),
-                                              QJsonObject{{QStringLiteral(".tag"),
-                                                           QStringLiteral("expired_access_token")}}}},
-                                            401);
+                       : HttpResponse::json(
+                             {{QStringLiteral("error_summary"), QStringLiteral("expired_access_token/")},
+                              {QStringLiteral("error"),
+                               QJsonObject{{QStringLiteral(".tag"), QStringLiteral("expired_access_token")}}}},
+                             401);
         };
     };
     server.route("POST", apiPath(QStringLiteral("/2/users/get_current_account")), guarded([](const HttpRequest&) {
@@ -43,8 +43,8 @@ FakeDropbox::FakeDropbox(HttpServer& server, OAuthMock& oauth) : FakeCloudServic
                      return listFrom(cursor.section(QLatin1Char('-'), 1).toInt());
                  }));
     server.route("POST", contentPath(QStringLiteral("/2/files/download")), guarded([this](const HttpRequest& request) {
-                     const FakeCloudFile* file = lookup(
-                         request.jsonHeader("Dropbox-API-Arg").value(QLatin1String("path")).toString());
+                     const FakeCloudFile* file =
+                         lookup(request.jsonHeader("Dropbox-API-Arg").value(QLatin1String("path")).toString());
                      if (!file)
                          return pathError(QStringLiteral("path/not_found/"));
                      HttpResponse response = contentAnswer(*file);
@@ -139,9 +139,10 @@ HttpResponse FakeDropbox::upload(const HttpRequest& request)
 
 HttpResponse FakeDropbox::pathError(const QString& summary, int status)
 {
-    return HttpResponse::json({{QStringLiteral("error_summary"), summary},
-                               {QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")}}}},
-                              status);
+    return HttpResponse::json(
+        {{QStringLiteral("error_summary"), summary},
+         {QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")}}}},
+        status);
 }
 
 } // namespace testsupport
