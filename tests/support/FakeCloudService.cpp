@@ -18,6 +18,13 @@ TCloudServiceSettings FakeCloudService::settings() const
     return s;
 }
 
+HttpServer::Handler FakeCloudService::guarded(HttpServer::Handler handler, const HttpResponse& refusal) const
+{
+    return [this, handler = std::move(handler), refusal](const HttpRequest& request) {
+        return FOAuth.authorized(request) ? handler(request) : refusal;
+    };
+}
+
 QString FakeCloudService::nextRevision()
 {
     ++FSerial;

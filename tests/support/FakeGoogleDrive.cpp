@@ -30,11 +30,6 @@ QString rootAlias(const QString& id)
 
 FakeGoogleDrive::FakeGoogleDrive(HttpServer& server, OAuthMock& oauth) : FakeCloudService(server, oauth)
 {
-    auto guarded = [this](auto handler) {
-        return [this, handler](const HttpRequest& request) {
-            return FOAuth.authorized(request) ? handler(request) : OAuthMock::unauthorized();
-        };
-    };
     server.route("GET", apiPath(QStringLiteral("/drive/v3/about")), guarded([](const HttpRequest&) {
                      return HttpResponse::json({{QStringLiteral("kind"), QStringLiteral("drive#about")},
                                                 {QStringLiteral("user"), QJsonObject{{QStringLiteral("displayName"),
