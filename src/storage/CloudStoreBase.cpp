@@ -242,16 +242,22 @@ void TCloudStoreBase::dispatch(const TRemoteJobPtr& job, const TCloudRequest& re
         reply = FNetwork.sendCustomRequest(r, request.Verb, request.Body);
     }
 
+    // The first report at once, then at most one every 100 ms, and the last one. Requests that move no bytes (an
+    // empty request body) do not report.
     auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
     auto progress = [job, clock](qint64 done, qint64 total) {
-        if (clock->elapsed() >= 100 || (total > 0 && done == total)) {
-            clock->restart();
+        if (done <= 0)
+            return;
+        const bool first = !clock->isValid();
+        if (first || clock->elapsed() >= 100 || done == total) {
+            clock->start();
             job->reportProgress(done, total);
         }
     };
-    connect(reply, &QNetworkReply::downloadProgress, job.get(), progress);
-    connect(reply, &QNetworkReply::uploadProgress, job.get(), progress);
+    if (request.Transfer) {
+        connect(reply, &QNetworkReply::downloadProgress, job.get(), progress);
+        connect(reply, &QNetworkReply::uploadProgress, job.get(), progress);
+    }
     connect(job.get(), &TRemoteJob::cancelRequested, reply, &QNetworkReply::abort);
 
     auto sinkFailed = std::make_shared<bool>(false);
@@ -450,8 +456,10 @@ TRemoteJobPtr TCloudStoreBase::download(const QString& name, const QString& loca
         auto sink = std::make_shared<QSaveFile>(localPath);
         if (!sink->open(QIODevice::WriteOnly))
             return fail(job, TRemoteError::LocalFile, cannotWriteText(localPath));
+        TCloudRequest request = downloadRequest(item);
+        request.Transfer = true;
         send(
-            job, downloadRequest(item),
+            job, request,
             [this, job, sink, item](const TCloudAnswer&) {
                 if (!sink->commit())
                     return fail(job, TRemoteError::LocalFile, cannotWriteText(sink->fileName()));

@@ -27,6 +27,9 @@ struct TCloudRequest
     bool RefreshOnUnauthorized = true;
     // Whether the access token goes along (not to the token endpoint).
     bool SendToken = true;
+    // Whether this request moves a file, so that its progress is the job's progress (not so for listings and
+    // other small calls).
+    bool Transfer = false;
 
     // A JSON body ("Content-Type: application/json").
     void setJson(const QJsonObject& json);
@@ -106,7 +109,7 @@ protected:
     virtual TCloudRequest downloadRequest(const TRemoteItem& item) const = 0;
     // Stores file's bytes as name in the application folder: as a new version of existing when there is one (its
     // revision already checked), else as a new file. Calls done with the stored item; on failure it fails the job
-    // instead. file stays open until done or the job's end.
+    // instead. file stays open until done or the job's end. The request that carries the bytes sets Transfer.
     virtual void storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name,
                            const std::optional<TRemoteItem>& existing,
                            const std::function<void(const TRemoteItem&)>& done) = 0;

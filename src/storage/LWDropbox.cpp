@@ -132,6 +132,7 @@ void TLWDropbox::storeFile(const TRemoteJobPtr& job, QIODevice* file, const QStr
                                                      {QStringLiteral("strict_conflict"), true}}));
     request.addHeader("Content-Type", "application/octet-stream");
     request.BodyDevice = file;
+    request.Transfer = true;
     send(job, request, [done](const TCloudAnswer& answer) {
         TRemoteItem item = itemOf(answer.json());
         item.IsFolder = false; // the upload's metadata carries no ".tag"

@@ -188,6 +188,7 @@ void TLWGoogleDrive::storeFile(const TRemoteJobPtr& job, QIODevice* file, const 
                                                  QJsonDocument(metadata).toJson(QJsonDocument::Compact)},
                                                 {{{"Content-Type", "application/octet-stream"}}, file->readAll()}});
     }
+    request.Transfer = true;
     send(job, request, [done](const TCloudAnswer& answer) { done(itemOf(answer.json())); });
 }
 

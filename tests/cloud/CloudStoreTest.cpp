@@ -245,7 +245,10 @@ TEST_P(CloudStoreTest, UploadStoresANewFile)
     signIn();
     writeLocal(local(QStringLiteral("New.lwd")), "new database");
     const TRemoteJobPtr job = Store->upload(local(QStringLiteral("New.lwd")), QStringLiteral("New.lwd"), {});
+    qint64 lastDone = -1;
+    QObject::connect(job.get(), &TRemoteJob::progress, [&lastDone](qint64 done, qint64) { lastDone = done; });
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
+    EXPECT_GE(lastDone, 12); // the upload's bytes (with the multipart frame where there is one)
     const testsupport::FakeCloudFile* remote = Fake->appFile(QStringLiteral("New.lwd"));
     ASSERT_NE(remote, nullptr);
     EXPECT_EQ(remote->Content, "new database");
@@ -332,15 +335,18 @@ TEST_P(CloudStoreTest, DeleteRemovesTheFile)
     EXPECT_EQ(namesOf(Store->driveItems()), QStringList({"Work.lwd"}));
 }
 
+// Cancel while the job's request is out: it is aborted and nothing is replaced.
 TEST_P(CloudStoreTest, CancelStopsATransfer)
 {
     Fake->putAppFile(QStringLiteral("Home.lwd"), "home");
     writeLocal(local(QStringLiteral("Home.lwd")), "local copy");
     signIn();
     const TRemoteJobPtr job = Store->download(QStringLiteral("Home.lwd"), local(QStringLiteral("Home.lwd")));
+    // download() has sent its first request already: cancel() aborts it.
     job->cancel();
     EXPECT_FALSE(wait(job));
     EXPECT_EQ(job->error(), TRemoteError::Cancelled);
+    EXPECT_EQ(job->errorText(), QStringLiteral("The transfer was cancelled."));
     EXPECT_EQ(readLocal(local(QStringLiteral("Home.lwd"))), "local copy");
 }
 

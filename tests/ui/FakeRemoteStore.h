@@ -59,7 +59,7 @@ public:
 
     void addFile(const QString& name, qint64 size, const QDateTime& modified, bool folder = false)
     {
-        files.insert(name, TRemoteItem{name, size, modified, folder});
+        files.insert(name, TRemoteItem{.Name = name, .Size = size, .Modified = modified, .IsFolder = folder});
     }
 
 private:
