@@ -220,6 +220,17 @@ template <class TSelf, class TVisitor> void TSettings::VisitKeys(TSelf& self, TV
     io.text(Options, "ServerCAFile", self.ServerCAFile);
     io.ranged(Options, "ServerAnswerTimeout", self.ServerAnswerTimeout, 1, 3600);
     io.text(Options, "ServerTransportKey", self.ServerTransportKey);
+    for (TFileLocation location : CloudLocations) {
+        const QString section = CloudSection(location);
+        auto& service = self.CloudService(location);
+        io.text(section, "AppKey", service.AppKey);
+        io.text(section, "AppSecret", service.AppSecret);
+        // An address left empty would send requests nowhere: the real service's stays.
+        io.folder(section, "ApiUrl", service.ApiUrl);
+        io.folder(section, "ContentUrl", service.ContentUrl);
+        io.folder(section, "AuthorizeUrl", service.AuthorizeUrl);
+        io.folder(section, "TokenUrl", service.TokenUrl);
+    }
 }
 
 QString TSettings::DefaultHomeFolder()
@@ -244,6 +255,8 @@ TSettings::TSettings(const QString& homeFolder)
     InstallationNumber = int(QRandomGenerator::system()->bounded(quint32(MaxInstallationNumber) + 1));
     DocumentsFolder = withSeparator(QDir::cleanPath(homeFolder + QStringLiteral("/Documents/Lockwell")));
     BackupDirectory = DocumentsFolder + QStringLiteral("Backup/");
+    for (TFileLocation location : CloudLocations)
+        CloudService(location) = DefaultCloudServiceSettings(location);
 }
 
 QString TSettings::SettingsFileName() const
@@ -326,6 +339,17 @@ bool TSettings::CreateWorkingFolders() const
     for (TFileLocation location : RemoteLocations)
         ok = dir.mkpath(CacheFolderPath(location)) && ok;
     return ok;
+}
+
+TCloudServiceSettings& TSettings::CloudService(TFileLocation location)
+{
+    Q_ASSERT(IsCloudLocation(location));
+    return CloudServices[std::size_t(location) - std::size_t(TFileLocation::flDropbox)];
+}
+
+const TCloudServiceSettings& TSettings::CloudService(TFileLocation location) const
+{
+    return const_cast<TSettings*>(this)->CloudService(location);
 }
 
 QString TSettings::InternetPassword() const

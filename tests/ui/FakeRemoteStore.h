@@ -59,7 +59,12 @@ public:
 
     void addFile(const QString& name, qint64 size, const QDateTime& modified, bool folder = false)
     {
-        files.insert(name, TRemoteItem{name, size, modified, folder});
+        TRemoteItem item;
+        item.Name = name;
+        item.Size = size;
+        item.Modified = modified;
+        item.IsFolder = folder;
+        files.insert(name, item);
     }
 
 private:
