@@ -72,8 +72,7 @@ void TLWBoxNet::readDrive(const TRemoteJobPtr& job, const TItemsHandler& done)
     TCloudRequest request;
     request.Url = apiUrl(u"/2.0/folders/"_qs + RootFolderId);
     send(job, request, [this, job, done](const TCloudAnswer& answer) {
-        const QJsonArray entries =
-            answer.json().value(u"item_collection"_qs).toObject().value(u"entries"_qs).toArray();
+        const QJsonArray entries = answer.json().value(u"item_collection"_qs).toObject().value(u"entries"_qs).toArray();
         for (const QJsonValue& entry : entries) {
             if (IsAppFolder(entry.toObject())) {
                 FFolderId = entry.toObject().value(u"id"_qs).toString();
@@ -90,7 +89,8 @@ void TLWBoxNet::createFolder(const TRemoteJobPtr& job, const TItemsHandler& done
     TCloudRequest request;
     request.Verb = "POST";
     request.Url = apiUrl(QStringLiteral("/2.0/folders"));
-    request.setJson(QJsonObject{{u"name"_qs, CloudAppFolderName}, {u"parent"_qs, QJsonObject{{u"id"_qs, RootFolderId}}}});
+    request.setJson(
+        QJsonObject{{u"name"_qs, CloudAppFolderName}, {u"parent"_qs, QJsonObject{{u"id"_qs, RootFolderId}}}});
     send(
         job, request,
         [this, done](const TCloudAnswer& answer) {
@@ -132,7 +132,8 @@ TCloudRequest TLWBoxNet::downloadRequest(const TRemoteItem& item) const
     return request;
 }
 
-void TLWBoxNet::storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name, const TRemoteItem* existing,
+void TLWBoxNet::storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name,
+                          const std::optional<TRemoteItem>& existing,
                           const std::function<void(const TRemoteItem&)>& done)
 {
     // A boundary of our own making cannot occur in the encrypted content by chance, as a fixed word could.
@@ -188,8 +189,8 @@ TRemoteItem TLWBoxNet::itemOf(const QJsonObject& json)
     item.Name = json.value(u"name"_qs).toString();
     item.Size = json.value(u"size"_qs).toInteger(-1);
     item.IsFolder = json.value(u"type"_qs).toString() == u"folder"_qs;
-    item.Created = parseTime(json.value(u"created_at"_qs).toString());
-    item.Modified = parseTime(json.value(u"modified_at"_qs).toString());
+    item.Created = ParseCloudTime(json.value(u"created_at"_qs).toString());
+    item.Modified = ParseCloudTime(json.value(u"modified_at"_qs).toString());
     item.Revision = json.value(u"etag"_qs).toString();
     return item;
 }

@@ -98,7 +98,8 @@ TCloudRequest TLWHiDrive::downloadRequest(const TRemoteItem& item) const
     return request;
 }
 
-void TLWHiDrive::storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name, const TRemoteItem* existing,
+void TLWHiDrive::storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name,
+                           const std::optional<TRemoteItem>& existing,
                            const std::function<void(const TRemoteItem&)>& done)
 {
     TCloudRequest request;

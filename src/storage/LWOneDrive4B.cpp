@@ -90,7 +90,8 @@ TCloudRequest TLWOneDrive4B::downloadRequest(const TRemoteItem& item) const
 }
 
 void TLWOneDrive4B::storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name,
-                              const TRemoteItem* existing, const std::function<void(const TRemoteItem&)>& done)
+                              const std::optional<TRemoteItem>& existing,
+                              const std::function<void(const TRemoteItem&)>& done)
 {
     TCloudRequest request;
     request.Verb = "PUT";
@@ -126,8 +127,8 @@ TRemoteItem TLWOneDrive4B::itemOf(const QJsonObject& json)
     item.Name = json.value(u"name"_qs).toString();
     item.Size = json.value(u"size"_qs).toInteger(-1);
     item.IsFolder = json.contains(u"folder"_qs);
-    item.Created = parseTime(json.value(u"createdDateTime"_qs).toString());
-    item.Modified = parseTime(json.value(u"lastModifiedDateTime"_qs).toString());
+    item.Created = ParseCloudTime(json.value(u"createdDateTime"_qs).toString());
+    item.Modified = ParseCloudTime(json.value(u"lastModifiedDateTime"_qs).toString());
     item.Revision = json.value(u"eTag"_qs).toString();
     return item;
 }

@@ -84,9 +84,8 @@ FakeBox::FakeBox(HttpServer& server, OAuthMock& oauth) : FakeCloudService(server
     server.route("GET", Api + u"/files/*"_qs, guarded([this](const HttpRequest& r) { return fileRequest(r); }));
     server.route("DELETE", Api + u"/files/*"_qs, guarded([this](const HttpRequest& r) { return fileRequest(r); }));
     server.route("POST", Upload + u"*"_qs, guarded([this](const HttpRequest& r) { return upload(r); }));
-    server.route("GET", DownloadPath + u"*"_qs, [this](const HttpRequest& r) {
-        return download(files.byId(r.Path.mid(DownloadPath.size())));
-    });
+    server.route("GET", DownloadPath + u"*"_qs,
+                 [this](const HttpRequest& r) { return download(files.byId(r.Path.mid(DownloadPath.size()))); });
 }
 
 TCloudServiceSettings FakeBox::settings() const
@@ -126,10 +125,8 @@ QJsonObject FakeBox::appFolderJson() const
 
 HttpResponse FakeBox::root() const
 {
-    QJsonArray entries{QJsonObject{{u"type"_qs, u"folder"_qs},
-                                   {u"id"_qs, u"9000"_qs},
-                                   {u"etag"_qs, u"0"_qs},
-                                   {u"name"_qs, u"Archive"_qs}}};
+    QJsonArray entries{QJsonObject{
+        {u"type"_qs, u"folder"_qs}, {u"id"_qs, u"9000"_qs}, {u"etag"_qs, u"0"_qs}, {u"name"_qs, u"Archive"_qs}}};
     if (files.hasAppFolder() && !hideAppFolderFromRoot)
         entries.append(appFolderJson());
     return HttpResponse::json(

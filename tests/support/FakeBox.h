@@ -29,8 +29,7 @@ private:
     HttpResponse folderItems(const HttpRequest& request) const;
     HttpResponse fileRequest(const HttpRequest& request);
     HttpResponse upload(const HttpRequest& request);
-    static HttpResponse error(int status, const QString& code, const QString& message,
-                              const QJsonObject& context = {});
+    static HttpResponse error(int status, const QString& code, const QString& message, const QJsonObject& context = {});
 };
 
 } // namespace testsupport

@@ -50,9 +50,8 @@ TCloudServiceSettings FakeHiDrive::settings() const
 
 QString FakeHiDrive::revisionOf(const FakeCloudFile& file) const
 {
-    return QString::fromLatin1(QCryptographicHash::hash(file.Bytes + QByteArray::number(file.Version),
-                                                        QCryptographicHash::Sha1)
-                                   .toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(file.Bytes + QByteArray::number(file.Version), QCryptographicHash::Sha1).toHex());
 }
 
 QJsonObject FakeHiDrive::entryJson(const FakeCloudFile& file, const QString& fields) const

@@ -26,9 +26,8 @@ FakeOneDrive::FakeOneDrive(HttpServer& server, OAuthMock& oauth) : FakeCloudServ
     server.route("PUT", Items + u"*"_qs, guarded([this](const HttpRequest& r) { return putContent(r); }));
     server.route("DELETE", Items + u"*"_qs, guarded([this](const HttpRequest& r) { return deleteItem(r); }));
     // The pre-authenticated download address the content request redirects to.
-    server.route("GET", DownloadPath + u"*"_qs, [this](const HttpRequest& r) {
-        return download(files.byId(r.Path.mid(DownloadPath.size())));
-    });
+    server.route("GET", DownloadPath + u"*"_qs,
+                 [this](const HttpRequest& r) { return download(files.byId(r.Path.mid(DownloadPath.size()))); });
 }
 
 TCloudServiceSettings FakeOneDrive::settings() const
@@ -46,14 +45,15 @@ QString FakeOneDrive::revisionOf(const FakeCloudFile& file) const
 
 QJsonObject FakeOneDrive::itemJson(const FakeCloudFile& file) const
 {
-    QJsonObject item{{u"id"_qs, file.Id},
-                     {u"name"_qs, file.Name},
-                     {u"eTag"_qs, revisionOf(file)},
-                     {u"cTag"_qs, u"\"c:{%1},%2\""_qs.arg(file.Id).arg(file.Version)},
-                     {u"size"_qs, file.Bytes.size()},
-                     {u"createdDateTime"_qs, file.Created.toString(Qt::ISODate)},
-                     {u"lastModifiedDateTime"_qs, file.Modified.toString(Qt::ISODate)},
-                     {u"parentReference"_qs, QJsonObject{{u"driveId"_qs, u"b!drive"_qs}, {u"id"_qs, files.appFolderId()}}}};
+    QJsonObject item{
+        {u"id"_qs, file.Id},
+        {u"name"_qs, file.Name},
+        {u"eTag"_qs, revisionOf(file)},
+        {u"cTag"_qs, u"\"c:{%1},%2\""_qs.arg(file.Id).arg(file.Version)},
+        {u"size"_qs, file.Bytes.size()},
+        {u"createdDateTime"_qs, file.Created.toString(Qt::ISODate)},
+        {u"lastModifiedDateTime"_qs, file.Modified.toString(Qt::ISODate)},
+        {u"parentReference"_qs, QJsonObject{{u"driveId"_qs, u"b!drive"_qs}, {u"id"_qs, files.appFolderId()}}}};
     if (file.IsFolder)
         item.insert(u"folder"_qs, QJsonObject{{u"childCount"_qs, 0}});
     else
