@@ -129,6 +129,8 @@ TCloudRequest TLWBoxNet::downloadRequest(const TRemoteItem& item) const
 {
     TCloudRequest request;
     request.Url = itemUrl(item, u"/content"_qs);
+    // The service answers with a redirection to a short-lived address on its storage host.
+    request.FollowToStorageHost = true;
     return request;
 }
 

@@ -86,6 +86,8 @@ TCloudRequest TLWOneDrive4B::downloadRequest(const TRemoteItem& item) const
 {
     TCloudRequest request;
     request.Url = itemUrl(item.Id, u"/content"_qs);
+    // The service answers with a redirection to a short-lived address on its storage host.
+    request.FollowToStorageHost = true;
     return request;
 }
 

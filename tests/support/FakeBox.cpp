@@ -9,7 +9,6 @@ namespace {
 
 const QString Api = QStringLiteral("/box/2.0");
 const QString Upload = QStringLiteral("/box-upload/api/2.0/files/");
-const QString DownloadPath = QStringLiteral("/box-download/");
 constexpr int MaxPage = 2;
 
 struct FormPart
@@ -84,8 +83,6 @@ FakeBox::FakeBox(HttpServer& server, OAuthMock& oauth) : FakeCloudService(server
     server.route("GET", Api + u"/files/*"_qs, guarded([this](const HttpRequest& r) { return fileRequest(r); }));
     server.route("DELETE", Api + u"/files/*"_qs, guarded([this](const HttpRequest& r) { return fileRequest(r); }));
     server.route("POST", Upload + u"*"_qs, guarded([this](const HttpRequest& r) { return upload(r); }));
-    server.route("GET", DownloadPath + u"*"_qs,
-                 [this](const HttpRequest& r) { return download(files.byId(r.Path.mid(DownloadPath.size()))); });
 }
 
 TCloudServiceSettings FakeBox::settings() const
@@ -153,7 +150,7 @@ HttpResponse FakeBox::createFolder(const HttpRequest& request)
     return HttpResponse::json(appFolderJson(), 201);
 }
 
-HttpResponse FakeBox::folderItems(const HttpRequest& request) const
+HttpResponse FakeBox::folderItems(const HttpRequest& request)
 {
     if (request.Path != Api + u"/folders/"_qs + files.appFolderId() + u"/items"_qs || !files.hasAppFolder())
         return error(404, u"not_found"_qs, u"Not Found"_qs);
@@ -162,10 +159,13 @@ HttpResponse FakeBox::folderItems(const HttpRequest& request) const
     QJsonArray entries;
     for (qsizetype i = offset; i < files.files().size() && i < offset + limit; ++i)
         entries.append(fileJson(files.files().at(i)));
-    return HttpResponse::json({{u"total_count"_qs, files.files().size()},
-                               {u"entries"_qs, entries},
-                               {u"offset"_qs, offset},
-                               {u"limit"_qs, limit}});
+    HttpResponse response = HttpResponse::json({{u"total_count"_qs, files.files().size()},
+                                                {u"entries"_qs, entries},
+                                                {u"offset"_qs, offset},
+                                                {u"limit"_qs, limit}});
+    if (offset + limit >= files.files().size())
+        listingAnswered();
+    return response;
 }
 
 HttpResponse FakeBox::fileRequest(const HttpRequest& request)
@@ -178,11 +178,8 @@ HttpResponse FakeBox::fileRequest(const HttpRequest& request)
         files.remove(id);
         return HttpResponse::status(204);
     }
-    if (request.Method == "GET" && rest == id + u"/content"_qs) {
-        HttpResponse response = HttpResponse::status(302);
-        response.Headers.append({"Location", FServer.url(DownloadPath + id).toUtf8()});
-        return response;
-    }
+    if (request.Method == "GET" && rest == id + u"/content"_qs)
+        return redirectToStorage(id);
     return error(404, u"not_found"_qs, u"Not Found"_qs);
 }
 

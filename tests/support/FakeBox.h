@@ -26,7 +26,7 @@ private:
     QJsonObject appFolderJson() const;
     HttpResponse root() const;
     HttpResponse createFolder(const HttpRequest& request);
-    HttpResponse folderItems(const HttpRequest& request) const;
+    HttpResponse folderItems(const HttpRequest& request);
     HttpResponse fileRequest(const HttpRequest& request);
     HttpResponse upload(const HttpRequest& request);
     static HttpResponse error(int status, const QString& code, const QString& message, const QJsonObject& context = {});

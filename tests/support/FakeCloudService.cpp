@@ -5,6 +5,15 @@ namespace testsupport {
 FakeCloudService::FakeCloudService(HttpServer& server, OAuthMock& oauth, const QString& idPrefix)
     : files(idPrefix), FServer(server), FOAuth(oauth)
 {
+    FStorage.route("GET", u"/content/*"_qs,
+                   [this](const HttpRequest& r) { return download(files.byId(r.Path.mid(9))); });
+}
+
+HttpResponse FakeCloudService::redirectToStorage(const QString& id) const
+{
+    HttpResponse response = HttpResponse::status(302);
+    response.Headers.append({"Location", FStorage.url(u"/content/"_qs + id).toUtf8()});
+    return response;
 }
 
 HttpServer::Handler FakeCloudService::guarded(HttpServer::Handler handler) const
@@ -21,6 +30,12 @@ HttpResponse FakeCloudService::download(const FakeCloudFile* file)
     HttpResponse response = HttpResponse::bytes(file->Bytes);
     response.CutAfter = std::exchange(cutNextDownloadAfter, -1);
     return response;
+}
+
+void FakeCloudService::listingAnswered()
+{
+    if (const std::function<void()> change = std::exchange(afterNextListing, nullptr))
+        change();
 }
 
 bool FakeCloudService::takeDroppedUpload()

@@ -22,6 +22,14 @@ public:
     // The next upload is received but the connection drops before it is stored or answered.
     bool dropNextUpload = false;
 
+    // The storage host that content requests are redirected to: another origin than the API's, reached without
+    // the access token.
+    const HttpServer& storageHost() const { return FStorage; }
+
+    // Runs once right after the next listing of the application folder was answered: another client's change that
+    // lands between the adapter's check of the revision and its upload.
+    std::function<void()> afterNextListing;
+
     // Where an adapter finds this service (its keys and addresses).
     virtual TCloudServiceSettings settings() const = 0;
     // The service's revision mark of a file as its listing shows it.
@@ -32,6 +40,10 @@ protected:
     HttpServer::Handler guarded(HttpServer::Handler handler) const;
     // The file's bytes, cut off when cutNextDownloadAfter says so; 404 for no file.
     HttpResponse download(const FakeCloudFile* file);
+    // The service's redirection of a content request to the file's short-lived address on its storage host.
+    HttpResponse redirectToStorage(const QString& id) const;
+    // Called by each service's listing of the application folder once its answer is made.
+    void listingAnswered();
     // Whether the upload at hand is to be dropped (and the switch reset).
     bool takeDroppedUpload();
     // The keys of the OAuthMock and its addresses.
@@ -39,6 +51,7 @@ protected:
 
     HttpServer& FServer;
     OAuthMock& FOAuth;
+    HttpServer FStorage;
 };
 
 } // namespace testsupport

@@ -104,7 +104,7 @@ HttpResponse FakeHiDrive::createFolder(const HttpRequest& request)
                               201);
 }
 
-HttpResponse FakeHiDrive::listFolder(const HttpRequest& request) const
+HttpResponse FakeHiDrive::listFolder(const HttpRequest& request)
 {
     if (!files.hasAppFolder() || request.Query.queryItemValue(u"pid"_qs, QUrl::FullyDecoded) != files.appFolderId())
         return error(404, u"Not Found"_qs);
@@ -112,7 +112,9 @@ HttpResponse FakeHiDrive::listFolder(const HttpRequest& request) const
     QJsonArray members;
     for (const FakeCloudFile& file : files.files())
         members.append(entryJson(file, fields));
-    return HttpResponse::json({{u"id"_qs, files.appFolderId()}, {u"members"_qs, members}});
+    HttpResponse response = HttpResponse::json({{u"id"_qs, files.appFolderId()}, {u"members"_qs, members}});
+    listingAnswered();
+    return response;
 }
 
 HttpResponse FakeHiDrive::meta(const HttpRequest& request) const

@@ -21,7 +21,7 @@ private:
     QJsonObject entryJson(const FakeCloudFile& file, const QString& fields) const;
     HttpResponse home(const HttpRequest& request) const;
     HttpResponse createFolder(const HttpRequest& request);
-    HttpResponse listFolder(const HttpRequest& request) const;
+    HttpResponse listFolder(const HttpRequest& request);
     HttpResponse meta(const HttpRequest& request) const;
     HttpResponse upload(const HttpRequest& request);
     HttpResponse remove(const HttpRequest& request);

@@ -8,7 +8,6 @@ namespace {
 
 const QString Base = QStringLiteral("/graph/v1.0");
 const QString Items = Base + QStringLiteral("/me/drive/items/");
-const QString DownloadPath = QStringLiteral("/onedrive-download/");
 const QString WorkFolderId = QStringLiteral("OD!work");
 
 } // namespace
@@ -25,9 +24,6 @@ FakeOneDrive::FakeOneDrive(HttpServer& server, OAuthMock& oauth) : FakeCloudServ
     server.route("GET", Items + u"*"_qs, guarded([this](const HttpRequest& r) { return getItem(r); }));
     server.route("PUT", Items + u"*"_qs, guarded([this](const HttpRequest& r) { return putContent(r); }));
     server.route("DELETE", Items + u"*"_qs, guarded([this](const HttpRequest& r) { return deleteItem(r); }));
-    // The pre-authenticated download address the content request redirects to.
-    server.route("GET", DownloadPath + u"*"_qs,
-                 [this](const HttpRequest& r) { return download(files.byId(r.Path.mid(DownloadPath.size()))); });
 }
 
 TCloudServiceSettings FakeOneDrive::settings() const
@@ -109,13 +105,12 @@ HttpResponse FakeOneDrive::getItem(const HttpRequest& request)
         QJsonArray value;
         for (const FakeCloudFile& file : files.files())
             value.append(itemJson(file));
-        return HttpResponse::json({{u"value"_qs, value}});
-    }
-    if (what == u"content"_qs && files.byId(id)) {
-        HttpResponse response = HttpResponse::status(302);
-        response.Headers.append({"Location", FServer.url(DownloadPath + id).toUtf8()});
+        HttpResponse response = HttpResponse::json({{u"value"_qs, value}});
+        listingAnswered();
         return response;
     }
+    if (what == u"content"_qs && files.byId(id))
+        return redirectToStorage(id);
     return error(404, u"itemNotFound"_qs, u"The resource could not be found."_qs);
 }
 

@@ -4,7 +4,7 @@
 
 // Microsoft Graph's drive requests that the OneDrive adapter sends, under /graph/v1.0. The documents folder holds
 // a folder "Work" and, once created, the application folder; its children come in pages of one item, linked by
-// "@odata.nextLink". Item contents are fetched through a redirect to a download address without authorization.
+// "@odata.nextLink". Item contents are fetched through a redirection to the storage host.
 namespace testsupport {
 
 class FakeOneDrive : public FakeCloudService
