@@ -287,13 +287,14 @@ void TCloudStoreBase::dispatch(const TRemoteJobPtr& job, const TCloudRequest& re
                 TCloudAnswer answer;
                 answer.NetworkError = reply->error();
                 answer.NetworkErrorText = reply->errorString();
-                if (!isTransportError(answer.NetworkError))
+                if (!isTransportError(answer.NetworkError)) {
                     answer.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                answer.Headers = reply->rawHeaderPairs();
-                if (sink && answer.ok())
-                    sink->write(reply->readAll());
-                else
-                    answer.Body = reply->readAll();
+                    answer.Headers = reply->rawHeaderPairs();
+                    if (sink && answer.ok())
+                        sink->write(reply->readAll());
+                    else
+                        answer.Body = reply->readAll();
+                }
                 if (const std::optional<TCloudRequest> next = StorageHostRequest(request, answer))
                     return dispatch(job, *next, sink, false, answered);
                 if (answer.Status == 401 && mayRefresh && !FTokens.refreshToken().isEmpty()) {

@@ -21,9 +21,6 @@ TCloudSignInSetup TLWOneDrive4B::signInSetup() const
     setup.Port = ReturnPort;
     // offline_access brings the refresh token.
     setup.Scope = QStringLiteral("Files.ReadWrite offline_access");
-    // A desktop registration is a public client, which the identity platform refuses a secret from; a deployment
-    // registered as a confidential client configures its secret.
-    setup.SendSecret = !service().AppSecret.isEmpty();
     return setup;
 }
 

@@ -1,35 +1,35 @@
 #pragma once
 
-#include "FakeCloudService.h"
+#include "FakeRedirectingService.h"
 
-// Box API v2 as the Box adapter uses it: the API under /box (users/me, folders, folder items in pages of at most
-// two, file content by a redirect, deleting) and the upload host under /box-upload (multipart uploads of new files
-// and of new versions). The root holds a folder "Archive" and, once created, the application folder; with
-// hideAppFolderFromRoot the root's first page of items leaves it out, as a root with many items does.
+// Box API v2 as the Box adapter uses it: the API (users/me, the root folder 0 with its item_collection, folder
+// creation, folder items in pages of PageSize, file content as a redirection to the storage host, deleting) and the
+// upload host (multipart uploads of new files and of new versions, If-Match against the etag). With
+// hideAppFolderFromRoot the root's item_collection leaves the application folder out, as a root with more items than
+// one page does.
 namespace testsupport {
 
-class FakeBox : public FakeCloudService
+class FakeBox : public FakeRedirectingService
 {
 public:
     FakeBox(HttpServer& server, OAuthMock& oauth);
 
-    TCloudServiceSettings settings() const override;
-    QString revisionOf(const FakeCloudFile& file) const override;
+    // The folder "Lockwell" in the root, or "" while there is none.
+    QString appFolderId() const override;
+    FakeCloudFile& putAppFile(const QString& name, const QByteArray& content) override;
 
     bool hideAppFolderFromRoot = false;
-    // The parts of the last upload: the "attributes" JSON and the file part's filename.
+    // The last upload's "attributes" part and the file part's filename.
     QJsonObject lastUploadAttributes;
     QString lastUploadFileName;
 
 private:
-    QJsonObject fileJson(const FakeCloudFile& file) const;
-    QJsonObject appFolderJson() const;
+    QJsonObject itemJson(const FakeCloudFile& file) const;
     HttpResponse root() const;
     HttpResponse createFolder(const HttpRequest& request);
     HttpResponse folderItems(const HttpRequest& request);
     HttpResponse fileRequest(const HttpRequest& request);
     HttpResponse upload(const HttpRequest& request);
-    static HttpResponse error(int status, const QString& code, const QString& message, const QJsonObject& context = {});
 };
 
 } // namespace testsupport

@@ -1,57 +1,67 @@
 #pragma once
 
-#include "FakeCloudFiles.h"
 #include "HttpServer.h"
 #include "OAuthMock.h"
 #include "settings/CloudServiceSettings.h"
 
-// A cloud service on the test's HttpServer: its routes answer in the service's own requests and JSON shapes over
-// the files in `files`, and refuse requests without the current access token of the OAuthMock. Tests break a
-// transfer on purpose with the two failure switches.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The files of a cloud service stand-in, and what every stand-in shares: the settings that point an adapter at it
+// and the failures a test can switch on. Each service's stand-in answers its own requests in the service's JSON.
 namespace testsupport {
+
+struct FakeCloudFile
+{
+    QString Id;
+    QString Name;
+    QString Parent; // the folder's Id; "" for the root
+    QByteArray Content;
+    QString Revision;
+    QDateTime Created;
+    QDateTime Modified;
+    bool Folder = false;
+    bool Trashed = false;
+};
 
 class FakeCloudService
 {
 public:
-    FakeCloudService(HttpServer& server, OAuthMock& oauth, const QString& idPrefix);
+    FakeCloudService(HttpServer& server, OAuthMock& oauth);
     virtual ~FakeCloudService() = default;
 
-    FakeCloudFiles files;
-    // The next download sends this many bytes of the file and then drops the connection; -1 for none.
-    qint64 cutNextDownloadAfter = -1;
-    // The next upload is received but the connection drops before it is stored or answered.
-    bool dropNextUpload = false;
+    // Addresses on the test server (API and content under different paths), the mock's client and secret.
+    TCloudServiceSettings settings() const;
+    QString apiPath(const QString& path) const { return QStringLiteral("/api") + path; }
+    QString contentPath(const QString& path) const { return QStringLiteral("/content") + path; }
 
-    // The storage host that content requests are redirected to: another origin than the API's, reached without
-    // the access token.
-    const HttpServer& storageHost() const { return FStorage; }
+    // The application folder's Id ("" when it is the root); none yet when the service has to create it.
+    virtual QString appFolderId() const = 0;
+    // A file as another client would store it in the application folder (the folder made first when missing).
+    virtual FakeCloudFile& putAppFile(const QString& name, const QByteArray& content);
+    // The file of that name in the application folder (not trashed), or none.
+    FakeCloudFile* appFile(const QString& name);
+    // Another client changes the file: new content, new revision.
+    void changeFile(FakeCloudFile& file, const QByteArray& content);
 
-    // Runs once right after the next listing of the application folder was answered: another client's change that
-    // lands between the adapter's check of the revision and its upload.
-    std::function<void()> afterNextListing;
-
-    // Where an adapter finds this service (its keys and addresses).
-    virtual TCloudServiceSettings settings() const = 0;
-    // The service's revision mark of a file as its listing shows it.
-    virtual QString revisionOf(const FakeCloudFile& file) const = 0;
+    QList<FakeCloudFile> Files;
+    // Failures: downloads stop after this many bytes of content (-1: whole); uploads lose their connection.
+    qint64 CutDownloadsAfter = -1;
+    bool DropUploads = false;
+    // Items per page of a listing; more pages follow the way the service pages.
+    int PageSize = 1000;
 
 protected:
-    // The handler run only for requests with the current access token; others get the service's 401.
-    HttpServer::Handler guarded(HttpServer::Handler handler) const;
-    // The file's bytes, cut off when cutNextDownloadAfter says so; 404 for no file.
-    HttpResponse download(const FakeCloudFile* file);
-    // The service's redirection of a content request to the file's short-lived address on its storage host.
-    HttpResponse redirectToStorage(const QString& id) const;
-    // Called by each service's listing of the application folder once its answer is made.
-    void listingAnswered();
-    // Whether the upload at hand is to be dropped (and the switch reset).
-    bool takeDroppedUpload();
-    // The keys of the OAuthMock and its addresses.
-    TCloudServiceSettings oauthSettings() const;
+    FakeCloudFile& add(const QString& name, const QString& parent, const QByteArray& content, bool folder);
+    FakeCloudFile* byId(const QString& id);
+    // The content as a download's answer, cut when the test asked for it.
+    HttpResponse contentAnswer(const FakeCloudFile& file) const;
+    QString nextRevision();
 
     HttpServer& FServer;
     OAuthMock& FOAuth;
-    HttpServer FStorage;
+    int FSerial = 0;
 };
 
 } // namespace testsupport

@@ -1,71 +1,92 @@
 #include "FakeHiDrive.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
 
 namespace testsupport {
 
 namespace {
 
-const QString Api = QStringLiteral("/hidrive/2.1");
-const QString HomeId = QStringLiteral("b1489258310.1");
+const QString Home = QString::fromLatin1(FakeHiDrive::HomeId);
 const QString HomePath = QStringLiteral("/users/tester");
 
-// The requested fields without their "members." prefix.
-QString MemberFields(const QString& fields)
+HttpResponse error(int status, const QString& message)
 {
-    QStringList own;
-    for (const QString& field : fields.split(u','))
+    return HttpResponse::json({{u"code"_qs, QString::number(status)}, {u"msg"_qs, message}}, status);
+}
+
+QString queryValue(const HttpRequest& request, const QString& name)
+{
+    return request.Query.queryItemValue(name, QUrl::FullyDecoded);
+}
+
+// The asked-for fields of the members ("members.name" and so on) without their prefix.
+QStringList memberFields(const HttpRequest& request)
+{
+    QStringList fields;
+    for (const QString& field : queryValue(request, u"fields"_qs).split(u','))
         if (field.startsWith(u"members."_qs))
-            own.append(field.mid(8));
-    return own.join(u',');
+            fields.append(field.mid(8));
+    return fields;
 }
 
 } // namespace
 
-FakeHiDrive::FakeHiDrive(HttpServer& server, OAuthMock& oauth) : FakeCloudService(server, oauth, u"b1489258310."_qs)
+FakeHiDrive::FakeHiDrive(HttpServer& server, OAuthMock& oauth) : FakeRedirectingService(server, oauth)
 {
-    server.route("GET", Api + u"/user/me"_qs, guarded([](const HttpRequest&) {
+    auto guarded = [this](auto handler) {
+        return [this, handler](const HttpRequest& request) {
+            return FOAuth.authorized(request) ? handler(request) : OAuthMock::unauthorized();
+        };
+    };
+    server.route("GET", apiPath(u"/2.1/user/me"_qs), guarded([](const HttpRequest&) {
                      return HttpResponse::json({{u"id"_qs, u"tester"_qs}});
                  }));
-    server.route("GET", Api + u"/dir/home"_qs, guarded([this](const HttpRequest& r) { return home(r); }));
-    server.route("POST", Api + u"/dir"_qs, guarded([this](const HttpRequest& r) { return createFolder(r); }));
-    server.route("GET", Api + u"/dir"_qs, guarded([this](const HttpRequest& r) { return listFolder(r); }));
-    server.route("GET", Api + u"/meta"_qs, guarded([this](const HttpRequest& r) { return meta(r); }));
-    server.route("GET", Api + u"/file"_qs, guarded([this](const HttpRequest& r) {
-                     return download(files.byId(r.Query.queryItemValue(u"pid"_qs, QUrl::FullyDecoded)));
-                 }));
-    server.route("POST", Api + u"/file"_qs, guarded([this](const HttpRequest& r) { return upload(r); }));
-    server.route("PUT", Api + u"/file"_qs, guarded([this](const HttpRequest& r) { return upload(r); }));
-    server.route("DELETE", Api + u"/file"_qs, guarded([this](const HttpRequest& r) { return remove(r); }));
+    server.route("GET", apiPath(u"/2.1/dir/home"_qs), guarded([this](const HttpRequest& r) { return home(r); }));
+    server.route("POST", apiPath(u"/2.1/dir"_qs), guarded([this](const HttpRequest& r) { return createFolder(r); }));
+    server.route("GET", apiPath(u"/2.1/dir"_qs), guarded([this](const HttpRequest& r) { return listFolder(r); }));
+    server.route("GET", apiPath(u"/2.1/meta"_qs), guarded([this](const HttpRequest& r) { return meta(r); }));
+    server.route("DELETE", apiPath(u"/2.1/file"_qs), guarded([this](const HttpRequest& r) { return remove(r); }));
+    server.route("GET", contentPath(u"/2.1/file"_qs), guarded([this](const HttpRequest& r) { return download(r); }));
+    server.route("POST", contentPath(u"/2.1/file"_qs), guarded([this](const HttpRequest& r) { return upload(r); }));
+    server.route("PUT", contentPath(u"/2.1/file"_qs), guarded([this](const HttpRequest& r) { return upload(r); }));
 }
 
-TCloudServiceSettings FakeHiDrive::settings() const
+QString FakeHiDrive::appFolderId() const
 {
-    TCloudServiceSettings s = oauthSettings();
-    s.ApiUrl = FServer.url(u"/hidrive"_qs);
-    s.ContentUrl = s.ApiUrl;
-    return s;
+    for (const FakeCloudFile& file : Files)
+        if (file.Folder && file.Parent == Home && file.Name.compare(u"lockwell"_qs, Qt::CaseInsensitive) == 0)
+            return file.Id;
+    return QString();
 }
 
-QString FakeHiDrive::revisionOf(const FakeCloudFile& file) const
+FakeCloudFile& FakeHiDrive::putAppFile(const QString& name, const QByteArray& content)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(file.Bytes + QByteArray::number(file.Version), QCryptographicHash::Sha1).toHex());
+    if (appFolderId().isEmpty())
+        add(u"Lockwell"_qs, Home, {}, true);
+    return FakeCloudService::putAppFile(name, content);
 }
 
-QJsonObject FakeHiDrive::entryJson(const FakeCloudFile& file, const QString& fields) const
+FakeCloudFile& FakeHiDrive::putHomeFolder(const QString& name)
 {
+    return add(name, Home, {}, true);
+}
+
+QJsonObject FakeHiDrive::entryJson(const FakeCloudFile& file, const QStringList& fields) const
+{
+    QString parentPath = HomePath;
+    for (const FakeCloudFile& parent : Files)
+        if (parent.Id == file.Parent)
+            parentPath += u'/' + parent.Name;
     const QJsonObject all{{u"id"_qs, file.Id},
                           {u"name"_qs, file.Name},
-                          {u"path"_qs, HomePath + u'/' + files.appFolderName() + u'/' + file.Name},
-                          {u"type"_qs, file.IsFolder ? u"dir"_qs : u"file"_qs},
-                          {u"size"_qs, file.Bytes.size()},
+                          {u"path"_qs, parentPath + u'/' + file.Name},
+                          {u"type"_qs, file.Folder ? u"dir"_qs : u"file"_qs},
+                          {u"size"_qs, file.Content.size()},
                           {u"ctime"_qs, file.Created.toSecsSinceEpoch()},
                           {u"mtime"_qs, file.Modified.toSecsSinceEpoch()},
-                          {u"chash"_qs, revisionOf(file)}};
+                          {u"chash"_qs, file.Revision}};
     QJsonObject entry;
-    for (const QString& field : fields.split(u','))
+    for (const QString& field : fields)
         if (all.contains(field))
             entry.insert(field, all.value(field));
     return entry;
@@ -73,85 +94,85 @@ QJsonObject FakeHiDrive::entryJson(const FakeCloudFile& file, const QString& fie
 
 HttpResponse FakeHiDrive::home(const HttpRequest& request) const
 {
-    QJsonArray members{QJsonObject{{u"id"_qs, u"b1489258310.7"_qs}, {u"name"_qs, u"Documents"_qs}}};
-    if (files.hasAppFolder())
-        members.append(QJsonObject{{u"id"_qs, files.appFolderId()}, {u"name"_qs, files.appFolderName()}});
-    // Only what was asked for: a lookup without member ids finds no folder to list.
-    const QString fields = MemberFields(request.Query.queryItemValue(u"fields"_qs, QUrl::FullyDecoded));
-    QJsonArray shown;
-    for (const QJsonValue& member : members) {
-        QJsonObject entry;
-        for (const QString& field : fields.split(u','))
-            if (member.toObject().contains(field))
-                entry.insert(field, member.toObject().value(field));
-        shown.append(entry);
-    }
-    return HttpResponse::json({{u"id"_qs, HomeId}, {u"path"_qs, HomePath}, {u"members"_qs, shown}});
+    QJsonArray members;
+    if (queryValue(request, u"members"_qs) == u"dir"_qs)
+        for (const FakeCloudFile* folder : children(Home))
+            if (folder->Folder)
+                members.append(entryJson(*folder, memberFields(request)));
+    return HttpResponse::json({{u"id"_qs, Home}, {u"path"_qs, HomePath}, {u"members"_qs, members}});
 }
 
 HttpResponse FakeHiDrive::createFolder(const HttpRequest& request)
 {
-    if (request.Query.queryItemValue(u"pid"_qs, QUrl::FullyDecoded) != HomeId)
+    const QString name = queryValue(request, u"path"_qs);
+    if (queryValue(request, u"pid"_qs) != Home || name.isEmpty() || name.contains(u'/'))
         return error(404, u"Not Found"_qs);
-    const QString name = request.Query.queryItemValue(u"path"_qs, QUrl::FullyDecoded);
-    if (files.hasAppFolder() && name.compare(files.appFolderName(), Qt::CaseInsensitive) == 0)
-        return error(409, u"Conflict"_qs);
-    files.createAppFolder(name);
-    return HttpResponse::json({{u"id"_qs, files.appFolderId()},
-                               {u"name"_qs, name},
-                               {u"path"_qs, HomePath + u'/' + name},
-                               {u"type"_qs, u"dir"_qs}},
+    for (const FakeCloudFile* file : children(Home))
+        if (file->Name.compare(name, Qt::CaseInsensitive) == 0)
+            return error(409, u"Conflict"_qs);
+    return HttpResponse::json(entryJson(add(name, Home, {}, true), {u"id"_qs, u"name"_qs, u"path"_qs, u"type"_qs}),
                               201);
 }
 
 HttpResponse FakeHiDrive::listFolder(const HttpRequest& request)
 {
-    if (!files.hasAppFolder() || request.Query.queryItemValue(u"pid"_qs, QUrl::FullyDecoded) != files.appFolderId())
+    const QString id = queryValue(request, u"pid"_qs);
+    const FakeCloudFile* folder = byId(id);
+    if (!folder || !folder->Folder)
         return error(404, u"Not Found"_qs);
-    const QString fields = MemberFields(request.Query.queryItemValue(u"fields"_qs, QUrl::FullyDecoded));
     QJsonArray members;
-    for (const FakeCloudFile& file : files.files())
-        members.append(entryJson(file, fields));
-    HttpResponse response = HttpResponse::json({{u"id"_qs, files.appFolderId()}, {u"members"_qs, members}});
-    listingAnswered();
+    if (queryValue(request, u"members"_qs) == u"all"_qs)
+        for (const FakeCloudFile* file : children(id))
+            members.append(entryJson(*file, memberFields(request)));
+    HttpResponse response = HttpResponse::json({{u"id"_qs, id}, {u"members"_qs, members}});
+    if (id == appFolderId())
+        listingAnswered();
     return response;
 }
 
-HttpResponse FakeHiDrive::meta(const HttpRequest& request) const
+HttpResponse FakeHiDrive::meta(const HttpRequest& request)
 {
-    const FakeCloudFile* file = files.byId(request.Query.queryItemValue(u"pid"_qs, QUrl::FullyDecoded));
+    const FakeCloudFile* file = byId(queryValue(request, u"pid"_qs));
     if (!file)
         return error(404, u"Not Found"_qs);
-    return HttpResponse::json(entryJson(*file, request.Query.queryItemValue(u"fields"_qs, QUrl::FullyDecoded)));
+    return HttpResponse::json(entryJson(*file, queryValue(request, u"fields"_qs).split(u',')));
 }
 
+HttpResponse FakeHiDrive::download(const HttpRequest& request)
+{
+    const FakeCloudFile* file = byId(queryValue(request, u"pid"_qs));
+    if (!file || file->Folder)
+        return error(404, u"Not Found"_qs);
+    return contentAnswer(*file);
+}
+
+// POST creates and refuses a name in use; PUT creates or replaces.
 HttpResponse FakeHiDrive::upload(const HttpRequest& request)
 {
-    if (request.Query.queryItemValue(u"dir_id"_qs, QUrl::FullyDecoded) != files.appFolderId())
+    const QString folder = queryValue(request, u"dir_id"_qs);
+    const QString name = queryValue(request, u"name"_qs);
+    if (folder.isEmpty() || folder != appFolderId() || name.isEmpty())
         return error(404, u"Not Found"_qs);
-    const QString name = request.Query.queryItemValue(u"name"_qs, QUrl::FullyDecoded);
-    const bool exists = files.byName(name) != nullptr;
-    if (request.Method == "POST" && exists)
+    FakeCloudFile* existing = appFile(name);
+    if (existing && request.Method == "POST")
         return error(409, u"File exists"_qs);
-    if (takeDroppedUpload()) {
-        HttpResponse dropped = HttpResponse::status(200, "partial");
-        dropped.CutAfter = 0;
-        return dropped;
-    }
-    const FakeCloudFile& stored = files.put(name, request.Body);
-    return HttpResponse::json(entryJson(stored, u"id,name,path"_qs), exists ? 200 : 201);
+    if (DropUploads)
+        return HttpResponse::dropped();
+    if (existing)
+        changeFile(*existing, request.Body);
+    else
+        existing = &add(name, folder, request.Body, false);
+    return HttpResponse::json(entryJson(*existing, {u"id"_qs, u"name"_qs, u"path"_qs}),
+                              request.Method == "POST" ? 201 : 200);
 }
 
 HttpResponse FakeHiDrive::remove(const HttpRequest& request)
 {
-    if (!files.remove(request.Query.queryItemValue(u"pid"_qs, QUrl::FullyDecoded)))
+    const QString id = queryValue(request, u"pid"_qs);
+    if (!byId(id))
         return error(404, u"Not Found"_qs);
+    FakeRedirectingService::remove(id);
     return HttpResponse::status(204);
-}
-
-HttpResponse FakeHiDrive::error(int status, const QString& message)
-{
-    return HttpResponse::json({{u"code"_qs, QString::number(status)}, {u"msg"_qs, message}}, status);
 }
 
 } // namespace testsupport

@@ -6,148 +6,155 @@ namespace testsupport {
 
 namespace {
 
-const QString Base = QStringLiteral("/graph/v1.0");
-const QString Items = Base + QStringLiteral("/me/drive/items/");
-const QString WorkFolderId = QStringLiteral("OD!work");
+const QString Documents = QString::fromLatin1(FakeOneDrive::DocumentsId);
+
+HttpResponse error(int status, const QString& code, const QString& message)
+{
+    return HttpResponse::json({{u"error"_qs, QJsonObject{{u"code"_qs, code}, {u"message"_qs, message}}}}, status);
+}
+
+HttpResponse notFound()
+{
+    return error(404, u"itemNotFound"_qs, u"The resource could not be found."_qs);
+}
 
 } // namespace
 
-FakeOneDrive::FakeOneDrive(HttpServer& server, OAuthMock& oauth) : FakeCloudService(server, oauth, u"OD!"_qs)
+FakeOneDrive::FakeOneDrive(HttpServer& server, OAuthMock& oauth) : FakeRedirectingService(server, oauth)
 {
-    server.route("GET", Base + u"/me/drive"_qs, guarded([](const HttpRequest&) {
+    auto guarded = [this](auto handler) {
+        return [this, handler](const HttpRequest& request) {
+            return FOAuth.authorized(request) ? handler(request) : OAuthMock::unauthorized();
+        };
+    };
+    server.route("GET", apiPath(u"/me/drive"_qs), guarded([](const HttpRequest&) {
                      return HttpResponse::json({{u"id"_qs, u"b!drive"_qs}, {u"driveType"_qs, u"personal"_qs}});
                  }));
-    server.route("GET", Base + u"/me/drive/special/documents/children"_qs,
-                 guarded([this](const HttpRequest& r) { return documentsPage(r); }));
-    server.route("POST", Base + u"/me/drive/special/documents/children"_qs,
-                 guarded([this](const HttpRequest& r) { return createAppFolder(r); }));
-    server.route("GET", Items + u"*"_qs, guarded([this](const HttpRequest& r) { return getItem(r); }));
-    server.route("PUT", Items + u"*"_qs, guarded([this](const HttpRequest& r) { return putContent(r); }));
-    server.route("DELETE", Items + u"*"_qs, guarded([this](const HttpRequest& r) { return deleteItem(r); }));
+    server.route("GET", apiPath(u"/me/drive/special/documents/children"_qs),
+                 guarded([this](const HttpRequest& request) { return page(request, Documents); }));
+    server.route("POST", apiPath(u"/me/drive/special/documents/children"_qs),
+                 guarded([this](const HttpRequest& request) { return createFolder(request); }));
+    server.route("GET", apiPath(u"/me/drive/items/*"_qs),
+                 guarded([this](const HttpRequest& request) { return getItem(request); }));
+    server.route("DELETE", apiPath(u"/me/drive/items/*"_qs),
+                 guarded([this](const HttpRequest& request) { return deleteItem(request); }));
+    server.route("PUT", contentPath(u"/me/drive/items/*"_qs),
+                 guarded([this](const HttpRequest& request) { return putContent(request); }));
 }
 
-TCloudServiceSettings FakeOneDrive::settings() const
+QString FakeOneDrive::appFolderId() const
 {
-    TCloudServiceSettings s = oauthSettings();
-    s.ApiUrl = FServer.url(Base);
-    s.ContentUrl = s.ApiUrl;
-    return s;
+    for (const FakeCloudFile& file : Files)
+        if (file.Folder && file.Parent == Documents && file.Name.compare(u"lockwell"_qs, Qt::CaseInsensitive) == 0)
+            return file.Id;
+    return QString();
 }
 
-QString FakeOneDrive::revisionOf(const FakeCloudFile& file) const
+FakeCloudFile& FakeOneDrive::putAppFile(const QString& name, const QByteArray& content)
 {
-    return u"\"{%1},%2\""_qs.arg(file.Id).arg(file.Version);
+    if (appFolderId().isEmpty())
+        add(u"Lockwell"_qs, Documents, {}, true);
+    return FakeCloudService::putAppFile(name, content);
+}
+
+FakeCloudFile& FakeOneDrive::putDocument(const QString& name, bool folder)
+{
+    return add(name, Documents, "document", folder);
 }
 
 QJsonObject FakeOneDrive::itemJson(const FakeCloudFile& file) const
 {
-    QJsonObject item{
-        {u"id"_qs, file.Id},
-        {u"name"_qs, file.Name},
-        {u"eTag"_qs, revisionOf(file)},
-        {u"cTag"_qs, u"\"c:{%1},%2\""_qs.arg(file.Id).arg(file.Version)},
-        {u"size"_qs, file.Bytes.size()},
-        {u"createdDateTime"_qs, file.Created.toString(Qt::ISODate)},
-        {u"lastModifiedDateTime"_qs, file.Modified.toString(Qt::ISODate)},
-        {u"parentReference"_qs, QJsonObject{{u"driveId"_qs, u"b!drive"_qs}, {u"id"_qs, files.appFolderId()}}}};
-    if (file.IsFolder)
-        item.insert(u"folder"_qs, QJsonObject{{u"childCount"_qs, 0}});
+    QJsonObject item{{u"id"_qs, file.Id},
+                     {u"name"_qs, file.Name},
+                     {u"eTag"_qs, file.Revision},
+                     {u"cTag"_qs, u"c:"_qs + file.Revision},
+                     {u"size"_qs, file.Content.size()},
+                     {u"createdDateTime"_qs, file.Created.toUTC().toString(Qt::ISODateWithMs)},
+                     {u"lastModifiedDateTime"_qs, file.Modified.toUTC().toString(Qt::ISODateWithMs)},
+                     {u"parentReference"_qs, QJsonObject{{u"driveId"_qs, u"b!drive"_qs}, {u"id"_qs, file.Parent}}}};
+    if (file.Folder)
+        item.insert(u"folder"_qs, QJsonObject{{u"childCount"_qs, children(file.Id).size()}});
     else
         item.insert(u"file"_qs, QJsonObject{{u"mimeType"_qs, u"application/octet-stream"_qs}});
     return item;
 }
 
-QJsonObject FakeOneDrive::appFolderJson() const
+// One page of a folder's children; "$skiptoken" holds where the page starts (the service's own tokens are opaque).
+HttpResponse FakeOneDrive::page(const HttpRequest& request, const QString& parent)
 {
-    return {{u"id"_qs, files.appFolderId()},
-            {u"name"_qs, files.appFolderName()},
-            {u"eTag"_qs, u"\"{%1},1\""_qs.arg(files.appFolderId())},
-            {u"size"_qs, 0},
-            {u"folder"_qs, QJsonObject{{u"childCount"_qs, files.files().size()}}}};
-}
-
-HttpResponse FakeOneDrive::documentsPage(const HttpRequest& request) const
-{
-    // Page one: the folder "Work" and a file; page two: the application folder when there is one.
+    const QList<const FakeCloudFile*> all = children(parent);
+    const int from = request.Query.queryItemValue(u"$skiptoken"_qs).toInt();
     QJsonArray value;
-    QJsonObject page;
-    if (!request.Query.hasQueryItem(u"$skiptoken"_qs)) {
-        value.append(QJsonObject{{u"id"_qs, WorkFolderId}, {u"name"_qs, u"Work"_qs}, {u"folder"_qs, QJsonObject()}});
-        value.append(QJsonObject{{u"id"_qs, u"OD!notes"_qs},
-                                 {u"name"_qs, u"lockwell"_qs},
-                                 {u"file"_qs, QJsonObject{{u"mimeType"_qs, u"text/plain"_qs}}}});
-        page.insert(u"@odata.nextLink"_qs,
-                    FServer.url(Base + u"/me/drive/special/documents/children?$skiptoken=page2"_qs));
-    } else if (files.hasAppFolder()) {
-        value.append(appFolderJson());
+    for (qsizetype i = from; i < all.size() && i < from + PageSize; ++i)
+        value.append(itemJson(*all[i]));
+    QJsonObject body{{u"value"_qs, value}};
+    if (from + PageSize < all.size()) {
+        QUrl next(FServer.url(request.Path));
+        next.setQuery(u"$skiptoken="_qs + QString::number(from + PageSize));
+        body.insert(u"@odata.nextLink"_qs, next.toString());
     }
-    page.insert(u"value"_qs, value);
-    return HttpResponse::json(page);
+    HttpResponse response = HttpResponse::json(body);
+    if (parent == appFolderId() && from + PageSize >= all.size())
+        listingAnswered();
+    return response;
 }
 
-HttpResponse FakeOneDrive::createAppFolder(const HttpRequest& request)
+HttpResponse FakeOneDrive::createFolder(const HttpRequest& request)
 {
     const QJsonObject body = request.json();
-    if (!body.contains(u"folder"_qs))
-        return error(400, u"invalidRequest"_qs, u"Only folders are created here."_qs);
-    if (files.hasAppFolder() && body.value(u"@microsoft.graph.conflictBehavior"_qs).toString() == u"fail"_qs)
-        return error(409, u"nameAlreadyExists"_qs, u"The specified item name already exists."_qs);
-    files.createAppFolder(body.value(u"name"_qs).toString());
-    return HttpResponse::json(appFolderJson(), 201);
+    const QString name = body.value(u"name"_qs).toString();
+    if (!body.contains(u"folder"_qs) || name.isEmpty())
+        return error(400, u"invalidRequest"_qs, u"Invalid request"_qs);
+    for (const FakeCloudFile* file : children(Documents)) {
+        if (file->Name.compare(name, Qt::CaseInsensitive) == 0 &&
+            body.value(u"@microsoft.graph.conflictBehavior"_qs).toString() == u"fail"_qs)
+            return error(409, u"nameAlreadyExists"_qs, u"The specified item name already exists."_qs);
+    }
+    return HttpResponse::json(itemJson(add(name, Documents, {}, true)), 201);
 }
 
 HttpResponse FakeOneDrive::getItem(const HttpRequest& request)
 {
-    const QString rest = request.Path.mid(Items.size());
+    const QString rest = request.Path.mid(apiPath(u"/me/drive/items/"_qs).size());
     const QString id = rest.section(u'/', 0, 0);
-    const QString what = rest.section(u'/', 1);
-    if (what == u"children"_qs && id == files.appFolderId()) {
-        QJsonArray value;
-        for (const FakeCloudFile& file : files.files())
-            value.append(itemJson(file));
-        HttpResponse response = HttpResponse::json({{u"value"_qs, value}});
-        listingAnswered();
-        return response;
-    }
-    if (what == u"content"_qs && files.byId(id))
-        return redirectToStorage(id);
-    return error(404, u"itemNotFound"_qs, u"The resource could not be found."_qs);
+    const FakeCloudFile* item = byId(id);
+    if (!item)
+        return notFound();
+    if (rest == id + u"/children"_qs && item->Folder)
+        return page(request, id);
+    if (rest == id + u"/content"_qs && !item->Folder)
+        return redirectToStorage(*item);
+    return notFound();
 }
 
+// items/{parent-id}:/{file name}:/content
 HttpResponse FakeOneDrive::putContent(const HttpRequest& request)
 {
-    // items/{parent-id}:/{name}:/content
-    const QString rest = request.Path.mid(Items.size());
-    const QString parentId = rest.section(u":/"_qs, 0, 0);
-    const QString name = rest.section(u":/"_qs, 1, 1);
-    if (parentId != files.appFolderId() || name.isEmpty() || rest.section(u":/"_qs, 2) != u"content"_qs)
-        return error(404, u"itemNotFound"_qs, u"The resource could not be found."_qs);
-    if (takeDroppedUpload()) {
-        HttpResponse dropped = HttpResponse::status(200, "partial");
-        dropped.CutAfter = 0;
-        return dropped;
-    }
-    const FakeCloudFile* existing = files.byName(name);
+    const QStringList parts = request.Path.mid(contentPath(u"/me/drive/items/"_qs).size()).split(u":/"_qs);
+    if (parts.size() != 3 || parts[2] != u"content"_qs || parts[0] != appFolderId() || parts[1].isEmpty())
+        return notFound();
+    if (DropUploads)
+        return HttpResponse::dropped();
+    FakeCloudFile* existing = appFile(parts[1]);
     const QByteArray ifMatch = request.header("If-Match");
-    if (existing && !ifMatch.isEmpty() && ifMatch != revisionOf(*existing).toUtf8())
+    if (!ifMatch.isEmpty() && (!existing || ifMatch != existing->Revision.toUtf8()))
         return error(412, u"preconditionFailed"_qs, u"ETag does not match current item's value"_qs);
     if (existing && request.Query.queryItemValue(u"@microsoft.graph.conflictBehavior"_qs) == u"fail"_qs)
         return error(409, u"nameAlreadyExists"_qs, u"The specified item name already exists."_qs);
-    if (!existing && !ifMatch.isEmpty())
-        return error(412, u"preconditionFailed"_qs, u"The item does not exist."_qs);
-    return HttpResponse::json(itemJson(files.put(name, request.Body)), existing ? 200 : 201);
+    if (existing) {
+        changeFile(*existing, request.Body);
+        return HttpResponse::json(itemJson(*existing));
+    }
+    return HttpResponse::json(itemJson(add(parts[1], parts[0], request.Body, false)), 201);
 }
 
 HttpResponse FakeOneDrive::deleteItem(const HttpRequest& request)
 {
-    if (!files.remove(request.Path.mid(Items.size())))
-        return error(404, u"itemNotFound"_qs, u"The resource could not be found."_qs);
+    const QString id = request.Path.mid(apiPath(u"/me/drive/items/"_qs).size());
+    if (!byId(id))
+        return notFound();
+    remove(id);
     return HttpResponse::status(204);
-}
-
-HttpResponse FakeOneDrive::error(int status, const QString& code, const QString& message)
-{
-    return HttpResponse::json({{u"error"_qs, QJsonObject{{u"code"_qs, code}, {u"message"_qs, message}}}}, status);
 }
 
 } // namespace testsupport
