@@ -108,7 +108,7 @@ HttpResponse FakeOneDrive::createFolder(const HttpRequest& request)
     for (const FakeCloudFile* file : children(Documents)) {
         if (file->Name.compare(name, Qt::CaseInsensitive) == 0 &&
             body.value(u"@microsoft.graph.conflictBehavior"_qs).toString() == u"fail"_qs)
-            return error(409, u"nameAlreadyExists"_qs, u"The specified item name already exists."_qs);
+            return error(409, u"nameAlreadyExists"_qs, u"An item with this name already exists."_qs);
     }
     return HttpResponse::json(itemJson(add(name, Documents, {}, true)), 201);
 }
@@ -140,7 +140,7 @@ HttpResponse FakeOneDrive::putContent(const HttpRequest& request)
     if (!ifMatch.isEmpty() && (!existing || ifMatch != existing->Revision.toUtf8()))
         return error(412, u"preconditionFailed"_qs, u"ETag does not match current item's value"_qs);
     if (existing && request.Query.queryItemValue(u"@microsoft.graph.conflictBehavior"_qs) == u"fail"_qs)
-        return error(409, u"nameAlreadyExists"_qs, u"The specified item name already exists."_qs);
+        return error(409, u"nameAlreadyExists"_qs, u"An item with this name already exists."_qs);
     if (existing) {
         changeFile(*existing, request.Body);
         return HttpResponse::json(itemJson(*existing));
