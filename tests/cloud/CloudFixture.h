@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 // A cloud adapter against the stand-in of its service on 127.0.0.1, with its own settings folder.
 namespace cloudtest {
@@ -23,6 +24,11 @@ struct ServiceCase
     std::function<std::unique_ptr<testsupport::FakeCloudService>(testsupport::HttpServer&, testsupport::OAuthMock&)>
         MakeFake;
 };
+
+inline void PrintTo(const ServiceCase& service, std::ostream* out)
+{
+    *out << service.Name;
+}
 
 inline QByteArray readLocal(const QString& path)
 {

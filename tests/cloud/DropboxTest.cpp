@@ -22,8 +22,10 @@ protected:
 TEST_F(DropboxTest, SignInAsksForOfflineAccess)
 {
     signIn();
-    EXPECT_EQ(QUrlQuery(OAuth.lastAuthorizeUrl()).queryItemValue(QStringLiteral("token_access_type")),
-              QStringLiteral("offline"));
+    const QUrlQuery query(OAuth.lastAuthorizeUrl());
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("token_access_type")), QStringLiteral("offline"));
+    // The service's scopes come from the application's registration; an empty one would be refused.
+    EXPECT_FALSE(query.hasQueryItem(QStringLiteral("scope")));
 }
 
 TEST_F(DropboxTest, NamesBeyondAsciiTravelEscapedInTheArgumentHeader)

@@ -17,6 +17,16 @@ protected:
     FakeGoogleDrive& drive() { return static_cast<FakeGoogleDrive&>(*Fake); }
 };
 
+TEST_F(GoogleDriveTest, SignInAsksForDriveAccessAndARefreshToken)
+{
+    signIn();
+    const QUrlQuery query(OAuth.lastAuthorizeUrl());
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("scope"), QUrl::FullyDecoded),
+              QStringLiteral("https://www.googleapis.com/auth/drive https://www.googleapis.com/auth/drive.file"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("access_type")), QStringLiteral("offline"));
+    EXPECT_GE(query.queryItemValue(QStringLiteral("state")).size(), 22);
+}
+
 TEST_F(GoogleDriveTest, MissingApplicationFolderIsCreatedAtTheRoot)
 {
     ASSERT_EQ(drive().appFolderId(), QString());
