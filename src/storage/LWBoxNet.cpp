@@ -63,7 +63,6 @@ TCloudRequest TLWBoxNet::tokenTestRequest() const
     TCloudRequest request;
     request.Url = apiUrl(QStringLiteral("/2.0/users/me"));
     SetEncodedQuery(request.Url, {{u"fields"_qs, u"id"_qs}});
-    request.RefreshOnUnauthorized = false;
     return request;
 }
 

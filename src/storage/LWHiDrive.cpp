@@ -42,7 +42,6 @@ TCloudRequest TLWHiDrive::tokenTestRequest() const
     TCloudRequest request;
     request.Url = apiUrl(QStringLiteral("/2.1/user/me"));
     SetEncodedQuery(request.Url, {{u"fields"_qs, u"id"_qs}});
-    request.RefreshOnUnauthorized = false;
     return request;
 }
 

@@ -29,7 +29,6 @@ TCloudRequest TLWOneDrive4B::tokenTestRequest() const
     TCloudRequest request;
     request.Url = apiUrl(QStringLiteral("/me/drive"));
     SetEncodedQuery(request.Url, {{u"$select"_qs, u"id"_qs}});
-    request.RefreshOnUnauthorized = false;
     return request;
 }
 

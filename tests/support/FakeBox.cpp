@@ -82,11 +82,6 @@ QString FileNameOf(const QByteArray& disposition)
 
 FakeBox::FakeBox(HttpServer& server, OAuthMock& oauth) : FakeRedirectingService(server, oauth)
 {
-    auto guarded = [this](auto handler) {
-        return [this, handler](const HttpRequest& request) {
-            return FOAuth.authorized(request) ? handler(request) : OAuthMock::unauthorized();
-        };
-    };
     server.route("GET", apiPath(u"/2.0/users/me"_qs), guarded([](const HttpRequest&) {
                      return HttpResponse::json({{u"type"_qs, u"user"_qs}, {u"id"_qs, u"33"_qs}});
                  }));

@@ -33,11 +33,6 @@ QStringList memberFields(const HttpRequest& request)
 
 FakeHiDrive::FakeHiDrive(HttpServer& server, OAuthMock& oauth) : FakeRedirectingService(server, oauth)
 {
-    auto guarded = [this](auto handler) {
-        return [this, handler](const HttpRequest& request) {
-            return FOAuth.authorized(request) ? handler(request) : OAuthMock::unauthorized();
-        };
-    };
     server.route("GET", apiPath(u"/2.1/user/me"_qs), guarded([](const HttpRequest&) {
                      return HttpResponse::json({{u"id"_qs, u"tester"_qs}});
                  }));

@@ -22,11 +22,6 @@ HttpResponse notFound()
 
 FakeOneDrive::FakeOneDrive(HttpServer& server, OAuthMock& oauth) : FakeRedirectingService(server, oauth)
 {
-    auto guarded = [this](auto handler) {
-        return [this, handler](const HttpRequest& request) {
-            return FOAuth.authorized(request) ? handler(request) : OAuthMock::unauthorized();
-        };
-    };
     server.route("GET", apiPath(u"/me/drive"_qs), guarded([](const HttpRequest&) {
                      return HttpResponse::json({{u"id"_qs, u"b!drive"_qs}, {u"driveType"_qs, u"personal"_qs}});
                  }));
