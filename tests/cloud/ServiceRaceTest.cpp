@@ -28,6 +28,11 @@ struct RaceCase
     bool Redirects;
 };
 
+void PrintTo(const RaceCase& race, std::ostream* out)
+{
+    *out << race.Service.Name;
+}
+
 const RaceCase Cases[] = {
     {{"OneDrive", TFileLocation::flOneDrive, make<testsupport::FakeOneDrive>}, true, true},
     {{"Box", TFileLocation::flBoxNet, make<testsupport::FakeBox>}, true, true},
