@@ -6,15 +6,10 @@ using testsupport::FakeBox;
 
 namespace {
 
-class BoxTest : public ::testing::Test, public CloudFixture
+class BoxTest : public ServiceTest<FakeBox>
 {
 protected:
-    BoxTest()
-        : CloudFixture({"Box", TFileLocation::flBoxNet,
-                        [](auto& server, auto& oauth) { return std::make_unique<FakeBox>(server, oauth); }})
-    {
-    }
-    FakeBox& box() { return static_cast<FakeBox&>(*Fake); }
+    BoxTest() : ServiceTest("Box", TFileLocation::flBoxNet) {}
 
     int appFolders() const
     {
@@ -31,7 +26,7 @@ TEST_F(BoxTest, MissingApplicationFolderIsCreatedAtTheRoot)
     const TRemoteJobPtr job = Store->getDriveInfo();
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
     EXPECT_TRUE(job->items().isEmpty());
-    ASSERT_FALSE(box().appFolderId().isEmpty());
+    ASSERT_FALSE(fake().appFolderId().isEmpty());
     const auto creations = Server.requestsTo(Fake->apiPath(QStringLiteral("/2.0/folders")));
     ASSERT_EQ(creations.size(), 1);
     EXPECT_EQ(creations[0].json().value(QStringLiteral("parent")).toObject().value(QStringLiteral("id")).toString(),
@@ -44,8 +39,8 @@ TEST_F(BoxTest, MissingApplicationFolderIsCreatedAtTheRoot)
 // names the one there is.
 TEST_F(BoxTest, ApplicationFolderBeyondTheRootsFirstItemsIsTakenFromTheRefusal)
 {
-    box().putAppFile(QStringLiteral("Home.lwd"), "home");
-    box().hideAppFolderFromRoot = true;
+    fake().putAppFile(QStringLiteral("Home.lwd"), "home");
+    fake().hideAppFolderFromRoot = true;
     signIn();
     const TRemoteJobPtr job = Store->getDriveInfo();
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
@@ -62,19 +57,19 @@ TEST_F(BoxTest, NewFileIsAMultipartUploadIntoTheApplicationFolder)
     writeLocal(local(QStringLiteral("new.lwd")), content);
     const TRemoteJobPtr job = Store->upload(local(QStringLiteral("new.lwd")), name, {});
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
-    ASSERT_NE(box().appFile(name), nullptr);
-    EXPECT_EQ(box().appFile(name)->Content, content);
-    EXPECT_EQ(box().lastUploadFileName, name);
-    EXPECT_EQ(box().lastUploadAttributes.value(QStringLiteral("name")).toString(), name);
+    ASSERT_NE(fake().appFile(name), nullptr);
+    EXPECT_EQ(fake().appFile(name)->Content, content);
+    EXPECT_EQ(fake().lastUploadFileName, name);
+    EXPECT_EQ(fake().lastUploadAttributes.value(QStringLiteral("name")).toString(), name);
     EXPECT_EQ(
-        box().lastUploadAttributes.value(QStringLiteral("parent")).toObject().value(QStringLiteral("id")).toString(),
-        box().appFolderId());
+        fake().lastUploadAttributes.value(QStringLiteral("parent")).toObject().value(QStringLiteral("id")).toString(),
+        fake().appFolderId());
     EXPECT_EQ(Server.requestsTo(Fake->contentPath(QStringLiteral("/api/2.0/files/content"))).size(), 1);
 }
 
 TEST_F(BoxTest, ExistingFileGetsANewVersionOfTheSameItem)
 {
-    const QString id = box().putAppFile(QStringLiteral("Home.lwd"), "version 1").Id;
+    const QString id = fake().putAppFile(QStringLiteral("Home.lwd"), "version 1").Id;
     signIn();
     const TRemoteJobPtr download = Store->download(QStringLiteral("Home.lwd"), local(QStringLiteral("Home.lwd")));
     ASSERT_TRUE(wait(download)) << download->errorText().toStdString();
@@ -87,7 +82,7 @@ TEST_F(BoxTest, ExistingFileGetsANewVersionOfTheSameItem)
     ASSERT_EQ(versions.size(), 1);
     EXPECT_EQ(versions[0].header("if-match"), download->stamp().Revision.toUtf8());
     // A new version keeps its place: no parent is named.
-    EXPECT_FALSE(box().lastUploadAttributes.contains(QStringLiteral("parent")));
+    EXPECT_FALSE(fake().lastUploadAttributes.contains(QStringLiteral("parent")));
     ASSERT_EQ(job->items().size(), 1);
     EXPECT_EQ(job->items()[0].Id, id);
     EXPECT_EQ(Store->driveItems().size(), 1);

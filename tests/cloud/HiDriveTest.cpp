@@ -7,15 +7,10 @@ using testsupport::FakeHiDrive;
 
 namespace {
 
-class HiDriveTest : public ::testing::Test, public CloudFixture
+class HiDriveTest : public ServiceTest<FakeHiDrive>
 {
 protected:
-    HiDriveTest()
-        : CloudFixture({"HiDrive", TFileLocation::flHiDrive,
-                        [](auto& server, auto& oauth) { return std::make_unique<FakeHiDrive>(server, oauth); }})
-    {
-    }
-    FakeHiDrive& drive() { return static_cast<FakeHiDrive&>(*Fake); }
+    HiDriveTest() : ServiceTest("HiDrive", TFileLocation::flHiDrive) {}
     QList<testsupport::HttpRequest> folderCreations() const
     {
         QList<testsupport::HttpRequest> posts;
@@ -36,12 +31,12 @@ TEST_F(HiDriveTest, SignInReturnsToItsRegisteredPort)
 
 TEST_F(HiDriveTest, MissingApplicationFolderIsCreatedInTheHomeFolder)
 {
-    drive().putHomeFolder(QStringLiteral("Documents"));
+    fake().putHomeFolder(QStringLiteral("Documents"));
     signIn();
     const TRemoteJobPtr job = Store->getDriveInfo();
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
     EXPECT_TRUE(job->items().isEmpty());
-    ASSERT_FALSE(drive().appFolderId().isEmpty());
+    ASSERT_FALSE(fake().appFolderId().isEmpty());
     const auto posts = folderCreations();
     ASSERT_EQ(posts.size(), 1);
     EXPECT_EQ(posts[0].Query.queryItemValue(QStringLiteral("pid")), QLatin1String(FakeHiDrive::HomeId));
@@ -52,15 +47,15 @@ TEST_F(HiDriveTest, MissingApplicationFolderIsCreatedInTheHomeFolder)
 
 TEST_F(HiDriveTest, ApplicationFolderIsFoundInAnyLetterCase)
 {
-    drive().putHomeFolder(QStringLiteral("Documents"));
-    drive().putHomeFolder(QStringLiteral("LockWell"));
-    drive().putAppFile(QStringLiteral("Home.lwd"), "home");
+    fake().putHomeFolder(QStringLiteral("Documents"));
+    fake().putHomeFolder(QStringLiteral("LockWell"));
+    fake().putAppFile(QStringLiteral("Home.lwd"), "home");
     signIn();
     const TRemoteJobPtr job = Store->getDriveInfo();
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
     ASSERT_EQ(job->items().size(), 1);
     EXPECT_EQ(job->items()[0].Name, QStringLiteral("Home.lwd"));
-    EXPECT_EQ(job->items()[0].Revision, drive().appFile(QStringLiteral("Home.lwd"))->Revision);
+    EXPECT_EQ(job->items()[0].Revision, fake().appFile(QStringLiteral("Home.lwd"))->Revision);
     EXPECT_TRUE(folderCreations().isEmpty());
 }
 
@@ -71,12 +66,12 @@ TEST_F(HiDriveTest, NewFilesAreCreatedAndKnownOnesReplaced)
     const TRemoteJobPtr first = Store->upload(local(QStringLiteral("a+b&c.lwd")), QStringLiteral("a+b&c.lwd"), {});
     ASSERT_TRUE(wait(first)) << first->errorText().toStdString();
     // The answer of the upload holds no revision; the adapter reads the stored entry's.
-    EXPECT_EQ(first->stamp().Revision, drive().appFile(QStringLiteral("a+b&c.lwd"))->Revision);
+    EXPECT_EQ(first->stamp().Revision, fake().appFile(QStringLiteral("a+b&c.lwd"))->Revision);
     writeLocal(local(QStringLiteral("a+b&c.lwd")), "second");
     const TRemoteJobPtr second =
         Store->upload(local(QStringLiteral("a+b&c.lwd")), QStringLiteral("a+b&c.lwd"), first->stamp());
     ASSERT_TRUE(wait(second)) << second->errorText().toStdString();
-    EXPECT_EQ(drive().appFile(QStringLiteral("a+b&c.lwd"))->Content, "second");
+    EXPECT_EQ(fake().appFile(QStringLiteral("a+b&c.lwd"))->Content, "second");
 
     const auto uploads = Server.requestsTo(Fake->contentPath(QStringLiteral("/2.1/file")));
     ASSERT_EQ(uploads.size(), 2);
@@ -84,7 +79,7 @@ TEST_F(HiDriveTest, NewFilesAreCreatedAndKnownOnesReplaced)
     EXPECT_EQ(uploads[1].Method, "PUT");
     for (const auto& upload : uploads) {
         EXPECT_EQ(upload.Query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded), QStringLiteral("a+b&c.lwd"));
-        EXPECT_EQ(upload.Query.queryItemValue(QStringLiteral("dir_id"), QUrl::FullyDecoded), drive().appFolderId());
+        EXPECT_EQ(upload.Query.queryItemValue(QStringLiteral("dir_id"), QUrl::FullyDecoded), fake().appFolderId());
     }
 }
 

@@ -6,15 +6,10 @@ using testsupport::FakeOneDrive;
 
 namespace {
 
-class OneDriveTest : public ::testing::Test, public CloudFixture
+class OneDriveTest : public ServiceTest<FakeOneDrive>
 {
 protected:
-    OneDriveTest()
-        : CloudFixture({"OneDrive", TFileLocation::flOneDrive,
-                        [](auto& server, auto& oauth) { return std::make_unique<FakeOneDrive>(server, oauth); }})
-    {
-    }
-    FakeOneDrive& drive() { return static_cast<FakeOneDrive&>(*Fake); }
+    OneDriveTest() : ServiceTest("OneDrive", TFileLocation::flOneDrive) {}
     QString documentsChildren() const { return Fake->apiPath(QStringLiteral("/me/drive/special/documents/children")); }
 };
 
@@ -29,12 +24,12 @@ TEST_F(OneDriveTest, SignInAsksForFilesAndARefreshToken)
 
 TEST_F(OneDriveTest, MissingApplicationFolderIsCreatedInTheDocumentsFolder)
 {
-    drive().putDocument(QStringLiteral("Work"), true);
+    fake().putDocument(QStringLiteral("Work"), true);
     signIn();
     const TRemoteJobPtr job = Store->getDriveInfo();
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
     EXPECT_TRUE(job->items().isEmpty());
-    ASSERT_FALSE(drive().appFolderId().isEmpty());
+    ASSERT_FALSE(fake().appFolderId().isEmpty());
     const auto posts = Server.requestsTo(documentsChildren());
     ASSERT_EQ(posts.size(), 2); // the lookup, the creation
     EXPECT_EQ(posts[1].Method, "POST");
@@ -45,18 +40,18 @@ TEST_F(OneDriveTest, MissingApplicationFolderIsCreatedInTheDocumentsFolder)
 
     ASSERT_TRUE(wait(Store->getDriveInfo()));
     int folders = 0;
-    for (const auto& file : drive().Files)
+    for (const auto& file : fake().Files)
         folders += file.Folder && file.Parent == QLatin1String(FakeOneDrive::DocumentsId) ? 1 : 0;
     EXPECT_EQ(folders, 2);
 }
 
 TEST_F(OneDriveTest, ApplicationFolderIsFoundInAnyLetterCaseOnALaterPage)
 {
-    drive().putDocument(QStringLiteral("Work"), true);
-    drive().putDocument(QStringLiteral("lockwell"), false); // a file of that name is no folder
-    drive().putDocument(QStringLiteral("LOCKWELL"), true);
-    drive().putAppFile(QStringLiteral("Home.lwd"), "home");
-    drive().PageSize = 1;
+    fake().putDocument(QStringLiteral("Work"), true);
+    fake().putDocument(QStringLiteral("lockwell"), false); // a file of that name is no folder
+    fake().putDocument(QStringLiteral("LOCKWELL"), true);
+    fake().putAppFile(QStringLiteral("Home.lwd"), "home");
+    fake().PageSize = 1;
     signIn();
     const TRemoteJobPtr job = Store->getDriveInfo();
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
@@ -76,7 +71,7 @@ TEST_F(OneDriveTest, UploadsGoToThePathWithTheirCondition)
     const TRemoteJobPtr second =
         Store->upload(local(QStringLiteral("a+b #1.lwd")), QStringLiteral("a+b #1.lwd"), first->stamp());
     ASSERT_TRUE(wait(second)) << second->errorText().toStdString();
-    EXPECT_EQ(drive().appFile(QStringLiteral("a+b #1.lwd"))->Content, "second");
+    EXPECT_EQ(fake().appFile(QStringLiteral("a+b #1.lwd"))->Content, "second");
 
     QList<testsupport::HttpRequest> puts;
     for (const auto& request : Server.requests())
@@ -84,7 +79,7 @@ TEST_F(OneDriveTest, UploadsGoToThePathWithTheirCondition)
             puts.append(request);
     ASSERT_EQ(puts.size(), 2);
     const QString path =
-        Fake->contentPath(QStringLiteral("/me/drive/items/%1:/a+b #1.lwd:/content")).arg(drive().appFolderId());
+        Fake->contentPath(QStringLiteral("/me/drive/items/%1:/a+b #1.lwd:/content")).arg(fake().appFolderId());
     EXPECT_EQ(puts[0].Path, path);
     // A new file only while the name is free; a new version only while the eTag is the one known.
     EXPECT_EQ(puts[0].Query.queryItemValue(QStringLiteral("@microsoft.graph.conflictBehavior")),

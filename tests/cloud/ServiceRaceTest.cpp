@@ -4,19 +4,11 @@
 #include "FakeOneDrive.h"
 
 using namespace cloudtest;
-using testsupport::FakeCloudService;
 using testsupport::FakeRedirectingService;
-using testsupport::HttpServer;
-using testsupport::OAuthMock;
 
 // What OneDrive, Box and HiDrive do beyond the shared cases: content from a storage host of another origin, and
 // another client's change that lands after the adapter checked the revision, just before its upload.
 namespace {
-
-template <class TFake> std::unique_ptr<FakeCloudService> make(HttpServer& server, OAuthMock& oauth)
-{
-    return std::make_unique<TFake>(server, oauth);
-}
 
 struct RaceCase
 {
@@ -34,9 +26,9 @@ void PrintTo(const RaceCase& race, std::ostream* out)
 }
 
 const RaceCase Cases[] = {
-    {{"OneDrive", TFileLocation::flOneDrive, make<testsupport::FakeOneDrive>}, true, true},
-    {{"Box", TFileLocation::flBoxNet, make<testsupport::FakeBox>}, true, true},
-    {{"HiDrive", TFileLocation::flHiDrive, make<testsupport::FakeHiDrive>}, false, false},
+    {caseOf<testsupport::FakeOneDrive>("OneDrive", TFileLocation::flOneDrive), true, true},
+    {caseOf<testsupport::FakeBox>("Box", TFileLocation::flBoxNet), true, true},
+    {caseOf<testsupport::FakeHiDrive>("HiDrive", TFileLocation::flHiDrive), false, false},
 };
 
 class ServiceRaceTest : public ::testing::TestWithParam<RaceCase>, public CloudFixture

@@ -17,13 +17,6 @@ FakeRedirectingService::FakeRedirectingService(HttpServer& server, OAuthMock& oa
     });
 }
 
-HttpServer::Handler FakeRedirectingService::guarded(HttpServer::Handler handler) const
-{
-    return [this, handler](const HttpRequest& request) {
-        return FOAuth.authorized(request) ? handler(request) : OAuthMock::unauthorized();
-    };
-}
-
 HttpResponse FakeRedirectingService::redirectToStorage(const FakeCloudFile& file) const
 {
     HttpResponse response = HttpResponse::status(302);

@@ -20,8 +20,6 @@ public:
     std::function<void()> afterNextListing;
 
 protected:
-    // The handler run only for requests with the current access token; others get the service's refusal.
-    HttpServer::Handler guarded(HttpServer::Handler handler) const;
     // The redirection of a content request to the file's address on the storage host.
     HttpResponse redirectToStorage(const FakeCloudFile& file) const;
     // Each stand-in calls this once its listing of the application folder is answered.
