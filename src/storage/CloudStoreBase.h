@@ -30,6 +30,9 @@ struct TCloudRequest
     // Whether this request moves a file, so that its progress is the job's progress (not so for listings and
     // other small calls).
     bool Transfer = false;
+    // A download the service answers with a redirection to its storage host: followed there once, without the
+    // access token when that is another host (otherwise only redirections on the same host are followed).
+    bool FollowToStorageHost = false;
 
     // A JSON body ("Content-Type: application/json").
     void setJson(const QJsonObject& json);
