@@ -161,6 +161,7 @@ void TLWBoxNet::storeFile(const TRemoteJobPtr& job, QIODevice* file, const QStri
     if (existing && !existing->Revision.isEmpty())
         request.addHeader("If-Match", existing->Revision.toUtf8());
     request.Body = JoinMultipart(boundary, {attributes, content});
+    request.Transfer = true;
     send(job, request, [this, job, done](const TCloudAnswer& answer) {
         const QJsonArray entries = answer.json().value(u"entries"_qs).toArray();
         if (entries.isEmpty())

@@ -107,6 +107,7 @@ void TLWHiDrive::storeFile(const TRemoteJobPtr& job, QIODevice* file, const QStr
     request.Url = contentUrl(QStringLiteral("/2.1/file"));
     SetEncodedQuery(request.Url, {{u"dir_id"_qs, FFolderId}, {u"name"_qs, name}});
     request.BodyDevice = file;
+    request.Transfer = true;
     request.addHeader("Content-Type", "application/octet-stream");
     send(job, request, [this, job, done](const TCloudAnswer& answer) {
         readItem(job, answer.json().value(u"id"_qs).toString(), done);

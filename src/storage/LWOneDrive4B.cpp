@@ -96,6 +96,7 @@ void TLWOneDrive4B::storeFile(const TRemoteJobPtr& job, QIODevice* file, const Q
     request.Url = contentUrl(u"/me/drive/items/"_qs + EncodedSegment(FFolderId) + u":/"_qs + EncodedSegment(name) +
                              u":/content"_qs);
     request.BodyDevice = file;
+    request.Transfer = true;
     request.addHeader("Content-Type", "application/octet-stream");
     // The service itself refuses (412, 409) when the file is no longer the one the program knows.
     if (existing && !existing->Revision.isEmpty())
