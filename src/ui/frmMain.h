@@ -23,6 +23,7 @@ class QTabWidget;
 class QTimer;
 class TActionProxy;
 class TAddonBridge;
+class TCloudStorage;
 class TInputIdleWatch;
 class TInternetServer;
 class TfrmFiles;
@@ -133,6 +134,8 @@ public:
     TfrmFiles* FilesFrame;
     // The FTP connection: sign-in, listing, download and upload of databases on an Internet server.
     TInternetServer* IdFTP1;
+    // The five cloud stores: their adapters, sign-in, download and upload of databases.
+    TCloudStorage* Clouds;
 
 signals:
     // A page of the Home tab's file browser was chosen (page numbers of the navigation list).
