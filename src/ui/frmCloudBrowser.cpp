@@ -1,6 +1,7 @@
 #include "ui/frmCloudBrowser.h"
 
 #include "crypto/LWException.h"
+#include "ui/DialogSeam.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,14 +39,14 @@ TfrmCloudBrowser::TfrmCloudBrowser(const QString& service, QWidget* parent) : QD
     setMinimumWidth(380);
 }
 
-void TfrmCloudBrowser::Finish(TOutcome outcome, const QString& errorText)
+void TfrmCloudBrowser::Finish(TCloudSignInOutcome outcome, const QString& errorText)
 {
     // Only the first end counts: an answer of the browser that arrives after Cancel changes nothing.
-    if (FOutcome != soWaiting || outcome == soWaiting)
+    if (FOutcome != TCloudSignInOutcome::Waiting || outcome == TCloudSignInOutcome::Waiting)
         return;
     FOutcome = outcome;
     FErrorText = errorText;
-    if (outcome == soGranted)
+    if (outcome == TCloudSignInOutcome::Granted)
         QDialog::accept();
     else
         QDialog::reject();
@@ -53,9 +54,25 @@ void TfrmCloudBrowser::Finish(TOutcome outcome, const QString& errorText)
 
 void TfrmCloudBrowser::reject()
 {
-    if (FOutcome == soWaiting) {
-        FOutcome = soCancelled;
+    if (FOutcome == TCloudSignInOutcome::Waiting) {
+        FOutcome = TCloudSignInOutcome::Cancelled;
         emit cancelRequested();
     }
     QDialog::reject();
+}
+
+TCloudSignInOutcome IDialogSeam::cloudSignIn(const QString& service,
+                                             const std::function<void(TfrmCloudBrowser&)>& start, QString& errorText)
+{
+    TDialogDepthGuard guard(depth());
+    TfrmCloudBrowser form(service, dialogParent());
+    start(form);
+    // A sign-in that could not even start has ended already; there is nothing to wait for.
+    if (form.Outcome() == TCloudSignInOutcome::Waiting)
+        doExecDialog(form);
+    // Closed without an answer of the browser: the user gave up.
+    if (form.Outcome() == TCloudSignInOutcome::Waiting)
+        form.reject();
+    errorText = form.ErrorText();
+    return form.Outcome();
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Outcome = TfrmCloudBrowser::TOutcome;
+using Outcome = TCloudSignInOutcome;
 
 // What the window shows while it waits, and how each end of the sign-in closes it; a late answer after the first
 // end changes nothing.
@@ -22,10 +22,10 @@ TEST(CloudBrowserDialog, ClosesOnceWithTheFirstEndOfTheSignIn)
         int result;         // and how it closed
         bool cancelSignal;  // whether the sign-in was told to stop
     } cases[] = {
-        {"granted", false, TfrmCloudBrowser::soGranted, TfrmCloudBrowser::soGranted, QDialog::Accepted, false},
-        {"denied", false, TfrmCloudBrowser::soDenied, TfrmCloudBrowser::soDenied, QDialog::Rejected, false},
-        {"failed", false, TfrmCloudBrowser::soFailed, TfrmCloudBrowser::soFailed, QDialog::Rejected, false},
-        {"cancelled, then granted", true, TfrmCloudBrowser::soGranted, TfrmCloudBrowser::soCancelled,
+        {"granted", false, Outcome::Granted, Outcome::Granted, QDialog::Accepted, false},
+        {"denied", false, Outcome::Denied, Outcome::Denied, QDialog::Rejected, false},
+        {"failed", false, Outcome::Failed, Outcome::Failed, QDialog::Rejected, false},
+        {"cancelled, then granted", true, Outcome::Granted, Outcome::Cancelled,
          QDialog::Rejected, true},
     };
     for (const auto& c : cases) {
@@ -45,7 +45,7 @@ TEST(CloudBrowserDialog, ClosesOnceWithTheFirstEndOfTheSignIn)
         EXPECT_EQ(cancelled, c.cancelSignal ? 1 : 0) << c.name;
         EXPECT_EQ(form.ErrorText(), c.cancel ? QString() : QStringLiteral("reason")) << c.name;
         // A second end is ignored.
-        form.Finish(TfrmCloudBrowser::soGranted);
+        form.Finish(Outcome::Granted);
         EXPECT_EQ(form.Outcome(), c.outcome) << c.name;
     }
 }
