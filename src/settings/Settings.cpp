@@ -217,6 +217,17 @@ template <class TSelf, class TVisitor> void TSettings::VisitKeys(TSelf& self, TV
     io.boolean(Options, "SandBoxWarning", self.SandBoxWarning);
     io.boolean(Options, "UseSSL", self.UseSSL);
     io.list(Options, "AddonOrigins", self.AddonOrigins, true);
+    for (TFileLocation location : CloudLocations) {
+        const QString section = CloudSection(location);
+        auto& service = self.CloudService(location);
+        io.text(section, "AppKey", service.AppKey);
+        io.text(section, "AppSecret", service.AppSecret);
+        // An address left empty would send requests nowhere: the real service's stays.
+        io.folder(section, "ApiUrl", service.ApiUrl);
+        io.folder(section, "ContentUrl", service.ContentUrl);
+        io.folder(section, "AuthorizeUrl", service.AuthorizeUrl);
+        io.folder(section, "TokenUrl", service.TokenUrl);
+    }
 }
 
 QString TSettings::DefaultHomeFolder()
@@ -241,6 +252,8 @@ TSettings::TSettings(const QString& homeFolder)
     InstallationNumber = int(QRandomGenerator::system()->bounded(quint32(MaxInstallationNumber) + 1));
     DocumentsFolder = withSeparator(QDir::cleanPath(homeFolder + QStringLiteral("/Documents/Lockwell")));
     BackupDirectory = DocumentsFolder + QStringLiteral("Backup/");
+    for (TFileLocation location : CloudLocations)
+        CloudService(location) = DefaultCloudServiceSettings(location);
 }
 
 QString TSettings::SettingsFileName() const
@@ -323,6 +336,17 @@ bool TSettings::CreateWorkingFolders() const
     for (TFileLocation location : RemoteLocations)
         ok = dir.mkpath(CacheFolderPath(location)) && ok;
     return ok;
+}
+
+TCloudServiceSettings& TSettings::CloudService(TFileLocation location)
+{
+    Q_ASSERT(IsCloudLocation(location));
+    return CloudServices[std::size_t(location) - std::size_t(TFileLocation::flDropbox)];
+}
+
+const TCloudServiceSettings& TSettings::CloudService(TFileLocation location) const
+{
+    return const_cast<TSettings*>(this)->CloudService(location);
 }
 
 QString TSettings::InternetPassword() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/CloudServiceSettings.h"
 #include "settings/FileLocation.h"
 
 #include <QRect>
@@ -99,6 +100,11 @@ public:
     bool UseSSL = false;
     // Browser add-ons the user has allowed to talk to the program, by their extension origin.
     QStringList AddonOrigins;
+
+    // Cloud services: application keys and addresses, kept in settings.cfg in each store's own section.
+    TCloudServiceSettings& CloudService(TFileLocation location);
+    const TCloudServiceSettings& CloudService(TFileLocation location) const;
+    std::array<TCloudServiceSettings, CloudLocations.size()> CloudServices;
 
     static constexpr int MaxInstallationNumber = 2147483646;
     static constexpr int MinWindowExtent = 640;

@@ -5,6 +5,7 @@
 void TRemoteJob::cancel()
 {
     FCancel = true;
+    emit cancelRequested();
 }
 
 bool TRemoteJob::isCancelRequested() const

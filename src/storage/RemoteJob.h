@@ -14,14 +14,22 @@ struct TRemoteItem
     qint64 Size = -1;   // bytes; -1 when the server does not say
     QDateTime Modified; // UTC; invalid when the server does not say
     bool IsFolder = false;
+    // Cloud stores only (empty or invalid on an FTP server):
+    QString Id;        // the service's identifier of the item
+    QDateTime Created; // UTC; invalid when the service does not say
+    // The service's mark of this version of the content (revision, etag, version number or modification time,
+    // whatever the service gives); it changes whenever anyone changes the file.
+    QString Revision;
 };
 
 // What a remote file was when this program last fetched or stored it. An upload replaces the remote file only while
-// the server still reports the same size and modification time, so that another device's save is never lost.
+// the server still reports the same stamp (size and modification time on an FTP server, the revision in a cloud
+// store), so that another device's save is never lost.
 struct TRemoteStamp
 {
     qint64 Size = -1; // -1: no file was there (or nothing is known); the upload then refuses to replace one
     QDateTime Modified;
+    QString Revision; // a cloud store's TRemoteItem::Revision; empty on an FTP server
 
     bool exists() const { return Size >= 0; }
     bool operator==(const TRemoteStamp&) const = default;
@@ -55,7 +63,8 @@ public:
     // The reason for the user, with the server's own reply where it gave one.
     const QString& errorText() const { return FErrorText; }
 
-    // list(): the entries of the folder, "." and ".." left out.
+    // list(): the entries of the folder, "." and ".." left out. A cloud store's drive information: the items of its
+    // application folder; its upload: the one item now stored.
     const QList<TRemoteItem>& items() const { return FItems; }
     // download(): the stamp of the file fetched; upload(): the stamp of the file now on the server. Keep it for the
     // next upload of the same file.
@@ -75,6 +84,8 @@ signals:
     // at its end.
     void progress(qint64 done, qint64 total);
     void finished();
+    // cancel() was called (on any thread); a store that can abort its transfer at once listens to this.
+    void cancelRequested();
 
 private:
     std::atomic_bool FCancel = false;
