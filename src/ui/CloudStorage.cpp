@@ -52,8 +52,6 @@ TCloudStorage::TCloudStorage(TSettings& settings, IDialogSeam& dialogs, IUrlOpen
         };
         FStores[i] = factory(CloudLocations[i], environment);
         FStores[i]->loadTokens();
-        // The cache folder of the store's local copies is there from the start.
-        QDir().mkpath(settings.CacheFolderPath(CloudLocations[i]));
     }
     LWDropBox = Storage(TFileLocation::flDropbox);
     LWGoogleDrive = Storage(TFileLocation::flGoogleDrive);
@@ -178,8 +176,14 @@ bool TCloudStorage::UploadToCloud(TFileLocation location, const QString& fileNam
     const QString remoteName = QFileInfo(fileName).fileName();
     QHash<QString, TRemoteStamp>& fetched = FFetched[std::size_t(indexOf(location))];
     const TRemoteJobPtr job = store->upload(fileName, remoteName, fetched.value(remoteName));
-    if (!FProgress.wait(job, LwTr("Uploading") + u' ' + remoteName, silent, FLastError))
+    if (!FProgress.wait(job, LwTr("Uploading") + u' ' + remoteName, silent, FLastError)) {
+        // Each service words its refusal differently; the user is told in one way what happened to the file.
+        if (job->error() == TRemoteError::Conflict)
+            FLastError = LwTr("The file \"%1\" was changed in the cloud store by another device since it was opened "
+                              "here. It was left as it is there; your changes are kept in the local copy.")
+                             .arg(remoteName);
         return false;
+    }
     fetched.insert(remoteName, job->stamp());
     return true;
 }

@@ -32,6 +32,8 @@ protected:
         services.settings = settings.get();
         services.dialogs = &dialogs;
         services.platform = platform.services();
+        if (browser)
+            services.platform.urlOpener = browser;
         services.opener = opener;
         services.addonPort = addonPort;
         form = std::make_unique<TfrmMain>(services);
@@ -58,6 +60,8 @@ protected:
     QTemporaryDir home;
     std::unique_ptr<TSettings> settings;
     testsupport::FakePlatform platform;
+    // Stands in for the desktop's URL opener when set (a test that plays the browser).
+    IUrlOpener* browser = nullptr;
     TDialogDepth depth;
     TScriptedDialogs dialogs{depth};
     std::unique_ptr<TfrmMain> form;

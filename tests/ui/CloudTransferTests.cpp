@@ -1,0 +1,236 @@
+// The window's way to and from a cloud store, against a Dropbox of the test's own on 127.0.0.1 with the test
+// playing the user's browser: the sign-in from the browser's page, a database opened from its row, changed and
+// saved back, and what happens when the sign-in is not completed, another device changed the file, or the store
+// cannot be reached.
+#include "DropboxService.h"
+#include "FilesFixture.h"
+#include "settings/CloudServiceSettings.h"
+#include "storage/CloudTokenStore.h"
+#include "ui/CloudStorage.h"
+#include "ui/RemoteFilesPage.h"
+#include "ui/frmCloudBrowser.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+using testsupport::DropboxService;
+using testsupport::HttpServer;
+using testsupport::OAuthMock;
+
+namespace {
+
+constexpr TFileLocation Dropbox = TFileLocation::flDropbox;
+
+// The desktop's URL opener, played by the OAuth mock's browser.
+class ScriptedBrowser : public IUrlOpener
+{
+public:
+    bool openUrl(const QString& address) override
+    {
+        opened << address;
+        return play && play(QUrl(address));
+    }
+
+    std::function<bool(const QUrl&)> play;
+    QStringList opened;
+};
+
+class CloudTransferTest : public FilesTest
+{
+protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        server = std::make_unique<HttpServer>();
+        ASSERT_TRUE(server->isListening());
+        oauth = std::make_unique<OAuthMock>(*server);
+        dropbox = std::make_unique<DropboxService>(*server, *oauth);
+        settings->BackuponOpen = false;
+        settings->CloudService(Dropbox) = dropbox->settings();
+        dropbox->put(QStringLiteral("Family.lwkd"), bytesOf(makeDatabase(QStringLiteral("Family.lwkd"))));
+        browser = &scriptedBrowser;
+    }
+
+    // Answers the next sign-in window: the browser comes back with `answer`; with `cancel` the user presses Cancel
+    // instead of waiting for it.
+    void answerSignIn(OAuthMock::Answer answer, bool cancel = false)
+    {
+        scriptedBrowser.play = oauth->browser(answer);
+        dialogs.dialogHandlers.push_back([cancel](QDialog& dialog) {
+            auto& wait = dynamic_cast<TfrmCloudBrowser&>(dialog);
+            EXPECT_EQ(wait.windowTitle(), QStringLiteral("Cloud Authentication"));
+            if (cancel)
+                wait.btnCancel->click();
+            QTest::qWaitFor([&wait] { return wait.Outcome() != TCloudSignInOutcome::Waiting; }, 30000);
+            return wait.result();
+        });
+    }
+
+    // The Dropbox tokens in clouds.dat.
+    TCloudTokens storedTokens() const
+    {
+        return TCloudTokenStore(settings->SettingsFolder()).load(CloudSection(Dropbox));
+    }
+
+    // The description the browser's Dropbox page makes for `name`.
+    TCurFile dropboxFile(const QString& name) const
+    {
+        TCurFile file;
+        file.DisplayFileName = QStringLiteral("Dropbox://") + name;
+        file.LocalFileName = QDir(settings->CacheFolderPath(Dropbox)).filePath(name);
+        file.RemoteFileName = name;
+        file.Location = Dropbox;
+        return file;
+    }
+
+    QString messages() const { return messageTexts().join(QLatin1Char('\n')); }
+
+    // Signs in from the Dropbox page and opens Family.lwkd from its row, logged in.
+    TMainView& openFromStore()
+    {
+        makeForm(&opener);
+        showPage(fpDropbox);
+        TRemoteFilesPage& page = *files().RemotePages.value(fpDropbox);
+        EXPECT_TRUE(page.NotConnectedShown());
+        answerSignIn(OAuthMock::Answer::Approve);
+        page.btnSignInNow->click();
+        EXPECT_FALSE(page.NotConnectedShown()) << messages().toStdString();
+        files().cbFilter->setCurrentIndex(ffAllFiles);
+        EXPECT_EQ(rowsOf(page.List), QStringList{QStringLiteral("Family.lwkd")});
+        EXPECT_TRUE(chooseRow(QStringLiteral("Family.lwkd")));
+        files().btnOpen->click();
+        if (!form->CurrentView)
+            throw std::runtime_error("no tab: " + messages().toStdString());
+        TMainView& view = *form->CurrentView;
+        login(view, Password);
+        if (!view.WorkingFile)
+            throw std::runtime_error("not logged in: " + messages().toStdString());
+        return view;
+    }
+
+    // The store's copy of `name`, opened with the master password.
+    std::unique_ptr<TPassFile> storeDatabase(const QString& name)
+    {
+        TCurFile file = localFile(uitest::writeFileBytes(home.filePath(QStringLiteral("from-store.lwkd")),
+                                                         dropbox->Files.value(name).Content));
+        return TDatabaseFileOpener().OpenDatabase(file, Password, nullptr);
+    }
+
+    // The database in the local copy of `view`.
+    static std::unique_ptr<TPassFile> localCopy(const TMainView& view)
+    {
+        TCurFile local = view.CurFile;
+        return TDatabaseFileOpener().OpenDatabase(local, Password, nullptr);
+    }
+
+    void changeAndSave(TMainView& view, const QString& id, bool saved)
+    {
+        view.WorkingFile->Passwords[0]->ID = id;
+        view.SetModified(true);
+        EXPECT_EQ(view.SaveFileObject(), saved);
+    }
+
+    std::unique_ptr<HttpServer> server;
+    std::unique_ptr<OAuthMock> oauth;
+    std::unique_ptr<DropboxService> dropbox;
+    ScriptedBrowser scriptedBrowser;
+};
+
+// The whole round: signed in from the page through the browser, the database is fetched into its local copy,
+// opened, changed and saved, and the store then holds the change; signing off forgets the tokens.
+TEST_F(CloudTransferTest, SignInOpenChangeSaveReachesTheStore)
+{
+    TMainView& view = openFromStore();
+    EXPECT_EQ(dialogs.dialogNames, QStringList{QStringLiteral("frmCloudBrowser")});
+    EXPECT_EQ(oauth->authorizeProblem(), QString());
+    EXPECT_EQ(scriptedBrowser.opened.size(), 1);
+    EXPECT_FALSE(storedTokens().isEmpty());
+    EXPECT_EQ(view.CurFile.DisplayFileName, QStringLiteral("Dropbox://Family.lwkd"));
+    EXPECT_EQ(view.CurFile.LocalFileName, dropboxFile(QStringLiteral("Family.lwkd")).LocalFileName);
+
+    changeAndSave(view, QStringLiteral("Changed in the cloud"), true);
+    EXPECT_EQ(messages(), QString());
+    const std::unique_ptr<TPassFile> saved = storeDatabase(QStringLiteral("Family.lwkd"));
+    ASSERT_EQ(saved->Passwords.Count(), 1);
+    EXPECT_EQ(saved->Passwords[0]->ID, QStringLiteral("Changed in the cloud"));
+    // A second save replaces the revision the first one stored, without asking again.
+    changeAndSave(view, QStringLiteral("Changed twice"), true);
+    EXPECT_EQ(storeDatabase(QStringLiteral("Family.lwkd"))->Passwords[0]->ID, QStringLiteral("Changed twice"));
+    EXPECT_EQ(dialogs.dialogNames.size(), 1);
+
+    form->TabControl1->setCurrentIndex(0);
+    showPage(fpDropbox);
+    files().acServerLogoff->trigger();
+    EXPECT_TRUE(storedTokens().isEmpty());
+    EXPECT_TRUE(files().RemotePages.value(fpDropbox)->NotConnectedShown());
+    EXPECT_FALSE(form->Clouds->SignedIn(Dropbox));
+}
+
+// A sign-in the user cancels or refuses in the browser opens nothing and stores no tokens.
+TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
+{
+    const QString noAccess = QStringLiteral("Could not access the remote file \"Dropbox://Family.lwkd\"");
+    const struct
+    {
+        const char* name;
+        OAuthMock::Answer answer;
+        bool cancel;
+        QStringList messages;
+    } cases[] = {
+        {"cancelled", OAuthMock::Answer::Ignore, true, {noAccess}},
+        {"refused", OAuthMock::Answer::Refuse, false, {QStringLiteral("Access to the cloud storage denied."), noAccess}},
+    };
+    for (const auto& c : cases) {
+        dialogs.messages.clear();
+        dialogs.dialogNames.clear();
+        makeForm(&opener);
+        answerSignIn(c.answer, c.cancel);
+        form->ScratchFile = dropboxFile(QStringLiteral("Family.lwkd"));
+        form->OpenFileObject(form->ScratchFile);
+        EXPECT_EQ(dialogs.dialogNames, QStringList{QStringLiteral("frmCloudBrowser")}) << c.name;
+        EXPECT_EQ(form->CurrentView, nullptr) << c.name;
+        EXPECT_EQ(form->databaseTabCount(), 0) << c.name;
+        EXPECT_EQ(messageTexts(), c.messages) << c.name;
+        EXPECT_TRUE(storedTokens().isEmpty()) << c.name;
+        EXPECT_FALSE(form->Clouds->SignedIn(Dropbox)) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(form->ScratchFile.LocalFileName)) << c.name;
+        EXPECT_EQ(depth.value(), 0) << c.name;
+    }
+}
+
+// Another device saved the database after it was opened here: the save keeps the local copy, leaves the store's
+// file as the other device wrote it, and tells the user why.
+TEST_F(CloudTransferTest, ChangeByAnotherDeviceIsNotOverwritten)
+{
+    TMainView& view = openFromStore();
+    const QByteArray otherDevice = dropbox->Files.value(QStringLiteral("Family.lwkd")).Content + "another device";
+    dropbox->put(QStringLiteral("Family.lwkd"), otherDevice);
+    changeAndSave(view, QStringLiteral("Changed here"), false);
+    EXPECT_EQ(dropbox->Files.value(QStringLiteral("Family.lwkd")).Content, otherDevice);
+    ASSERT_EQ(messageTexts().size(), 1);
+    const QStringList lines = messageTexts()[0].split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2) << messages().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Failed to upload \"Dropbox://Family.lwkd\""));
+    EXPECT_EQ(lines[1], QStringLiteral("The file \"Family.lwkd\" was changed in the cloud store by another device "
+                                       "since it was opened here. It was left as it is there; your changes are kept "
+                                       "in the local copy."));
+    EXPECT_EQ(localCopy(view)->Passwords[0]->ID, QStringLiteral("Changed here"));
+}
+
+// The store cannot be reached when the database is saved: the local copy is saved and the user is told.
+TEST_F(CloudTransferTest, UnreachableStoreOnSaveKeepsTheLocalCopy)
+{
+    TMainView& view = openFromStore();
+    dropbox.reset();
+    oauth.reset();
+    server.reset();
+    changeAndSave(view, QStringLiteral("Changed offline"), false);
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Failed to upload \"Dropbox://Family.lwkd\"\r\nCould not "
+                                                         "connect to the cloud service. Please check your Internet "
+                                                         "connection.")});
+    EXPECT_EQ(localCopy(view)->Passwords[0]->ID, QStringLiteral("Changed offline"));
+    EXPECT_EQ(depth.value(), 0);
+}
+
+} // namespace
