@@ -125,7 +125,7 @@ bool TCloudStorage::signInThroughBrowser(ICloudStore& store)
         },
         errorText);
     // The return listener is closed before the next sign-in may open it again.
-    if (!job->isFinished()) {
+    if (job && !job->isFinished()) {
         job->cancel();
         job->waitForFinished();
     }
@@ -194,14 +194,13 @@ QVector<TRemoteFileItem> TCloudStorage::List(TFileLocation location)
     if (!store)
         return {};
     const TRemoteJobPtr job = store->getDriveInfo();
-    if (!job->waitForFinished())
+    if (!job->waitForFinished()) {
+        // Tokens the service no longer takes: the page offers to sign in again.
+        if (job->error() == TRemoteError::Login)
+            store->setState(ICloudStore::stUnknown);
         throw ELWException(job->errorText());
-    QVector<TRemoteFileItem> files;
-    for (const TRemoteItem& item : job->items()) {
-        if (!item.IsFolder)
-            files.append({item.Name, std::max<qint64>(item.Size, 0), item.Modified, QString()});
     }
-    return files;
+    return RemoteFileItems(job->items());
 }
 
 bool TCloudStorage::Delete(TFileLocation location, const QString& fileName)
