@@ -233,4 +233,50 @@ TEST_F(CloudTransferTest, UnreachableStoreOnSaveKeepsTheLocalCopy)
     EXPECT_EQ(depth.value(), 0);
 }
 
+// A new database made on the cloud page goes into the store, and a row deleted there leaves it.
+TEST_F(CloudTransferTest, NewAndDeleteOnTheCloudPageChangeTheStore)
+{
+    makeForm(&opener);
+    showPage(fpDropbox);
+    answerSignIn(OAuthMock::Answer::Approve);
+    files().acServerLogin->trigger();
+    TRemoteFilesPage& page = *files().RemotePages.value(fpDropbox);
+    ASSERT_FALSE(page.NotConnectedShown()) << messages().toStdString();
+    answerNewFile(QStringLiteral("Travel"));
+    files().acNew->trigger();
+    EXPECT_EQ(messages(), QString());
+    EXPECT_TRUE(dropbox->Files.contains(QStringLiteral("Travel.lwke")));
+    EXPECT_EQ(rowsOf(page.List), QStringList{QStringLiteral("Travel.lwke")});
+    EXPECT_NE(storeDatabase(QStringLiteral("Travel.lwke")), nullptr);
+
+    ASSERT_TRUE(chooseRow(QStringLiteral("Travel.lwke")));
+    dialogs.answers.push_back(mrYes);
+    files().acDelete->trigger();
+    EXPECT_FALSE(dropbox->Files.contains(QStringLiteral("Travel.lwke")));
+    EXPECT_EQ(rowsOf(page.List), QStringList());
+    EXPECT_TRUE(dropbox->Files.contains(QStringLiteral("Family.lwkd")));
+}
+
+// Every cloud store has its page with the same commands; signed off, each offers to sign in.
+TEST_F(CloudTransferTest, EveryCloudStoreHasAPageWithTheSameCommands)
+{
+    makeForm(&opener);
+    for (int page : {fpDropbox, fpGDrive, fpSkyDrive, fpBoxNet, fpHiDrive}) {
+        ASSERT_TRUE(files().HasPage(page)) << page;
+        EXPECT_FALSE(form->navigationItem(page)->isHidden()) << page;
+        showPage(page);
+        EXPECT_TRUE(files().RemotePages.value(page)->NotConnectedShown()) << page;
+        EXPECT_TRUE(files().acServerLogin->isVisible()) << page;
+        EXPECT_FALSE(files().acServerLogoff->isVisible()) << page;
+        const TFileLocation location = PageLocation(page);
+        EXPECT_EQ(files().CurrentLocation(), location) << page;
+        EXPECT_EQ(form->Clouds->Storage(location)->location(), location) << page;
+        EXPECT_EQ(files().RemotePages.value(page)->Source().FileObject(QStringLiteral("a.lwke")).DisplayFileName,
+                  AddressPrefix(location) + QStringLiteral("a.lwke"))
+            << page;
+    }
+    EXPECT_EQ(form->Clouds->Storage(TFileLocation::flInternet), nullptr);
+    EXPECT_EQ(messages(), QString());
+}
+
 } // namespace
