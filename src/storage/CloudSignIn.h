@@ -10,12 +10,14 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 class QOAuth2AuthorizationCodeFlow;
 class TLoopbackReplyHandler;
 
 // How a service's sign-in is asked for.
 struct TCloudSignInSetup
 {
+    QString Section;      // the store's section, named in the message about a missing setting
     quint16 Port = 0;     // the loopback return port registered with the service
     QString CallbackPath; // path of the return address ("" for "http://127.0.0.1:<port>/")
     QString Scope;        // space-separated scopes; empty when the service takes none
@@ -32,7 +34,7 @@ class TCloudSignIn : public QObject
     Q_OBJECT
 public:
     TCloudSignIn(const TCloudServiceSettings& service, const TCloudSignInSetup& setup, TOpenUrl openUrl,
-                 QNetworkAccessManager* network, QObject* parent = nullptr);
+                 QObject* parent = nullptr);
     ~TCloudSignIn() override;
 
     // Checks the settings, listens on the return port and opens the browser; finished() may come at once.
@@ -50,12 +52,14 @@ signals:
 
 private:
     void finish(TRemoteError error, const QString& text);
-    void tokenAnswer(int status, const QByteArray& body, const QString& networkError);
+    void callbackReceived(const QVariantMap& values);
+    void tokenAnswer(QNetworkReply* reply);
 
     TCloudServiceSettings FService;
     TCloudSignInSetup FSetup;
     TOpenUrl FOpenUrl;
-    QNetworkAccessManager* FNetwork;
+    // Declared before the flow, so the flow (and any token request it has out) goes first.
+    std::unique_ptr<QNetworkAccessManager> FNetwork;
     std::unique_ptr<QOAuth2AuthorizationCodeFlow> FFlow;
     TLoopbackReplyHandler* FHandler = nullptr; // owned by FFlow
     QByteArray FVerifier;

@@ -19,9 +19,11 @@ struct TCloudEnvironment
     TCloudServiceSettings Service; // application key and secret, the service's addresses
     TCloudTokenStore* Tokens = nullptr; // clouds.dat, shared by the adapters; must outlive them
     TOpenUrl OpenUrl;                   // shows the service's sign-in page to the user
+    // Tests: the sign-in waits on a free port instead of the one registered with the service.
+    bool AnyReturnPort = false;
 };
 
-// One cloud store, reached through its web API. Every databases of the store lives in its application folder
+// One cloud store, reached through its web API. Every database of the store lives in its application folder
 // "Lockwell". Operations return their job at once and never block: the requests run on the caller's event loop
 // and the job's finished() reports the outcome (waitForFinished() waits in a local event loop; cancel() aborts).
 // Jobs that fail carry TRemoteError::Connection with "Could not connect to the cloud service. Please check your

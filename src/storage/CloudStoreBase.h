@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QPair>
 #include <functional>
+#include <optional>
 
 class QSaveFile;
 
@@ -24,6 +25,8 @@ struct TCloudRequest
     QIODevice* BodyDevice = nullptr;
     // Whether a 401 answer refreshes the access token and sends the request once more.
     bool RefreshOnUnauthorized = true;
+    // Whether the access token goes along (not to the token endpoint).
+    bool SendToken = true;
 
     // A JSON body ("Content-Type: application/json").
     void setJson(const QJsonObject& json);
@@ -44,6 +47,9 @@ struct TCloudAnswer
     QByteArray header(const QByteArray& name) const; // ignoring letter case; empty when absent
     QJsonObject json() const;                        // the body as a JSON object; empty when it is none
 };
+
+// A date and time of a service's JSON (ISO 8601), as UTC; invalid when empty or malformed.
+QDateTime ParseCloudTime(const QString& text);
 
 // One part of a multipart body.
 struct TMultipartPart
@@ -98,14 +104,16 @@ protected:
     virtual void readDrive(const TRemoteJobPtr& job, const TItemsHandler& done) = 0;
     // The request that answers with the bytes of item.
     virtual TCloudRequest downloadRequest(const TRemoteItem& item) const = 0;
-    // Stores file's bytes as name in the application folder: as a new version of existing when there is one, else
-    // as a new file. Calls done with the stored item; on failure it fails the job instead.
+    // Stores file's bytes as name in the application folder: as a new version of existing when there is one (its
+    // revision already checked), else as a new file. Calls done with the stored item; on failure it fails the job
+    // instead. file stays open until done or the job's end.
     virtual void storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name,
-                           const TRemoteItem* existing, const std::function<void(const TRemoteItem&)>& done) = 0;
+                           const std::optional<TRemoteItem>& existing,
+                           const std::function<void(const TRemoteItem&)>& done) = 0;
     // The request that deletes item.
     virtual TCloudRequest removeRequest(const TRemoteItem& item) const = 0;
-    // The error an answer that is not a success stands for. The default: 401 and 403 TRemoteError::Login, 409 and
-    // 412 TRemoteError::Conflict, anything else TRemoteError::Remote.
+    // The error an answer that is not a success stands for. The default: 401 TRemoteError::Login, 409 and 412
+    // TRemoteError::Conflict, anything else TRemoteError::Remote.
     virtual TRemoteError errorOf(const TCloudAnswer& answer) const;
 
     // ---- Tools for the adapters ----
@@ -127,18 +135,19 @@ protected:
     void failWith(const TRemoteJobPtr& job, const TCloudAnswer& answer);
     // The service's own message in a JSON error answer, or the HTTP status text.
     static QString serviceMessage(const TCloudAnswer& answer);
-    // A date and time of the service's JSON (ISO 8601), as UTC; invalid when empty or malformed.
-    static QDateTime parseTime(const QString& text);
 
 private:
     TRemoteJobPtr makeJob();
-    void succeed(const TRemoteJobPtr& job, const QList<TRemoteItem>& items = {}, const TRemoteStamp& stamp = {});
     void dispatch(const TRemoteJobPtr& job, const TCloudRequest& request, QSaveFile* sink, bool mayRefresh,
                   const std::function<void(const TCloudAnswer&)>& answered);
     // Refreshes the access token; done(true) when a new one was obtained and saved.
     void refreshTokens(const TRemoteJobPtr& job, const std::function<void(bool, const TCloudAnswer&)>& done);
     void readDriveInto(const TRemoteJobPtr& job, const std::function<void()>& then);
-    void startDownload(const TRemoteJobPtr& job, const QString& name, const QString& localPath);
+    // Reads the drive list again and calls then with the file of that name; fails the job when there is none.
+    void withCurrentItem(const TRemoteJobPtr& job, const QString& name,
+                         const std::function<void(const TRemoteItem&)>& then);
+    void complete(const TRemoteJobPtr& job, TRemoteError error, const QString& text,
+                  const QList<TRemoteItem>& items = {}, const TRemoteStamp& stamp = {});
     void setDriveItem(const TRemoteItem& item);
     bool saveTokens(QString* errorText = nullptr);
 
@@ -147,6 +156,5 @@ private:
     QNetworkAccessManager FNetwork;
     TCloudTokens FTokens;
     QList<TRemoteItem> FDriveItems;
-    bool FDriveRead = false;
     int FState = stUnknown;
 };

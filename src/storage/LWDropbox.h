@@ -20,7 +20,8 @@ protected:
     TCloudRequest tokenTestRequest() const override;
     void readDrive(const TRemoteJobPtr& job, const TItemsHandler& done) override;
     TCloudRequest downloadRequest(const TRemoteItem& item) const override;
-    void storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name, const TRemoteItem* existing,
+    void storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name,
+                   const std::optional<TRemoteItem>& existing,
                    const std::function<void(const TRemoteItem&)>& done) override;
     TCloudRequest removeRequest(const TRemoteItem& item) const override;
     TRemoteError errorOf(const TCloudAnswer& answer) const override;

@@ -22,12 +22,14 @@ protected:
     TCloudRequest tokenTestRequest() const override;
     void readDrive(const TRemoteJobPtr& job, const TItemsHandler& done) override;
     TCloudRequest downloadRequest(const TRemoteItem& item) const override;
-    void storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name, const TRemoteItem* existing,
+    void storeFile(const TRemoteJobPtr& job, QIODevice* file, const QString& name,
+                   const std::optional<TRemoteItem>& existing,
                    const std::function<void(const TRemoteItem&)>& done) override;
     TCloudRequest removeRequest(const TRemoteItem& item) const override;
 
 private:
-    void listFolder(const TRemoteJobPtr& job, const QString& folderId, const TItemsHandler& done);
+    void listFolder(const TRemoteJobPtr& job, const QString& folderId, QList<TRemoteItem> items,
+                    const QString& pageToken, const TItemsHandler& done);
     void createFolder(const TRemoteJobPtr& job, const TItemsHandler& done);
     QString FFolderId;
 };
