@@ -35,7 +35,7 @@ TCloudSignInOutcome outcomeOf(const TRemoteJob& job)
 } // namespace
 
 TCloudStorage::TCloudStorage(TSettings& settings, IDialogSeam& dialogs, IUrlOpener* urlOpener, QWidget* window,
-                             TStoreFactory factory)
+                             TCloudStoreFactory factory)
     : QObject(window), FSettings(settings), FDialogs(dialogs), FUrlOpener(urlOpener),
       FTokens(settings.SettingsFolder()), FProgress(window)
 {

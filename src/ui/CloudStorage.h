@@ -3,13 +3,13 @@
 #include "settings/FileLocation.h"
 #include "storage/CloudStore.h"
 #include "storage/CloudTokenStore.h"
+#include "ui/CloudStoreFactory.h"
 #include "ui/RemoteFiles.h"
 #include "ui/TransferProgress.h"
 
 #include <QHash>
 #include <QObject>
 #include <array>
-#include <functional>
 #include <memory>
 
 class IDialogSeam;
@@ -27,13 +27,10 @@ class TCloudStorage : public QObject
 {
     Q_OBJECT
 public:
-    using TStoreFactory =
-        std::function<std::unique_ptr<ICloudStore>(TFileLocation location, const TCloudEnvironment& environment)>;
-
     // `urlOpener` shows the stores' sign-in pages (null: no browser can be opened); `window` is the main window the
     // progress window is laid over. `factory` makes the adapters (the real services' by default).
     TCloudStorage(TSettings& settings, IDialogSeam& dialogs, IUrlOpener* urlOpener, QWidget* window,
-                  TStoreFactory factory = {});
+                  TCloudStoreFactory factory = {});
     ~TCloudStorage() override;
 
     TSettings& settings() const { return FSettings; }

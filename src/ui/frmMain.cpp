@@ -117,7 +117,7 @@ void TfrmMain::FormCreate()
     FStarting = true;
     IdFTP1 = new TInternetServer(settings(), dialogs(), this);
     IdFTP1->setParent(this);
-    Clouds = new TCloudStorage(settings(), dialogs(), FServices.platform.urlOpener, this);
+    Clouds = new TCloudStorage(settings(), dialogs(), FServices.platform.urlOpener, this, FServices.cloudStores);
 
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));

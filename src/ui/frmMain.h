@@ -3,6 +3,7 @@
 #include "formats/CurFile.h"
 #include "platform/PlatformServices.h"
 #include "ui/ClipboardKeeper.h"
+#include "ui/CloudStoreFactory.h"
 #include "ui/DialogDepth.h"
 #include "ui/EntryClipboard.h"
 #include "ui/ServerOperations.h"
@@ -40,6 +41,7 @@ struct TMainFormServices
     IDatabaseOpener* opener = nullptr;   // null: databases cannot be opened in this build
     int addonPort = -1;                  // the add-on service's port on 127.0.0.1; -1: no service, 0: any free port
     IServerOperations* server = nullptr; // null: no server client; server calls are refused
+    TCloudStoreFactory cloudStores;      // empty: the real services' adapters
 };
 
 // The program's main window: the tab strip with the Home tab and one tab per open database, the main menu that

@@ -5,6 +5,7 @@
 #include "DropboxService.h"
 #include "FilesFixture.h"
 #include "settings/CloudServiceSettings.h"
+#include "storage/CloudStores.h"
 #include "storage/CloudTokenStore.h"
 #include "ui/CloudStorage.h"
 #include "ui/RemoteFilesPage.h"
@@ -50,6 +51,12 @@ protected:
         settings->CloudService(Dropbox) = dropbox->settings();
         dropbox->put(QStringLiteral("Family.lwkd"), bytesOf(makeDatabase(QStringLiteral("Family.lwkd"))));
         browser = &scriptedBrowser;
+        // The real adapters, listening for the browser's return on any free port.
+        cloudStores = [](TFileLocation location, const TCloudEnvironment& environment) {
+            TCloudEnvironment anyPort = environment;
+            anyPort.AnyReturnPort = true;
+            return CreateCloudStore(location, anyPort);
+        };
     }
 
     // Answers the next sign-in window: the browser comes back with `answer`; with `cancel` the user presses Cancel

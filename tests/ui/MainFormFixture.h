@@ -36,6 +36,7 @@ protected:
             services.platform.urlOpener = browser;
         services.opener = opener;
         services.addonPort = addonPort;
+        services.cloudStores = cloudStores;
         form = std::make_unique<TfrmMain>(services);
         return *form;
     }
@@ -62,6 +63,8 @@ protected:
     testsupport::FakePlatform platform;
     // Stands in for the desktop's URL opener when set (a test that plays the browser).
     IUrlOpener* browser = nullptr;
+    // Makes the cloud adapters when set.
+    TCloudStoreFactory cloudStores;
     TDialogDepth depth;
     TScriptedDialogs dialogs{depth};
     std::unique_ptr<TfrmMain> form;
