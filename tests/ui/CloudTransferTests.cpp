@@ -2,7 +2,7 @@
 // playing the user's browser: the sign-in from the browser's page, a database opened from its row, changed and
 // saved back, and what happens when the sign-in is not completed, another device changed the file, or the store
 // cannot be reached.
-#include "DropboxService.h"
+#include "FakeDropbox.h"
 #include "FilesFixture.h"
 #include "settings/CloudServiceSettings.h"
 #include "storage/CloudStores.h"
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using testsupport::DropboxService;
+using testsupport::FakeDropbox;
 using testsupport::HttpServer;
 using testsupport::OAuthMock;
 
@@ -46,10 +46,10 @@ protected:
         server = std::make_unique<HttpServer>();
         ASSERT_TRUE(server->isListening());
         oauth = std::make_unique<OAuthMock>(*server);
-        dropbox = std::make_unique<DropboxService>(*server, *oauth);
+        dropbox = std::make_unique<FakeDropbox>(*server, *oauth);
         settings->BackuponOpen = false;
         settings->CloudService(Dropbox) = dropbox->settings();
-        dropbox->put(QStringLiteral("Family.lwkd"), bytesOf(makeDatabase(QStringLiteral("Family.lwkd"))));
+        dropbox->putAppFile(QStringLiteral("Family.lwkd"), bytesOf(makeDatabase(QStringLiteral("Family.lwkd"))));
         browser = &scriptedBrowser;
         // The real adapters, listening for the browser's return on any free port.
         cloudStores = [](TFileLocation location, const TCloudEnvironment& environment) {
@@ -116,11 +116,18 @@ protected:
         return view;
     }
 
+    // The bytes of the store's file `name` (none when it has no such file).
+    QByteArray storeContent(const QString& name)
+    {
+        const testsupport::FakeCloudFile* file = dropbox->appFile(name);
+        return file ? file->Content : QByteArray();
+    }
+
     // The store's copy of `name`, opened with the master password.
     std::unique_ptr<TPassFile> storeDatabase(const QString& name)
     {
         TCurFile file = localFile(uitest::writeFileBytes(home.filePath(QStringLiteral("from-store.lwkd")),
-                                                         dropbox->Files.value(name).Content));
+                                                         storeContent(name)));
         return TDatabaseFileOpener().OpenDatabase(file, Password, nullptr);
     }
 
@@ -140,7 +147,7 @@ protected:
 
     std::unique_ptr<HttpServer> server;
     std::unique_ptr<OAuthMock> oauth;
-    std::unique_ptr<DropboxService> dropbox;
+    std::unique_ptr<FakeDropbox> dropbox;
     ScriptedBrowser scriptedBrowser;
 };
 
@@ -211,10 +218,10 @@ TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
 TEST_F(CloudTransferTest, ChangeByAnotherDeviceIsNotOverwritten)
 {
     TMainView& view = openFromStore();
-    const QByteArray otherDevice = dropbox->Files.value(QStringLiteral("Family.lwkd")).Content + "another device";
-    dropbox->put(QStringLiteral("Family.lwkd"), otherDevice);
+    const QByteArray otherDevice = storeContent(QStringLiteral("Family.lwkd")) + "another device";
+    dropbox->changeFile(*dropbox->appFile(QStringLiteral("Family.lwkd")), otherDevice);
     changeAndSave(view, QStringLiteral("Changed here"), false);
-    EXPECT_EQ(dropbox->Files.value(QStringLiteral("Family.lwkd")).Content, otherDevice);
+    EXPECT_EQ(storeContent(QStringLiteral("Family.lwkd")), otherDevice);
     ASSERT_EQ(messageTexts().size(), 1);
     const QStringList lines = messageTexts()[0].split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 2) << messages().toStdString();
@@ -252,16 +259,16 @@ TEST_F(CloudTransferTest, NewAndDeleteOnTheCloudPageChangeTheStore)
     answerNewFile(QStringLiteral("Travel"));
     files().acNew->trigger();
     EXPECT_EQ(messages(), QString());
-    EXPECT_TRUE(dropbox->Files.contains(QStringLiteral("Travel.lwke")));
+    EXPECT_NE(dropbox->appFile(QStringLiteral("Travel.lwke")), nullptr);
     EXPECT_EQ(rowsOf(page.List), QStringList{QStringLiteral("Travel.lwke")});
     EXPECT_NE(storeDatabase(QStringLiteral("Travel.lwke")), nullptr);
 
     ASSERT_TRUE(chooseRow(QStringLiteral("Travel.lwke")));
     dialogs.answers.push_back(mrYes);
     files().acDelete->trigger();
-    EXPECT_FALSE(dropbox->Files.contains(QStringLiteral("Travel.lwke")));
+    EXPECT_EQ(dropbox->appFile(QStringLiteral("Travel.lwke")), nullptr);
     EXPECT_EQ(rowsOf(page.List), QStringList());
-    EXPECT_TRUE(dropbox->Files.contains(QStringLiteral("Family.lwkd")));
+    EXPECT_NE(dropbox->appFile(QStringLiteral("Family.lwkd")), nullptr);
 }
 
 // Every cloud store has its page with the same commands; signed off, each offers to sign in.
