@@ -181,6 +181,22 @@ TEST_F(CloudTransferTest, SignInOpenChangeSaveReachesTheStore)
     EXPECT_FALSE(form->Clouds->SignedIn(Dropbox));
 }
 
+// The next run uses the tokens the sign-in stored; an access token that ran out is refreshed without a window.
+TEST_F(CloudTransferTest, StoredTokensOfTheLastRunServeWithoutASignIn)
+{
+    openFromStore();
+    form.reset();
+    dialogs.dialogNames.clear();
+    oauth->expireAccessToken();
+    makeForm(&opener);
+    form->ScratchFile = dropboxFile(QStringLiteral("Family.lwkd"));
+    form->OpenFileObject(form->ScratchFile);
+    EXPECT_NE(form->CurrentView, nullptr) << messages().toStdString();
+    EXPECT_EQ(dialogs.dialogNames, QStringList());
+    EXPECT_EQ(oauth->refreshes(), 1);
+    EXPECT_TRUE(form->Clouds->SignedIn(Dropbox));
+}
+
 // A sign-in the user cancels or refuses in the browser opens nothing and stores no tokens.
 TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
 {
