@@ -136,7 +136,9 @@ bool TCloudStorage::signInThroughBrowser(ICloudStore& store)
         FDialogs.showError(errorText.isEmpty() ? LwTr("Access to the cloud storage denied.") : errorText);
         return false;
     case TCloudSignInOutcome::Failed:
-        throw ELWException(connectionFailure() + (errorText.isEmpty() ? QString() : u"\r\n"_qs + errorText));
+        // The sign-in's own reason (a browser that could not be opened, a return port in use) says more than the
+        // general one.
+        throw ELWException(errorText.isEmpty() ? connectionFailure() : errorText);
     default:
         return false;
     }
