@@ -197,7 +197,8 @@ TEST_F(CloudTransferTest, StoredTokensOfTheLastRunServeWithoutASignIn)
     EXPECT_TRUE(form->Clouds->SignedIn(Dropbox));
 }
 
-// A sign-in the user cancels or refuses in the browser opens nothing and stores no tokens.
+// A sign-in the user cancels or refuses in the browser, or one whose browser cannot be opened, opens nothing and
+// stores no tokens.
 TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
 {
     const QString noAccess = QStringLiteral("Could not access the remote file \"Dropbox://Family.lwkd\"");
@@ -206,19 +207,27 @@ TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
         const char* name;
         OAuthMock::Answer answer;
         bool cancel;
+        bool browserOpens;
         QStringList messages;
     } cases[] = {
-        {"cancelled", OAuthMock::Answer::Ignore, true, {noAccess}},
-        {"refused", OAuthMock::Answer::Refuse, false, {QStringLiteral("Access to the cloud storage denied."), noAccess}},
+        {"cancelled", OAuthMock::Answer::Ignore, true, true, {noAccess}},
+        {"refused", OAuthMock::Answer::Refuse, false, true,
+         {QStringLiteral("Access to the cloud storage denied."), noAccess}},
+        // The wait window is not even shown.
+        {"no browser", OAuthMock::Answer::Approve, false, false,
+         {noAccess + QStringLiteral("\r\nThe web browser could not be opened for the sign-in.")}},
     };
     for (const auto& c : cases) {
         dialogs.messages.clear();
         dialogs.dialogNames.clear();
+        dialogs.dialogHandlers.clear();
         makeForm(&opener);
         answerSignIn(c.answer, c.cancel);
+        if (!c.browserOpens)
+            scriptedBrowser.play = [](const QUrl&) { return false; };
         form->ScratchFile = dropboxFile(QStringLiteral("Family.lwkd"));
         form->OpenFileObject(form->ScratchFile);
-        EXPECT_EQ(dialogs.dialogNames, QStringList{QStringLiteral("frmCloudBrowser")}) << c.name;
+        EXPECT_EQ(dialogs.dialogNames.size(), c.browserOpens ? 1 : 0) << c.name;
         EXPECT_EQ(form->CurrentView, nullptr) << c.name;
         EXPECT_EQ(form->databaseTabCount(), 0) << c.name;
         EXPECT_EQ(messageTexts(), c.messages) << c.name;
