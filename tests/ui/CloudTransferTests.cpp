@@ -64,9 +64,10 @@ protected:
     void answerSignIn(OAuthMock::Answer answer, bool cancel = false)
     {
         scriptedBrowser.play = oauth->browser(answer);
-        dialogs.dialogHandlers.push_back([cancel](QDialog& dialog) {
+        dialogs.dialogHandlers.push_back([this, cancel](QDialog& dialog) {
             auto& wait = dynamic_cast<TfrmCloudBrowser&>(dialog);
             EXPECT_EQ(wait.windowTitle(), QStringLiteral("Cloud Authentication"));
+            EXPECT_GT(depth.value(), 0);
             if (cancel)
                 wait.btnCancel->click();
             QTest::qWaitFor([&wait] { return wait.Outcome() != TCloudSignInOutcome::Waiting; }, 30000);
