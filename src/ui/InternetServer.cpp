@@ -10,8 +10,8 @@
 
 TInternetServer::TInternetServer(TSettings& settings, IDialogSeam& dialogs, QWidget* window,
                                  std::unique_ptr<IRemoteStore> store)
-    : FSettings(settings), FDialogs(dialogs),
-      FStore(store ? std::move(store) : std::make_unique<TFtpStore>()), FProgress(window)
+    : FSettings(settings), FDialogs(dialogs), FStore(store ? std::move(store) : std::make_unique<TFtpStore>()),
+      FProgress(window)
 {
 }
 

@@ -16,17 +16,16 @@ TEST(CloudBrowserDialog, ClosesOnceWithTheFirstEndOfTheSignIn)
     const struct
     {
         const char* name;
-        bool cancel;        // the user presses Cancel first
-        Outcome answer;     // then the sign-in ends like this
-        Outcome outcome;    // what the window reports
-        int result;         // and how it closed
-        bool cancelSignal;  // whether the sign-in was told to stop
+        bool cancel;       // the user presses Cancel first
+        Outcome answer;    // then the sign-in ends like this
+        Outcome outcome;   // what the window reports
+        int result;        // and how it closed
+        bool cancelSignal; // whether the sign-in was told to stop
     } cases[] = {
         {"granted", false, Outcome::Granted, Outcome::Granted, QDialog::Accepted, false},
         {"denied", false, Outcome::Denied, Outcome::Denied, QDialog::Rejected, false},
         {"failed", false, Outcome::Failed, Outcome::Failed, QDialog::Rejected, false},
-        {"cancelled, then granted", true, Outcome::Granted, Outcome::Cancelled,
-         QDialog::Rejected, true},
+        {"cancelled, then granted", true, Outcome::Granted, Outcome::Cancelled, QDialog::Rejected, true},
     };
     for (const auto& c : cases) {
         TfrmCloudBrowser form(QStringLiteral("Box"));

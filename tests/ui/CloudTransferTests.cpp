@@ -127,8 +127,8 @@ protected:
     // The store's copy of `name`, opened with the master password.
     std::unique_ptr<TPassFile> storeDatabase(const QString& name)
     {
-        TCurFile file = localFile(uitest::writeFileBytes(home.filePath(QStringLiteral("from-store.lwkd")),
-                                                         storeContent(name)));
+        TCurFile file =
+            localFile(uitest::writeFileBytes(home.filePath(QStringLiteral("from-store.lwkd")), storeContent(name)));
         return TDatabaseFileOpener().OpenDatabase(file, Password, nullptr);
     }
 
@@ -212,10 +212,16 @@ TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
         QStringList messages;
     } cases[] = {
         {"cancelled", OAuthMock::Answer::Ignore, true, true, {noAccess}},
-        {"refused", OAuthMock::Answer::Refuse, false, true,
+        {"refused",
+         OAuthMock::Answer::Refuse,
+         false,
+         true,
          {QStringLiteral("Access to the cloud storage denied."), noAccess}},
         // The wait window is not even shown.
-        {"no browser", OAuthMock::Answer::Approve, false, false,
+        {"no browser",
+         OAuthMock::Answer::Approve,
+         false,
+         false,
          {noAccess + QStringLiteral("\r\nThe web browser could not be opened for the sign-in.")}},
     };
     for (const auto& c : cases) {
