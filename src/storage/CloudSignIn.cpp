@@ -95,11 +95,18 @@ void TCloudSignIn::start()
     WipeBytes(random);
     const QByteArray challenge =
         QCryptographicHash::hash(FVerifier, QCryptographicHash::Sha256).toBase64(Base64Url);
+    // The flow's own state is short; this one is as hard to guess as the verifier.
+    QByteArray state(16, '\0');
+    QRandomGenerator::system()->generate(state.begin(), state.end());
+    FFlow->setState(QString::fromLatin1(state.toBase64(Base64Url)));
     FFlow->setModifyParametersFunction(
         [this, challenge](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant>* parameters) {
             if (stage == QAbstractOAuth::Stage::RequestingAuthorization) {
                 parameters->insert(QStringLiteral("code_challenge"), QString::fromLatin1(challenge));
                 parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
+                // A service whose scopes come with the application's registration refuses an empty one.
+                if (FSetup.Scope.isEmpty())
+                    parameters->remove(QStringLiteral("scope"));
                 for (auto it = FSetup.ExtraParameters.cbegin(); it != FSetup.ExtraParameters.cend(); ++it)
                     parameters->insert(it.key(), it.value());
             } else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {

@@ -267,13 +267,14 @@ void TCloudStoreBase::dispatch(const TRemoteJobPtr& job, const TCloudRequest& re
                 TCloudAnswer answer;
                 answer.NetworkError = reply->error();
                 answer.NetworkErrorText = reply->errorString();
-                if (!isTransportError(answer.NetworkError))
+                if (!isTransportError(answer.NetworkError)) {
                     answer.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                answer.Headers = reply->rawHeaderPairs();
-                if (sink && answer.ok())
-                    sink->write(reply->readAll());
-                else
-                    answer.Body = reply->readAll();
+                    answer.Headers = reply->rawHeaderPairs();
+                    if (sink && answer.ok())
+                        sink->write(reply->readAll());
+                    else
+                        answer.Body = reply->readAll();
+                }
                 if (answer.Status == 401 && mayRefresh && !FTokens.refreshToken().isEmpty()) {
                     refreshTokens(job, [this, job, request, sink, answered, answer](bool refreshed,
                                                                                    const TCloudAnswer& refreshAnswer) {

@@ -77,7 +77,7 @@ std::vector<KeyRow> keyTable(const QString& otherDocuments)
     };
     const QString mruText =
         QStringLiteral("/plain/a.lwkd,\"/with space/b.lwkd\",\"quote\"\"d,comma\",Dropbox://c.lwkd");
-    return {
+    std::vector<KeyRow> rows = {
         row("Options", "PasswordsDir", otherDocuments, text(&TSettings::DocumentsFolder, otherDocuments)),
         row("Options", "BackupDirectory", "/backups/here/", text(&TSettings::BackupDirectory, "/backups/here/")),
         row("Options", "LanguageUI", "de", text(&TSettings::LanguageUI, "de")),
@@ -138,9 +138,48 @@ std::vector<KeyRow> keyTable(const QString& otherDocuments)
                },
                [](const TSettings& s) { return s.AddonOrigins; }},
     };
+    // Each cloud service's keys and addresses, in its own section.
+    const std::pair<TFileLocation, const char*> clouds[] = {{TFileLocation::flDropbox, "Dropbox"},
+                                                            {TFileLocation::flGoogleDrive, "GDrive"},
+                                                            {TFileLocation::flOneDrive, "OneDrive4B"},
+                                                            {TFileLocation::flBoxNet, "Box"},
+                                                            {TFileLocation::flHiDrive, "HiDrive"}};
+    const std::pair<const char*, QString TCloudServiceSettings::*> fields[] = {
+        {"AppKey", &TCloudServiceSettings::AppKey},         {"AppSecret", &TCloudServiceSettings::AppSecret},
+        {"ApiUrl", &TCloudServiceSettings::ApiUrl},         {"ContentUrl", &TCloudServiceSettings::ContentUrl},
+        {"AuthorizeUrl", &TCloudServiceSettings::AuthorizeUrl}, {"TokenUrl", &TCloudServiceSettings::TokenUrl}};
+    for (const auto& [location, section] : clouds) {
+        for (const auto& [key, field] : fields) {
+            const QString value = QStringLiteral("http://127.0.0.1:9/%1/%2").arg(section, key);
+            rows.push_back({section, key, value,
+                            [location, field, value](TSettings& s) { s.CloudService(location).*field = value; },
+                            [location, field](const TSettings& s) { return s.CloudService(location).*field; }});
+        }
+    }
+    return rows;
 }
 
 } // namespace
+
+// The cloud services start with the real addresses and no application key; an address left empty in the file
+// keeps the real one.
+TEST_F(SettingsTest, CloudServicesDefaultToTheRealAddresses)
+{
+    const TSettings s = loaded("[Dropbox]\nAppKey=abc\nApiUrl=\n[GDrive]\nTokenUrl=http://127.0.0.1:9/token\n");
+    EXPECT_EQ(s.CloudService(TFileLocation::flDropbox).AppKey, "abc");
+    EXPECT_EQ(s.CloudService(TFileLocation::flDropbox).ApiUrl, "https://api.dropboxapi.com");
+    EXPECT_EQ(s.CloudService(TFileLocation::flGoogleDrive).TokenUrl, "http://127.0.0.1:9/token");
+    for (TFileLocation location : CloudLocations) {
+        const TCloudServiceSettings& service = s.CloudService(location);
+        EXPECT_TRUE(service.AppSecret.isEmpty());
+        for (const QString& address : {service.ApiUrl, service.ContentUrl, service.AuthorizeUrl, service.TokenUrl}) {
+            if (location != TFileLocation::flGoogleDrive || address != service.TokenUrl) {
+                EXPECT_TRUE(address.startsWith("https://")) << address.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(s.CloudService(TFileLocation::flHiDrive), DefaultCloudServiceSettings(TFileLocation::flHiDrive));
+}
 
 TEST_F(SettingsTest, FoldersFollowHome)
 {

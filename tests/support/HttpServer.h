@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
 #include <functional>
@@ -41,10 +42,13 @@ struct HttpResponse
     // Sends only this many bytes of the body (with the full Content-Length) and then drops the connection, as a
     // broken network would; -1 sends everything.
     qint64 CutAfter = -1;
+    // Drops the connection without any answer (a request lost with the network).
+    bool Drop = false;
 
     static HttpResponse json(const QJsonObject& body, int status = 200);
     static HttpResponse bytes(const QByteArray& body, const QByteArray& contentType = "application/octet-stream");
     static HttpResponse status(int status, const QByteArray& text = {});
+    static HttpResponse dropped();
 };
 
 class HttpServer : public QObject

@@ -2,8 +2,10 @@
 
 #include "HttpServer.h"
 
+#include <QNetworkAccessManager>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 // The authorization and token endpoints of a cloud service on a test HttpServer, and a stand-in for the user's
 // browser. The browser function is what an adapter gets as its "open URL" function: it checks the authorization
@@ -39,7 +41,7 @@ public:
     const QUrl& lastAuthorizeUrl() const { return FLastAuthorize; }
     QString authorizeProblem() const;
 
-    // Issues a first set of tokens without a sign-in (as an earlier run left them).
+    // The tokens issued last (empty before the first sign-in).
     QString accessToken() const { return FAccess; }
     QString refreshToken() const { return FRefresh; }
     // The current access token is refused from now on (401); the refresh token still gives a new one.
@@ -57,9 +59,11 @@ public:
 
 private:
     HttpResponse token(const HttpRequest& request);
+    void callBack(const QUrl& url);
     void issue();
 
     HttpServer& FServer;
+    std::unique_ptr<QNetworkAccessManager> FBrowser;
     QUrl FLastAuthorize;
     QString FChallenge;
     QString FCode;
