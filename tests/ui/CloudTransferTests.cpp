@@ -1,8 +1,9 @@
-// The window's way to and from a cloud store, against a Dropbox of the test's own on 127.0.0.1 with the test
+// The window's way to and from the cloud stores, against stand-ins of their services on 127.0.0.1 with the test
 // playing the user's browser: the sign-in from the browser's page, a database opened from its row, changed and
 // saved back, and what happens when the sign-in is not completed, another device changed the file, or the store
 // cannot be reached.
 #include "FakeDropbox.h"
+#include "FakeGoogleDrive.h"
 #include "FilesFixture.h"
 #include "settings/CloudServiceSettings.h"
 #include "storage/CloudStores.h"
@@ -15,13 +16,28 @@
 #include <QPushButton>
 #include <QTest>
 
-using testsupport::FakeDropbox;
+using testsupport::FakeCloudService;
 using testsupport::HttpServer;
 using testsupport::OAuthMock;
 
 namespace {
 
 constexpr TFileLocation Dropbox = TFileLocation::flDropbox;
+
+// A cloud store and the stand-in of its service.
+struct CloudCase
+{
+    const char* name;
+    TFileLocation location;
+    std::unique_ptr<FakeCloudService> (*makeFake)(HttpServer&, OAuthMock&);
+};
+
+template <class TFake> std::unique_ptr<FakeCloudService> makeFake(HttpServer& server, OAuthMock& oauth)
+{
+    return std::make_unique<TFake>(server, oauth);
+}
+
+const CloudCase DropboxCase = {"Dropbox", Dropbox, makeFake<testsupport::FakeDropbox>};
 
 // The desktop's URL opener, played by the OAuth mock's browser.
 class ScriptedBrowser : public IUrlOpener
@@ -37,19 +53,21 @@ public:
     QStringList opened;
 };
 
-class CloudTransferTest : public FilesTest
+// A window whose store of `service` is the stand-in on 127.0.0.1 holding the database Family.lwkd, with the test
+// playing the user's browser.
+class CloudWindowTest : public FilesTest
 {
 protected:
-    void SetUp() override
+    void setUpService(const CloudCase& service)
     {
-        FilesTest::SetUp();
+        location = service.location;
         server = std::make_unique<HttpServer>();
         ASSERT_TRUE(server->isListening());
         oauth = std::make_unique<OAuthMock>(*server);
-        dropbox = std::make_unique<FakeDropbox>(*server, *oauth);
+        fake = service.makeFake(*server, *oauth);
         settings->BackuponOpen = false;
-        settings->CloudService(Dropbox) = dropbox->settings();
-        dropbox->putAppFile(QStringLiteral("Family.lwkd"), bytesOf(makeDatabase(QStringLiteral("Family.lwkd"))));
+        settings->CloudService(location) = fake->settings();
+        fake->putAppFile(QStringLiteral("Family.lwkd"), bytesOf(makeDatabase(QStringLiteral("Family.lwkd"))));
         browser = &scriptedBrowser;
         // The real adapters, listening for the browser's return on any free port.
         cloudStores = [](TFileLocation location, const TCloudEnvironment& environment) {
@@ -75,31 +93,31 @@ protected:
         });
     }
 
-    // The Dropbox tokens in clouds.dat.
+    // The store's tokens in clouds.dat.
     TCloudTokens storedTokens() const
     {
-        return TCloudTokenStore(settings->SettingsFolder()).load(CloudSection(Dropbox));
+        return TCloudTokenStore(settings->SettingsFolder()).load(CloudSection(location));
     }
 
-    // The description the browser's Dropbox page makes for `name`.
-    TCurFile dropboxFile(const QString& name) const
+    // The description the store's page makes for `name`.
+    TCurFile storeFile(const QString& name) const
     {
         TCurFile file;
-        file.DisplayFileName = QStringLiteral("Dropbox://") + name;
-        file.LocalFileName = QDir(settings->CacheFolderPath(Dropbox)).filePath(name);
+        file.DisplayFileName = AddressPrefix(location) + name;
+        file.LocalFileName = QDir(settings->CacheFolderPath(location)).filePath(name);
         file.RemoteFileName = name;
-        file.Location = Dropbox;
+        file.Location = location;
         return file;
     }
 
     QString messages() const { return messageTexts().join(QLatin1Char('\n')); }
 
-    // Signs in from the Dropbox page and opens Family.lwkd from its row, logged in.
+    // Signs in from the store's page and opens Family.lwkd from its row, logged in.
     TMainView& openFromStore()
     {
         makeForm(&opener);
-        showPage(fpDropbox);
-        TRemoteFilesPage& page = *files().RemotePages.value(fpDropbox);
+        showPage(LocationPage(location));
+        TRemoteFilesPage& page = *files().RemotePages.value(LocationPage(location));
         EXPECT_TRUE(page.NotConnectedShown());
         answerSignIn(OAuthMock::Answer::Approve);
         page.btnSignInNow->click();
@@ -120,7 +138,7 @@ protected:
     // The bytes of the store's file `name` (none when it has no such file).
     QByteArray storeContent(const QString& name)
     {
-        const testsupport::FakeCloudFile* file = dropbox->appFile(name);
+        const testsupport::FakeCloudFile* file = fake->appFile(name);
         return file ? file->Content : QByteArray();
     }
 
@@ -148,21 +166,44 @@ protected:
 
     std::unique_ptr<HttpServer> server;
     std::unique_ptr<OAuthMock> oauth;
-    std::unique_ptr<FakeDropbox> dropbox;
+    std::unique_ptr<FakeCloudService> fake;
     ScriptedBrowser scriptedBrowser;
+    TFileLocation location = Dropbox;
+};
+
+// The window against each store's stand-in.
+class CloudRoundTripTest : public CloudWindowTest, public ::testing::WithParamInterface<CloudCase>
+{
+protected:
+    void SetUp() override
+    {
+        CloudWindowTest::SetUp();
+        setUpService(GetParam());
+    }
+};
+
+// The window against Dropbox's stand-in, for what all stores share.
+class CloudTransferTest : public CloudWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        CloudWindowTest::SetUp();
+        setUpService(DropboxCase);
+    }
 };
 
 // The whole round: signed in from the page through the browser, the database is fetched into its local copy,
 // opened, changed and saved, and the store then holds the change; signing off forgets the tokens.
-TEST_F(CloudTransferTest, SignInOpenChangeSaveReachesTheStore)
+TEST_P(CloudRoundTripTest, SignInOpenChangeSaveReachesTheStore)
 {
     TMainView& view = openFromStore();
     EXPECT_EQ(dialogs.dialogNames, QStringList{QStringLiteral("frmCloudBrowser")});
     EXPECT_EQ(oauth->authorizeProblem(), QString());
     EXPECT_EQ(scriptedBrowser.opened.size(), 1);
     EXPECT_FALSE(storedTokens().isEmpty());
-    EXPECT_EQ(view.CurFile.DisplayFileName, QStringLiteral("Dropbox://Family.lwkd"));
-    EXPECT_EQ(view.CurFile.LocalFileName, dropboxFile(QStringLiteral("Family.lwkd")).LocalFileName);
+    EXPECT_EQ(view.CurFile.DisplayFileName, AddressPrefix(location) + QStringLiteral("Family.lwkd"));
+    EXPECT_EQ(view.CurFile.LocalFileName, storeFile(QStringLiteral("Family.lwkd")).LocalFileName);
 
     changeAndSave(view, QStringLiteral("Changed in the cloud"), true);
     EXPECT_EQ(messages(), QString());
@@ -175,11 +216,11 @@ TEST_F(CloudTransferTest, SignInOpenChangeSaveReachesTheStore)
     EXPECT_EQ(dialogs.dialogNames.size(), 1);
 
     form->TabControl1->setCurrentIndex(0);
-    showPage(fpDropbox);
+    showPage(LocationPage(location));
     files().acServerLogoff->trigger();
     EXPECT_TRUE(storedTokens().isEmpty());
-    EXPECT_TRUE(files().RemotePages.value(fpDropbox)->NotConnectedShown());
-    EXPECT_FALSE(form->Clouds->SignedIn(Dropbox));
+    EXPECT_TRUE(files().RemotePages.value(LocationPage(location))->NotConnectedShown());
+    EXPECT_FALSE(form->Clouds->SignedIn(location));
 }
 
 // The next run uses the tokens the sign-in stored; an access token that ran out is refreshed without a window.
@@ -190,7 +231,7 @@ TEST_F(CloudTransferTest, StoredTokensOfTheLastRunServeWithoutASignIn)
     dialogs.dialogNames.clear();
     oauth->expireAccessToken();
     makeForm(&opener);
-    form->ScratchFile = dropboxFile(QStringLiteral("Family.lwkd"));
+    form->ScratchFile = storeFile(QStringLiteral("Family.lwkd"));
     form->OpenFileObject(form->ScratchFile);
     EXPECT_NE(form->CurrentView, nullptr) << messages().toStdString();
     EXPECT_EQ(dialogs.dialogNames, QStringList());
@@ -232,7 +273,7 @@ TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
         answerSignIn(c.answer, c.cancel);
         if (!c.browserOpens)
             scriptedBrowser.play = [](const QUrl&) { return false; };
-        form->ScratchFile = dropboxFile(QStringLiteral("Family.lwkd"));
+        form->ScratchFile = storeFile(QStringLiteral("Family.lwkd"));
         form->OpenFileObject(form->ScratchFile);
         EXPECT_EQ(dialogs.dialogNames.size(), c.browserOpens ? 1 : 0) << c.name;
         EXPECT_EQ(form->CurrentView, nullptr) << c.name;
@@ -247,17 +288,17 @@ TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
 
 // Another device saved the database after it was opened here: the save keeps the local copy, leaves the store's
 // file as the other device wrote it, and tells the user why.
-TEST_F(CloudTransferTest, ChangeByAnotherDeviceIsNotOverwritten)
+TEST_P(CloudRoundTripTest, ChangeByAnotherDeviceIsNotOverwritten)
 {
     TMainView& view = openFromStore();
     const QByteArray otherDevice = storeContent(QStringLiteral("Family.lwkd")) + "another device";
-    dropbox->changeFile(*dropbox->appFile(QStringLiteral("Family.lwkd")), otherDevice);
+    fake->changeFile(*fake->appFile(QStringLiteral("Family.lwkd")), otherDevice);
     changeAndSave(view, QStringLiteral("Changed here"), false);
     EXPECT_EQ(storeContent(QStringLiteral("Family.lwkd")), otherDevice);
     ASSERT_EQ(messageTexts().size(), 1);
     const QStringList lines = messageTexts()[0].split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 2) << messages().toStdString();
-    EXPECT_EQ(lines[0], QStringLiteral("Failed to upload \"Dropbox://Family.lwkd\""));
+    EXPECT_EQ(lines[0], QStringLiteral("Failed to upload \"%1Family.lwkd\"").arg(AddressPrefix(location)));
     EXPECT_EQ(lines[1], QStringLiteral("The file \"Family.lwkd\" was changed in the cloud store by another device "
                                        "since it was opened here. It was left as it is there; your changes are kept "
                                        "in the local copy."));
@@ -268,7 +309,7 @@ TEST_F(CloudTransferTest, ChangeByAnotherDeviceIsNotOverwritten)
 TEST_F(CloudTransferTest, UnreachableStoreOnSaveKeepsTheLocalCopy)
 {
     TMainView& view = openFromStore();
-    dropbox.reset();
+    fake.reset();
     oauth.reset();
     server.reset();
     changeAndSave(view, QStringLiteral("Changed offline"), false);
@@ -291,16 +332,16 @@ TEST_F(CloudTransferTest, NewAndDeleteOnTheCloudPageChangeTheStore)
     answerNewFile(QStringLiteral("Travel"));
     files().acNew->trigger();
     EXPECT_EQ(messages(), QString());
-    EXPECT_NE(dropbox->appFile(QStringLiteral("Travel.lwke")), nullptr);
+    EXPECT_NE(fake->appFile(QStringLiteral("Travel.lwke")), nullptr);
     EXPECT_EQ(rowsOf(page.List), QStringList{QStringLiteral("Travel.lwke")});
     EXPECT_NE(storeDatabase(QStringLiteral("Travel.lwke")), nullptr);
 
     ASSERT_TRUE(chooseRow(QStringLiteral("Travel.lwke")));
     dialogs.answers.push_back(mrYes);
     files().acDelete->trigger();
-    EXPECT_EQ(dropbox->appFile(QStringLiteral("Travel.lwke")), nullptr);
+    EXPECT_EQ(fake->appFile(QStringLiteral("Travel.lwke")), nullptr);
     EXPECT_EQ(rowsOf(page.List), QStringList());
-    EXPECT_NE(dropbox->appFile(QStringLiteral("Family.lwkd")), nullptr);
+    EXPECT_NE(fake->appFile(QStringLiteral("Family.lwkd")), nullptr);
 }
 
 // Every cloud store has its page with the same commands; signed off, each offers to sign in.
@@ -324,5 +365,10 @@ TEST_F(CloudTransferTest, EveryCloudStoreHasAPageWithTheSameCommands)
     EXPECT_EQ(form->Clouds->Storage(TFileLocation::flInternet), nullptr);
     EXPECT_EQ(messages(), QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, CloudRoundTripTest,
+                         ::testing::Values(DropboxCase, CloudCase{"GoogleDrive", TFileLocation::flGoogleDrive,
+                                                                  makeFake<testsupport::FakeGoogleDrive>}),
+                         [](const ::testing::TestParamInfo<CloudCase>& info) { return info.param.name; });
 
 } // namespace
