@@ -177,8 +177,9 @@ TEST(FileLocation, AddressPrefixesNameTheirOwnLocation)
         const QString prefix = AddressPrefix(location);
         const bool prefixed = location == FL::flLWServer || location >= FL::flDropbox;
         EXPECT_EQ(!prefix.isEmpty(), prefixed) << ordinal;
-        if (prefixed)
+        if (prefixed) {
             EXPECT_EQ(LocationOfAddress(prefix + QStringLiteral("Family.lwkd")), location) << ordinal;
+        }
     }
     EXPECT_EQ(AddressPrefix(FL::flBoxNet), QStringLiteral("Box://"));
     EXPECT_EQ(AddressPrefix(FL(42)), QString());

@@ -88,7 +88,8 @@ protected:
             EXPECT_GT(depth.value(), 0);
             if (cancel)
                 wait.btnCancel->click();
-            QTest::qWaitFor([&wait] { return wait.Outcome() != TCloudSignInOutcome::Waiting; }, 30000);
+            EXPECT_TRUE(QTest::qWaitFor([&wait] { return wait.Outcome() != TCloudSignInOutcome::Waiting; }, 30000))
+                << "the sign-in did not end";
             return wait.result();
         });
     }
