@@ -80,8 +80,7 @@ void TCloudSignIn::start()
     FHandler = new TLoopbackReplyHandler(FSetup.Port, FFlow.get());
     if (!FHandler->isListening())
         return finish(TRemoteError::Connection,
-                      LwTr("The sign-in cannot receive the browser's answer: the port %1 is in use.")
-                          .arg(FSetup.Port));
+                      LwTr("The sign-in cannot receive the browser's answer: the port %1 is in use.").arg(FSetup.Port));
     FHandler->setCallbackPath(FSetup.CallbackPath);
     FHandler->setCallbackText(LwTr("The sign-in is complete. You can close this page and return to Lockwell."));
     FHandler->OnTokenReply = [this](QNetworkReply* reply) { tokenAnswer(reply); };
@@ -93,8 +92,7 @@ void TCloudSignIn::start()
     QRandomGenerator::system()->generate(random.begin(), random.end());
     FVerifier = random.toBase64(Base64Url);
     WipeBytes(random);
-    const QByteArray challenge =
-        QCryptographicHash::hash(FVerifier, QCryptographicHash::Sha256).toBase64(Base64Url);
+    const QByteArray challenge = QCryptographicHash::hash(FVerifier, QCryptographicHash::Sha256).toBase64(Base64Url);
     // The flow's own state is short; this one is as hard to guess as the verifier.
     QByteArray state(16, '\0');
     QRandomGenerator::system()->generate(state.begin(), state.end());
@@ -147,11 +145,9 @@ void TCloudSignIn::tokenAnswer(QNetworkReply* reply)
     QByteArray body = reply->readAll();
     ScopedWipe wipe(body);
     if (status == 0)
-        return finish(TRemoteError::Connection,
-                      LwTr("Could not connect to the cloud service. Please check your Internet connection."));
+        return finish(TRemoteError::Connection, CloudConnectionText());
     const QJsonObject answer = QJsonDocument::fromJson(body).object();
-    const std::optional<TCloudTokens> tokens =
-        status == 200 ? TCloudTokens::fromTokenAnswer(answer) : std::nullopt;
+    const std::optional<TCloudTokens> tokens = status == 200 ? TCloudTokens::fromTokenAnswer(answer) : std::nullopt;
     if (!tokens)
         return finish(TRemoteError::Login, deniedText());
     FTokens = *tokens;

@@ -16,7 +16,7 @@ using TOpenUrl = std::function<bool(const QUrl& url)>;
 // What an adapter is made with.
 struct TCloudEnvironment
 {
-    TCloudServiceSettings Service; // application key and secret, the service's addresses
+    TCloudServiceSettings Service;      // application key and secret, the service's addresses
     TCloudTokenStore* Tokens = nullptr; // clouds.dat, shared by the adapters; must outlive them
     TOpenUrl OpenUrl;                   // shows the service's sign-in page to the user
     // Tests: the sign-in waits on a free port instead of the one registered with the service.
@@ -93,6 +93,10 @@ signals:
     // The drive list was read again or changed by an upload or deletion.
     void driveChanged();
 };
+
+// "Could not connect to the cloud service. Please check your Internet connection." (translated): the outcome of
+// every job that could not reach its service.
+QString CloudConnectionText();
 
 // The stamp an upload of item must find again.
 TRemoteStamp CloudStampOf(const TRemoteItem& item);

@@ -11,9 +11,14 @@
 
 namespace {
 
-QString connectionText()
+QString cannotWriteText(const QString& path)
 {
-    return LwTr("Could not connect to the cloud service. Please check your Internet connection.");
+    return LwTr("Cannot write the file \"%1\".").arg(path);
+}
+
+QString signInEndedText()
+{
+    return LwTr("The cloud service no longer accepts the sign-in. Please sign in again.");
 }
 
 QString formValue(const QString& value)
@@ -29,6 +34,11 @@ bool isTransportError(QNetworkReply::NetworkError error)
 }
 
 } // namespace
+
+QString CloudConnectionText()
+{
+    return LwTr("Could not connect to the cloud service. Please check your Internet connection.");
+}
 
 TRemoteStamp CloudStampOf(const TRemoteItem& item)
 {
@@ -137,11 +147,11 @@ void TCloudStoreBase::failWith(const TRemoteJobPtr& job, const TCloudAnswer& ans
     if (answer.Status == 0) {
         if (answer.NetworkError == QNetworkReply::OperationCanceledError && job->isCancelRequested())
             return fail(job, TRemoteError::Cancelled, LwTr("The transfer was cancelled."));
-        return fail(job, TRemoteError::Connection, connectionText());
+        return fail(job, TRemoteError::Connection, CloudConnectionText());
     }
     const TRemoteError error = errorOf(answer);
     if (error == TRemoteError::Login)
-        return fail(job, error, LwTr("The cloud service no longer accepts the sign-in. Please sign in again."));
+        return fail(job, error, signInEndedText());
     fail(job, error, LwTr("The cloud service refused the request: %1").arg(serviceMessage(answer)));
 }
 
@@ -193,18 +203,19 @@ QUrl TCloudStoreBase::contentUrl(const QString& path) const
 void TCloudStoreBase::send(const TRemoteJobPtr& job, const TCloudRequest& request, const TAnswerHandler& then,
                            const TAnswerHandler& otherwise, QSaveFile* sink)
 {
-    dispatch(job, request, sink, request.RefreshOnUnauthorized, [this, job, then, otherwise](const TCloudAnswer& answer) {
-        if (answer.Status != 0 && answer.ok())
-            then(answer);
-        else if (answer.Status != 0 && otherwise)
-            otherwise(answer);
-        else
-            failWith(job, answer);
-    });
+    dispatch(job, request, sink, request.RefreshOnUnauthorized,
+             [this, job, then, otherwise](const TCloudAnswer& answer) {
+                 if (answer.Status != 0 && answer.ok())
+                     then(answer);
+                 else if (answer.Status != 0 && otherwise)
+                     otherwise(answer);
+                 else
+                     failWith(job, answer);
+             });
 }
 
-void TCloudStoreBase::dispatch(const TRemoteJobPtr& job, const TCloudRequest& request, QSaveFile* sink,
-                               bool mayRefresh, const std::function<void(const TCloudAnswer&)>& answered)
+void TCloudStoreBase::dispatch(const TRemoteJobPtr& job, const TCloudRequest& request, QSaveFile* sink, bool mayRefresh,
+                               const std::function<void(const TCloudAnswer&)>& answered)
 {
     if (job->isCancelRequested()) {
         TCloudAnswer cancelled;
@@ -258,35 +269,33 @@ void TCloudStoreBase::dispatch(const TRemoteJobPtr& job, const TCloudRequest& re
         });
     }
 
-    connect(reply, &QNetworkReply::finished, this,
-            [this, job, request, sink, mayRefresh, answered, reply, sinkFailed] {
-                reply->deleteLater();
-                if (*sinkFailed)
-                    return fail(job, TRemoteError::LocalFile,
-                                LwTr("Cannot write the file \"%1\".").arg(sink->fileName()));
-                TCloudAnswer answer;
-                answer.NetworkError = reply->error();
-                answer.NetworkErrorText = reply->errorString();
-                if (!isTransportError(answer.NetworkError)) {
-                    answer.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                    answer.Headers = reply->rawHeaderPairs();
-                    if (sink && answer.ok())
-                        sink->write(reply->readAll());
+    connect(reply, &QNetworkReply::finished, this, [this, job, request, sink, mayRefresh, answered, reply, sinkFailed] {
+        reply->deleteLater();
+        if (*sinkFailed)
+            return fail(job, TRemoteError::LocalFile, cannotWriteText(sink->fileName()));
+        TCloudAnswer answer;
+        answer.NetworkError = reply->error();
+        answer.NetworkErrorText = reply->errorString();
+        if (!isTransportError(answer.NetworkError)) {
+            answer.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            answer.Headers = reply->rawHeaderPairs();
+            if (sink && answer.ok())
+                sink->write(reply->readAll());
+            else
+                answer.Body = reply->readAll();
+        }
+        if (answer.Status == 401 && mayRefresh && !FTokens.refreshToken().isEmpty()) {
+            refreshTokens(
+                job, [this, job, request, sink, answered, answer](bool refreshed, const TCloudAnswer& refreshAnswer) {
+                    if (refreshed)
+                        dispatch(job, request, sink, false, answered);
                     else
-                        answer.Body = reply->readAll();
-                }
-                if (answer.Status == 401 && mayRefresh && !FTokens.refreshToken().isEmpty()) {
-                    refreshTokens(job, [this, job, request, sink, answered, answer](bool refreshed,
-                                                                                   const TCloudAnswer& refreshAnswer) {
-                        if (refreshed)
-                            dispatch(job, request, sink, false, answered);
-                        else
-                            answered(refreshAnswer.Status == 0 ? refreshAnswer : answer);
-                    });
-                    return;
-                }
-                answered(answer);
-            });
+                        answered(refreshAnswer.Status == 0 ? refreshAnswer : answer);
+                });
+            return;
+        }
+        answered(answer);
+    });
 }
 
 void TCloudStoreBase::refreshTokens(const TRemoteJobPtr& job,
@@ -327,7 +336,7 @@ TRemoteJobPtr TCloudStoreBase::testTokens()
 {
     TRemoteJobPtr job = makeJob();
     if (FTokens.accessToken().isEmpty()) {
-        fail(job, TRemoteError::Login, LwTr("The cloud service no longer accepts the sign-in. Please sign in again."));
+        fail(job, TRemoteError::Login, signInEndedText());
         return job;
     }
     TCloudRequest request = tokenTestRequest();
@@ -349,8 +358,7 @@ TRemoteJobPtr TCloudStoreBase::refreshAccess()
         } else if (answer.Status == 0) {
             failWith(job, answer);
         } else {
-            fail(job, TRemoteError::Login,
-                 LwTr("The cloud service no longer accepts the sign-in. Please sign in again."));
+            fail(job, TRemoteError::Login, signInEndedText());
         }
     });
     return job;
@@ -385,7 +393,7 @@ void TCloudStoreBase::readDriveInto(const TRemoteJobPtr& job, const std::functio
 {
     readDrive(job, [this, then](const QList<TRemoteItem>& items) {
         FDriveItems = items;
-            emit driveChanged();
+        emit driveChanged();
         then();
     });
 }
@@ -428,7 +436,8 @@ void TCloudStoreBase::withCurrentItem(const TRemoteJobPtr& job, const QString& n
     readDriveInto(job, [this, job, name, then] {
         const TRemoteItem* item = findItem(name);
         if (!item || item->IsFolder)
-            return fail(job, TRemoteError::Remote, LwTr("Could not access the remote file \"%1\"").arg(name));
+            return fail(job, TRemoteError::Remote,
+                        LwTr("Could not access the remote file \"%s\"").replace(QStringLiteral("%s"), name));
         then(*item);
     });
 }
@@ -440,13 +449,12 @@ TRemoteJobPtr TCloudStoreBase::download(const QString& name, const QString& loca
         // The temporary sibling replaces the local copy only at commit(); dropped, it leaves the copy untouched.
         auto sink = std::make_shared<QSaveFile>(localPath);
         if (!sink->open(QIODevice::WriteOnly))
-            return fail(job, TRemoteError::LocalFile, LwTr("Cannot write the file \"%1\".").arg(localPath));
+            return fail(job, TRemoteError::LocalFile, cannotWriteText(localPath));
         send(
             job, downloadRequest(item),
             [this, job, sink, item](const TCloudAnswer&) {
                 if (!sink->commit())
-                    return fail(job, TRemoteError::LocalFile,
-                                LwTr("Cannot write the file \"%1\".").arg(sink->fileName()));
+                    return fail(job, TRemoteError::LocalFile, cannotWriteText(sink->fileName()));
                 complete(job, TRemoteError::None, QString(), {item}, CloudStampOf(item));
             },
             {}, sink.get());
@@ -454,8 +462,7 @@ TRemoteJobPtr TCloudStoreBase::download(const QString& name, const QString& loca
     return job;
 }
 
-TRemoteJobPtr TCloudStoreBase::upload(const QString& localPath, const QString& remoteName,
-                                      const TRemoteStamp& expected)
+TRemoteJobPtr TCloudStoreBase::upload(const QString& localPath, const QString& remoteName, const TRemoteStamp& expected)
 {
     TRemoteJobPtr job = makeJob();
     auto file = std::make_shared<QFile>(localPath);
@@ -465,19 +472,18 @@ TRemoteJobPtr TCloudStoreBase::upload(const QString& localPath, const QString& r
     }
     readDriveInto(job, [this, job, file, remoteName, expected] {
         const TRemoteItem* found = findItem(remoteName);
-        const bool unchanged = found ? expected.exists() && !found->IsFolder && found->Revision == expected.Revision
-                                     : !expected.exists();
+        const bool unchanged =
+            found ? expected.exists() && !found->IsFolder && found->Revision == expected.Revision : !expected.exists();
         if (!unchanged)
             return fail(job, TRemoteError::Conflict,
                         LwTr("The file \"%1\" was changed on the server by someone else since it was opened. "
                              "It was left as it is there; your changes are kept in the local copy.")
                             .arg(remoteName));
         const std::optional<TRemoteItem> existing = found ? std::optional(*found) : std::nullopt;
-        storeFile(job, file.get(), remoteName, existing,
-                  [this, job, file](const TRemoteItem& stored) {
-                      setDriveItem(stored);
-                      complete(job, TRemoteError::None, QString(), {stored}, CloudStampOf(stored));
-                  });
+        storeFile(job, file.get(), remoteName, existing, [this, job, file](const TRemoteItem& stored) {
+            setDriveItem(stored);
+            complete(job, TRemoteError::None, QString(), {stored}, CloudStampOf(stored));
+        });
     });
     return job;
 }

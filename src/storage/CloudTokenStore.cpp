@@ -54,8 +54,7 @@ std::optional<TKey128> installationKey(const QString& path, bool create)
     QRandomGenerator::system()->generate(key.bytes.begin(), key.bytes.end());
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(OwnerOnly) ||
-        out.write(reinterpret_cast<const char*>(key.data()), qint64(key.size())) != qint64(key.size()) ||
-        !out.commit())
+        out.write(reinterpret_cast<const char*>(key.data()), qint64(key.size())) != qint64(key.size()) || !out.commit())
         return std::nullopt;
     return key;
 }

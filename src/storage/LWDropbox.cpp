@@ -153,6 +153,6 @@ TRemoteError TLWDropbox::errorOf(const TCloudAnswer& answer) const
     // Every refusal about a path comes as 409; only a conflict is one.
     if (answer.Status == 409)
         return serviceMessage(answer).contains(QLatin1String("conflict")) ? TRemoteError::Conflict
-                                                                           : TRemoteError::Remote;
+                                                                          : TRemoteError::Remote;
     return TCloudStoreBase::errorOf(answer);
 }

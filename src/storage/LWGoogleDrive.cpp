@@ -79,7 +79,8 @@ TCloudSignInSetup TLWGoogleDrive::signInSetup() const
 TCloudRequest TLWGoogleDrive::tokenTestRequest() const
 {
     TCloudRequest request;
-    request.Url = withQuery(apiUrl(QStringLiteral("/drive/v3/about")), {{QStringLiteral("fields"), QStringLiteral("user")}});
+    request.Url =
+        withQuery(apiUrl(QStringLiteral("/drive/v3/about")), {{QStringLiteral("fields"), QStringLiteral("user")}});
     return request;
 }
 
@@ -152,8 +153,9 @@ void TLWGoogleDrive::listFolder(const TRemoteJobPtr& job, const QString& folderI
 TCloudRequest TLWGoogleDrive::downloadRequest(const TRemoteItem& item) const
 {
     TCloudRequest request;
-    request.Url = withQuery(apiUrl(QStringLiteral("/drive/v3/files/") + QString::fromLatin1(QUrl::toPercentEncoding(item.Id))),
-                            {{QStringLiteral("alt"), QStringLiteral("media")}});
+    request.Url =
+        withQuery(apiUrl(QStringLiteral("/drive/v3/files/") + QString::fromLatin1(QUrl::toPercentEncoding(item.Id))),
+                  {{QStringLiteral("alt"), QStringLiteral("media")}});
     return request;
 }
 
@@ -166,7 +168,8 @@ void TLWGoogleDrive::storeFile(const TRemoteJobPtr& job, QIODevice* file, const 
         // The content of the same file replaced: its id, sharing and history stay.
         request.Verb = "PATCH";
         request.Url = withQuery(
-            contentUrl(QStringLiteral("/upload/drive/v3/files/") + QString::fromLatin1(QUrl::toPercentEncoding(existing->Id))),
+            contentUrl(QStringLiteral("/upload/drive/v3/files/") +
+                       QString::fromLatin1(QUrl::toPercentEncoding(existing->Id))),
             {{QStringLiteral("uploadType"), QStringLiteral("media")}, {QStringLiteral("fields"), FileFields}});
         request.addHeader("Content-Type", "application/octet-stream");
         request.BodyDevice = file;
@@ -174,18 +177,16 @@ void TLWGoogleDrive::storeFile(const TRemoteJobPtr& job, QIODevice* file, const 
         // A new file: its name and folder and its content in one multipart request.
         const QByteArray boundary = "lockwell-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
                                     QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-        const QJsonObject metadata{{QStringLiteral("name"), name},
-                                   {QStringLiteral("parents"), QJsonArray{FFolderId}}};
+        const QJsonObject metadata{{QStringLiteral("name"), name}, {QStringLiteral("parents"), QJsonArray{FFolderId}}};
         request.Verb = "POST";
-        request.Url = withQuery(contentUrl(QStringLiteral("/upload/drive/v3/files")),
-                                {{QStringLiteral("uploadType"), QStringLiteral("multipart")},
-                                 {QStringLiteral("fields"), FileFields}});
+        request.Url = withQuery(
+            contentUrl(QStringLiteral("/upload/drive/v3/files")),
+            {{QStringLiteral("uploadType"), QStringLiteral("multipart")}, {QStringLiteral("fields"), FileFields}});
         request.addHeader("Content-Type", "multipart/related; boundary=" + boundary);
         file->seek(0);
-        request.Body = JoinMultipart(
-            boundary, {{{{"Content-Type", "application/json; charset=UTF-8"}},
-                        QJsonDocument(metadata).toJson(QJsonDocument::Compact)},
-                       {{{"Content-Type", "application/octet-stream"}}, file->readAll()}});
+        request.Body = JoinMultipart(boundary, {{{{"Content-Type", "application/json; charset=UTF-8"}},
+                                                 QJsonDocument(metadata).toJson(QJsonDocument::Compact)},
+                                                {{{"Content-Type", "application/octet-stream"}}, file->readAll()}});
     }
     send(job, request, [done](const TCloudAnswer& answer) { done(itemOf(answer.json())); });
 }

@@ -25,6 +25,13 @@ struct ServiceCase
         MakeFake;
 };
 
+template <class TFake> ServiceCase caseOf(const char* name, TFileLocation location)
+{
+    return {name, location, [](testsupport::HttpServer& server, testsupport::OAuthMock& oauth) {
+                return std::unique_ptr<testsupport::FakeCloudService>(std::make_unique<TFake>(server, oauth));
+            }};
+}
+
 inline void PrintTo(const ServiceCase& service, std::ostream* out)
 {
     *out << service.Name;
@@ -67,7 +74,8 @@ public:
     }
 
     // A new adapter as the next run of the program would make it, with the browser answering as told.
-    std::unique_ptr<ICloudStore> makeStore(testsupport::OAuthMock::Answer answer = testsupport::OAuthMock::Answer::Approve)
+    std::unique_ptr<ICloudStore>
+    makeStore(testsupport::OAuthMock::Answer answer = testsupport::OAuthMock::Answer::Approve)
     {
         auto browser = OAuth.browser(answer);
         TCloudEnvironment environment;
@@ -98,6 +106,14 @@ public:
     TCloudTokenStore Tokens;
     int BrowserOpened = 0;
     std::unique_ptr<ICloudStore> Store;
+};
+
+// The tests of one service.
+template <class TFake> class ServiceTest : public ::testing::Test, public CloudFixture
+{
+protected:
+    ServiceTest(const char* name, TFileLocation location) : CloudFixture(caseOf<TFake>(name, location)) {}
+    TFake& fake() { return static_cast<TFake&>(*Fake); }
 };
 
 } // namespace cloudtest

@@ -12,20 +12,17 @@ using testsupport::OAuthMock;
 
 namespace {
 
-template <class TFake> std::unique_ptr<FakeCloudService> make(HttpServer& server, OAuthMock& oauth)
-{
-    return std::make_unique<TFake>(server, oauth);
-}
-
 const ServiceCase Services[] = {
-    {"Dropbox", TFileLocation::flDropbox, make<testsupport::FakeDropbox>},
-    {"GoogleDrive", TFileLocation::flGoogleDrive, make<testsupport::FakeGoogleDrive>},
+    caseOf<testsupport::FakeDropbox>("Dropbox", TFileLocation::flDropbox),
+    caseOf<testsupport::FakeGoogleDrive>("GoogleDrive", TFileLocation::flGoogleDrive),
 };
 
 // The permission bits of a file (0600: its owner reads and writes it, nobody else anything).
 unsigned modeOf(const QString& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 constexpr unsigned OwnerOnly = 0600;
@@ -90,40 +87,32 @@ TEST_P(CloudStoreTest, FirstSignInOpensTheBrowserAndKeepsTokensProtected)
         EXPECT_FALSE(request.Query.toString().contains(OAuth.accessToken())) << request.Path.toStdString();
 }
 
-TEST_P(CloudStoreTest, RefusedAccessStoresNothing)
+// A sign-in that does not end with the user's consent stores nothing: refused, answered with another sign-in's
+// state (a forged return), or given up while the browser shows the consent page.
+TEST_P(CloudStoreTest, SignInWithoutConsentStoresNothing)
 {
-    Store = makeStore(OAuthMock::Answer::Refuse);
-    const TRemoteJobPtr job = Store->signIn();
-    EXPECT_FALSE(wait(job));
-    EXPECT_EQ(job->error(), TRemoteError::Login);
-    EXPECT_EQ(job->errorText(), QStringLiteral("Access to the cloud storage denied."));
-    EXPECT_EQ(Store->state(), ICloudStore::stUnknown);
+    struct Case
+    {
+        OAuthMock::Answer Answer;
+        TRemoteError Error;
+        const char* Text;
+    };
+    for (const Case& c :
+         {Case{OAuthMock::Answer::Refuse, TRemoteError::Login, "Access to the cloud storage denied."},
+          Case{OAuthMock::Answer::WrongState, TRemoteError::Login, "Access to the cloud storage denied."},
+          Case{OAuthMock::Answer::Ignore, TRemoteError::Cancelled, "The sign-in was cancelled."}}) {
+        Store = makeStore(c.Answer);
+        const TRemoteJobPtr job = Store->signIn();
+        if (c.Answer == OAuthMock::Answer::Ignore)
+            QTimer::singleShot(0, job.get(), [job] { job->cancel(); });
+        EXPECT_FALSE(wait(job));
+        EXPECT_EQ(job->error(), c.Error) << c.Text;
+        EXPECT_EQ(job->errorText(), QLatin1String(c.Text));
+        EXPECT_EQ(Store->state(), ICloudStore::stUnknown);
+        EXPECT_FALSE(Store->hasTokens());
+    }
+    EXPECT_EQ(BrowserOpened, 3);
     EXPECT_EQ(OAuth.codeExchanges(), 0);
-    EXPECT_FALSE(Store->hasTokens());
-    EXPECT_FALSE(QFile::exists(Tokens.fileName()));
-}
-
-TEST_P(CloudStoreTest, ReturnWithAnotherStateIsNotExchanged)
-{
-    Store = makeStore(OAuthMock::Answer::WrongState);
-    const TRemoteJobPtr job = Store->signIn();
-    EXPECT_FALSE(wait(job));
-    EXPECT_EQ(job->error(), TRemoteError::Login);
-    EXPECT_EQ(OAuth.codeExchanges(), 0);
-    EXPECT_FALSE(Store->hasTokens());
-    EXPECT_FALSE(QFile::exists(Tokens.fileName()));
-}
-
-TEST_P(CloudStoreTest, CancelledSignInStoresNothing)
-{
-    Store = makeStore(OAuthMock::Answer::Ignore);
-    const TRemoteJobPtr job = Store->signIn();
-    // The user gives up waiting for the browser.
-    QTimer::singleShot(0, job.get(), [job] { job->cancel(); });
-    EXPECT_FALSE(wait(job));
-    EXPECT_EQ(job->error(), TRemoteError::Cancelled);
-    EXPECT_EQ(BrowserOpened, 1);
-    EXPECT_FALSE(Store->hasTokens());
     EXPECT_FALSE(QFile::exists(Tokens.fileName()));
 }
 

@@ -20,7 +20,9 @@ TCloudTokens tokens(const QString& access, const QString& refresh)
 
 unsigned modeOf(const QString& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
@@ -56,8 +58,8 @@ TEST(CloudTokenStoreTest, AnotherInstallationsFileGivesNothing)
     QTemporaryDir mine;
     QTemporaryDir theirs;
     TCloudTokenStore store(mine.path());
-    ASSERT_TRUE(store.save(QStringLiteral("HiDrive"), tokens(QStringLiteral("access-token-value"),
-                                                             QStringLiteral("refresh-token-value"))));
+    ASSERT_TRUE(store.save(QStringLiteral("HiDrive"),
+                           tokens(QStringLiteral("access-token-value"), QStringLiteral("refresh-token-value"))));
     TCloudTokenStore other(theirs.path());
     ASSERT_TRUE(other.save(QStringLiteral("Box"), tokens(QStringLiteral("x"), QStringLiteral("y"))));
     ASSERT_TRUE(QFile::remove(other.fileName()));

@@ -8,15 +8,10 @@ using testsupport::HttpResponse;
 
 namespace {
 
-class DropboxTest : public ::testing::Test, public CloudFixture
+class DropboxTest : public ServiceTest<FakeDropbox>
 {
 protected:
-    DropboxTest()
-        : CloudFixture({"Dropbox", TFileLocation::flDropbox,
-                        [](auto& server, auto& oauth) { return std::make_unique<FakeDropbox>(server, oauth); }})
-    {
-    }
-    FakeDropbox& dropbox() { return static_cast<FakeDropbox&>(*Fake); }
+    DropboxTest() : ServiceTest("Dropbox", TFileLocation::flDropbox) {}
 };
 
 TEST_F(DropboxTest, SignInAsksForOfflineAccess)
@@ -35,8 +30,8 @@ TEST_F(DropboxTest, NamesBeyondAsciiTravelEscapedInTheArgumentHeader)
     writeLocal(local(QStringLiteral("local.lwd")), "bytes");
     const TRemoteJobPtr job = Store->upload(local(QStringLiteral("local.lwd")), name, {});
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
-    ASSERT_NE(dropbox().appFile(name), nullptr);
-    const auto uploads = Server.requestsTo(dropbox().contentPath(QStringLiteral("/2/files/upload")));
+    ASSERT_NE(fake().appFile(name), nullptr);
+    const auto uploads = Server.requestsTo(fake().contentPath(QStringLiteral("/2/files/upload")));
     ASSERT_EQ(uploads.size(), 1);
     const QByteArray arg = uploads[0].header("Dropbox-API-Arg");
     for (char c : arg)
@@ -47,12 +42,12 @@ TEST_F(DropboxTest, NamesBeyondAsciiTravelEscapedInTheArgumentHeader)
 
 TEST_F(DropboxTest, UpdateNamesTheRevisionItReplaces)
 {
-    const QString revision = dropbox().putAppFile(QStringLiteral("Home.lwd"), "v1").Revision;
+    const QString revision = fake().putAppFile(QStringLiteral("Home.lwd"), "v1").Revision;
     signIn();
     ASSERT_TRUE(wait(Store->download(QStringLiteral("Home.lwd"), local(QStringLiteral("Home.lwd")))));
     const TRemoteStamp stamp = CloudStampOf(*Store->findItem(QStringLiteral("Home.lwd")));
     ASSERT_TRUE(wait(Store->upload(local(QStringLiteral("Home.lwd")), QStringLiteral("Home.lwd"), stamp)));
-    const auto uploads = Server.requestsTo(dropbox().contentPath(QStringLiteral("/2/files/upload")));
+    const auto uploads = Server.requestsTo(fake().contentPath(QStringLiteral("/2/files/upload")));
     ASSERT_EQ(uploads.size(), 1);
     const QJsonObject mode = uploads[0].jsonHeader("Dropbox-API-Arg").value(QLatin1String("mode")).toObject();
     EXPECT_EQ(mode.value(QLatin1String(".tag")).toString(), QStringLiteral("update"));
@@ -70,7 +65,7 @@ TEST_F(DropboxTest, ServiceRefusalsMapToTheirErrors)
     };
     for (const Case& c : {Case{"path/conflict/file/..", TRemoteError::Conflict},
                           Case{"path/insufficient_space/..", TRemoteError::Remote}}) {
-        Server.route("POST", dropbox().contentPath(QStringLiteral("/2/files/upload")), [&c](const HttpRequest&) {
+        Server.route("POST", fake().contentPath(QStringLiteral("/2/files/upload")), [&c](const HttpRequest&) {
             return HttpResponse::json({{QStringLiteral("error_summary"), QLatin1String(c.Summary)}}, 409);
         });
         signIn();

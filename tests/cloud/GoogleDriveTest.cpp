@@ -6,15 +6,10 @@ using testsupport::FakeGoogleDrive;
 
 namespace {
 
-class GoogleDriveTest : public ::testing::Test, public CloudFixture
+class GoogleDriveTest : public ServiceTest<FakeGoogleDrive>
 {
 protected:
-    GoogleDriveTest()
-        : CloudFixture({"GoogleDrive", TFileLocation::flGoogleDrive,
-                        [](auto& server, auto& oauth) { return std::make_unique<FakeGoogleDrive>(server, oauth); }})
-    {
-    }
-    FakeGoogleDrive& drive() { return static_cast<FakeGoogleDrive&>(*Fake); }
+    GoogleDriveTest() : ServiceTest("GoogleDrive", TFileLocation::flGoogleDrive) {}
 };
 
 TEST_F(GoogleDriveTest, SignInAsksForDriveAccessAndARefreshToken)
@@ -29,28 +24,28 @@ TEST_F(GoogleDriveTest, SignInAsksForDriveAccessAndARefreshToken)
 
 TEST_F(GoogleDriveTest, MissingApplicationFolderIsCreatedAtTheRoot)
 {
-    ASSERT_EQ(drive().appFolderId(), QString());
+    ASSERT_EQ(fake().appFolderId(), QString());
     signIn();
     const TRemoteJobPtr job = Store->getDriveInfo();
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
     EXPECT_TRUE(job->items().isEmpty());
-    EXPECT_FALSE(drive().appFolderId().isEmpty());
-    EXPECT_EQ(Server.requestsTo(drive().apiPath(QStringLiteral("/drive/v3/files"))).size(), 2); // search, create
+    EXPECT_FALSE(fake().appFolderId().isEmpty());
+    EXPECT_EQ(Server.requestsTo(fake().apiPath(QStringLiteral("/drive/v3/files"))).size(), 2); // search, create
 
     // Found the next time, not made twice.
     ASSERT_TRUE(wait(Store->getDriveInfo()));
     int folders = 0;
-    for (const auto& file : drive().Files)
+    for (const auto& file : fake().Files)
         folders += file.Folder ? 1 : 0;
     EXPECT_EQ(folders, 1);
 }
 
 TEST_F(GoogleDriveTest, TrashedItemsAndOtherFoldersAreLeftOut)
 {
-    drive().putAppFile(QStringLiteral("Home.lwd"), "home");
-    drive().putTrashedAppFile(QStringLiteral("Deleted.lwd"), "gone");
+    fake().putAppFile(QStringLiteral("Home.lwd"), "home");
+    fake().putTrashedAppFile(QStringLiteral("Deleted.lwd"), "gone");
     // A trashed folder of the same name at the root is not the application folder.
-    auto& trashedFolder = drive().Files.emplace_back();
+    auto& trashedFolder = fake().Files.emplace_back();
     trashedFolder.Id = QStringLiteral("trashedFolder");
     trashedFolder.Name = QStringLiteral("Lockwell");
     trashedFolder.Folder = true;
@@ -60,16 +55,16 @@ TEST_F(GoogleDriveTest, TrashedItemsAndOtherFoldersAreLeftOut)
     ASSERT_TRUE(wait(job)) << job->errorText().toStdString();
     ASSERT_EQ(job->items().size(), 1);
     EXPECT_EQ(job->items()[0].Name, QStringLiteral("Home.lwd"));
-    EXPECT_EQ(job->items()[0].Created, drive().appFile(QStringLiteral("Home.lwd"))->Created);
+    EXPECT_EQ(job->items()[0].Created, fake().appFile(QStringLiteral("Home.lwd"))->Created);
     EXPECT_EQ(Store->findItem(QStringLiteral("Deleted.lwd")), nullptr);
 }
 
 TEST_F(GoogleDriveTest, DownloadAsksForTheMediaOfTheFile)
 {
-    const QString id = drive().putAppFile(QStringLiteral("Home.lwd"), "home").Id;
+    const QString id = fake().putAppFile(QStringLiteral("Home.lwd"), "home").Id;
     signIn();
     ASSERT_TRUE(wait(Store->download(QStringLiteral("Home.lwd"), local(QStringLiteral("Home.lwd")))));
-    const auto requests = Server.requestsTo(drive().apiPath(QStringLiteral("/drive/v3/files/") + id));
+    const auto requests = Server.requestsTo(fake().apiPath(QStringLiteral("/drive/v3/files/") + id));
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].Query.queryItemValue(QStringLiteral("alt")), QStringLiteral("media"));
     EXPECT_TRUE(requests[0].header("authorization").startsWith("Bearer "));
@@ -81,9 +76,9 @@ TEST_F(GoogleDriveTest, NewFileGoesIntoTheApplicationFolder)
     ASSERT_TRUE(wait(Store->getDriveInfo()));
     writeLocal(local(QStringLiteral("New.lwd")), QByteArray("--lockwell-boundary-like\r\n\r\nbytes", 34));
     ASSERT_TRUE(wait(Store->upload(local(QStringLiteral("New.lwd")), QStringLiteral("New.lwd"), {})));
-    const auto* remote = drive().appFile(QStringLiteral("New.lwd"));
+    const auto* remote = fake().appFile(QStringLiteral("New.lwd"));
     ASSERT_NE(remote, nullptr);
-    EXPECT_EQ(remote->Parent, drive().appFolderId());
+    EXPECT_EQ(remote->Parent, fake().appFolderId());
     EXPECT_EQ(remote->Content, readLocal(local(QStringLiteral("New.lwd"))));
 }
 

@@ -145,9 +145,12 @@ std::vector<KeyRow> keyTable(const QString& otherDocuments)
                                                             {TFileLocation::flBoxNet, "Box"},
                                                             {TFileLocation::flHiDrive, "HiDrive"}};
     const std::pair<const char*, QString TCloudServiceSettings::*> fields[] = {
-        {"AppKey", &TCloudServiceSettings::AppKey},         {"AppSecret", &TCloudServiceSettings::AppSecret},
-        {"ApiUrl", &TCloudServiceSettings::ApiUrl},         {"ContentUrl", &TCloudServiceSettings::ContentUrl},
-        {"AuthorizeUrl", &TCloudServiceSettings::AuthorizeUrl}, {"TokenUrl", &TCloudServiceSettings::TokenUrl}};
+        {"AppKey", &TCloudServiceSettings::AppKey},
+        {"AppSecret", &TCloudServiceSettings::AppSecret},
+        {"ApiUrl", &TCloudServiceSettings::ApiUrl},
+        {"ContentUrl", &TCloudServiceSettings::ContentUrl},
+        {"AuthorizeUrl", &TCloudServiceSettings::AuthorizeUrl},
+        {"TokenUrl", &TCloudServiceSettings::TokenUrl}};
     for (const auto& [location, section] : clouds) {
         for (const auto& [key, field] : fields) {
             const QString value = QStringLiteral("http://127.0.0.1:9/%1/%2").arg(section, key);

@@ -18,14 +18,20 @@ TCloudServiceSettings FakeCloudService::settings() const
     return s;
 }
 
+HttpServer::Handler FakeCloudService::guarded(HttpServer::Handler handler, const HttpResponse& refusal) const
+{
+    return [this, handler = std::move(handler), refusal](const HttpRequest& request) {
+        return FOAuth.authorized(request) ? handler(request) : refusal;
+    };
+}
+
 QString FakeCloudService::nextRevision()
 {
     ++FSerial;
     return QStringLiteral("%1a%2").arg(FSerial).arg(FSerial * 7919, 0, 16);
 }
 
-FakeCloudFile& FakeCloudService::add(const QString& name, const QString& parent, const QByteArray& content,
-                                     bool folder)
+FakeCloudFile& FakeCloudService::add(const QString& name, const QString& parent, const QByteArray& content, bool folder)
 {
     FakeCloudFile file;
     file.Id = QStringLiteral("id%1").arg(++FSerial);

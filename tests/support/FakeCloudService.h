@@ -53,6 +53,10 @@ public:
     int PageSize = 1000;
 
 protected:
+    // The handler behind the service's check of the bearer token: a request without the current access token gets
+    // refused (with the answer given, or the common 401 answer).
+    HttpServer::Handler guarded(HttpServer::Handler handler,
+                                const HttpResponse& refusal = OAuthMock::unauthorized()) const;
     FakeCloudFile& add(const QString& name, const QString& parent, const QByteArray& content, bool folder);
     FakeCloudFile* byId(const QString& id);
     // The content as a download's answer, cut when the test asked for it.

@@ -16,18 +16,12 @@ QString timeText(const QDateTime& time)
 
 FakeDropbox::FakeDropbox(HttpServer& server, OAuthMock& oauth) : FakeCloudService(server, oauth)
 {
-    // Every route first checks the bearer token, as the service does.
-    auto guarded = [this](auto handler) {
-        return [this, handler](const HttpRequest& request) {
-            return FOAuth.authorized(request)
-                       ? handler(request)
-                       : HttpResponse::json({{QStringLiteral("error_summary"), QStringLiteral("expired_access_token/")},
-                                             {QStringLiteral("error"),
-                                              QJsonObject{{QStringLiteral(".tag"),
-                                                           QStringLiteral("expired_access_token")}}}},
-                                            401);
-        };
-    };
+    // Every route first checks the bearer token, as the service does, and refuses in the service's words.
+    const HttpResponse expired = HttpResponse::json(
+        {{QStringLiteral("error_summary"), QStringLiteral("expired_access_token/")},
+         {QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("expired_access_token")}}}},
+        401);
+    auto guarded = [this, expired](HttpServer::Handler handler) { return this->guarded(std::move(handler), expired); };
     server.route("POST", apiPath(QStringLiteral("/2/users/get_current_account")), guarded([](const HttpRequest&) {
                      return HttpResponse::json({{QStringLiteral("account_id"), QStringLiteral("dbid:AAH4f99T0taONIb")},
                                                 {QStringLiteral("email"), QStringLiteral("user@example.invalid")}});
@@ -43,8 +37,8 @@ FakeDropbox::FakeDropbox(HttpServer& server, OAuthMock& oauth) : FakeCloudServic
                      return listFrom(cursor.section(QLatin1Char('-'), 1).toInt());
                  }));
     server.route("POST", contentPath(QStringLiteral("/2/files/download")), guarded([this](const HttpRequest& request) {
-                     const FakeCloudFile* file = lookup(
-                         request.jsonHeader("Dropbox-API-Arg").value(QLatin1String("path")).toString());
+                     const FakeCloudFile* file =
+                         lookup(request.jsonHeader("Dropbox-API-Arg").value(QLatin1String("path")).toString());
                      if (!file)
                          return pathError(QStringLiteral("path/not_found/"));
                      HttpResponse response = contentAnswer(*file);
@@ -139,9 +133,10 @@ HttpResponse FakeDropbox::upload(const HttpRequest& request)
 
 HttpResponse FakeDropbox::pathError(const QString& summary, int status)
 {
-    return HttpResponse::json({{QStringLiteral("error_summary"), summary},
-                               {QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")}}}},
-                              status);
+    return HttpResponse::json(
+        {{QStringLiteral("error_summary"), summary},
+         {QStringLiteral("error"), QJsonObject{{QStringLiteral(".tag"), QStringLiteral("path")}}}},
+        status);
 }
 
 } // namespace testsupport

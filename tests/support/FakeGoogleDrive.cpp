@@ -15,10 +15,10 @@ QString timeText(const QDateTime& time)
 
 HttpResponse notFound(const QString& id)
 {
-    return HttpResponse::json(
-        {{QStringLiteral("error"),
-          QJsonObject{{QStringLiteral("code"), 404}, {QStringLiteral("message"), QStringLiteral("File not found: %1.").arg(id)}}}},
-        404);
+    return HttpResponse::json({{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), 404},
+                                                                     {QStringLiteral("message"),
+                                                                      QStringLiteral("File not found: %1.").arg(id)}}}},
+                              404);
 }
 
 QString rootAlias(const QString& id)
@@ -30,15 +30,10 @@ QString rootAlias(const QString& id)
 
 FakeGoogleDrive::FakeGoogleDrive(HttpServer& server, OAuthMock& oauth) : FakeCloudService(server, oauth)
 {
-    auto guarded = [this](auto handler) {
-        return [this, handler](const HttpRequest& request) {
-            return FOAuth.authorized(request) ? handler(request) : OAuthMock::unauthorized();
-        };
-    };
     server.route("GET", apiPath(QStringLiteral("/drive/v3/about")), guarded([](const HttpRequest&) {
                      return HttpResponse::json({{QStringLiteral("kind"), QStringLiteral("drive#about")},
-                                                {QStringLiteral("user"),
-                                                 QJsonObject{{QStringLiteral("displayName"), QStringLiteral("User")}}}});
+                                                {QStringLiteral("user"), QJsonObject{{QStringLiteral("displayName"),
+                                                                                      QStringLiteral("User")}}}});
                  }));
     server.route("GET", apiPath(QStringLiteral("/drive/v3/files")),
                  guarded([this](const HttpRequest& request) { return search(request); }));
@@ -86,15 +81,16 @@ FakeCloudFile& FakeGoogleDrive::putTrashedAppFile(const QString& name, const QBy
 
 QJsonObject FakeGoogleDrive::resource(const FakeCloudFile& file) const
 {
-    QJsonObject json{{QStringLiteral("kind"), QStringLiteral("drive#file")},
-                     {QStringLiteral("id"), file.Id},
-                     {QStringLiteral("name"), file.Name},
-                     {QStringLiteral("mimeType"),
-                      file.Folder ? QLatin1String(FolderType) : QLatin1String("application/octet-stream")},
-                     {QStringLiteral("trashed"), file.Trashed},
-                     {QStringLiteral("createdTime"), timeText(file.Created)},
-                     {QStringLiteral("modifiedTime"), timeText(file.Modified)},
-                     {QStringLiteral("parents"), QJsonArray{file.Parent.isEmpty() ? QStringLiteral("0AFakeRoot") : file.Parent}}};
+    QJsonObject json{
+        {QStringLiteral("kind"), QStringLiteral("drive#file")},
+        {QStringLiteral("id"), file.Id},
+        {QStringLiteral("name"), file.Name},
+        {QStringLiteral("mimeType"),
+         file.Folder ? QLatin1String(FolderType) : QLatin1String("application/octet-stream")},
+        {QStringLiteral("trashed"), file.Trashed},
+        {QStringLiteral("createdTime"), timeText(file.Created)},
+        {QStringLiteral("modifiedTime"), timeText(file.Modified)},
+        {QStringLiteral("parents"), QJsonArray{file.Parent.isEmpty() ? QStringLiteral("0AFakeRoot") : file.Parent}}};
     if (!file.Folder) {
         json.insert(QStringLiteral("size"), QString::number(file.Content.size()));
         json.insert(QStringLiteral("headRevisionId"), file.Revision);
@@ -106,8 +102,8 @@ QJsonObject FakeGoogleDrive::resource(const FakeCloudFile& file) const
 // trashed = true|false.
 bool FakeGoogleDrive::matches(const FakeCloudFile& file, const QString& query) const
 {
-    static const QRegularExpression term(
-        QStringLiteral(R"(^\s*(?:(name|mimeType)\s*=\s*'((?:[^'\\]|\\.)*)'|'((?:[^'\\]|\\.)*)'\s+in\s+parents|trashed\s*=\s*(true|false))\s*$)"));
+    static const QRegularExpression term(QStringLiteral(
+        R"(^\s*(?:(name|mimeType)\s*=\s*'((?:[^'\\]|\\.)*)'|'((?:[^'\\]|\\.)*)'\s+in\s+parents|trashed\s*=\s*(true|false))\s*$)"));
     for (const QString& part : query.split(QStringLiteral(" and "))) {
         const QRegularExpressionMatch m = term.match(part);
         if (!m.hasMatch())
@@ -196,7 +192,8 @@ HttpResponse FakeGoogleDrive::uploadNew(const HttpRequest& request)
         return HttpResponse::status(400, "expected metadata and media");
     const QJsonObject metadata = QJsonDocument::fromJson(bodies[0]).object();
     const QString parent = rootAlias(metadata.value(QLatin1String("parents")).toArray().first().toString());
-    return HttpResponse::json(resource(add(metadata.value(QLatin1String("name")).toString(), parent, bodies[1], false)));
+    return HttpResponse::json(
+        resource(add(metadata.value(QLatin1String("name")).toString(), parent, bodies[1], false)));
 }
 
 HttpResponse FakeGoogleDrive::uploadUpdate(const HttpRequest& request)

@@ -21,7 +21,7 @@ namespace testsupport {
 struct HttpRequest
 {
     QByteArray Method;
-    QString Path;                       // decoded, without the query
+    QString Path; // decoded, without the query
     QUrlQuery Query;
     QMap<QByteArray, QByteArray> Headers; // names in lower case
     QByteArray Body;

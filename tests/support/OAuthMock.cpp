@@ -26,7 +26,8 @@ OAuthMock::OAuthMock(HttpServer& server) : FServer(server)
 {
     FServer.route("GET", QStringLiteral("/oauth2/authorize"),
                   [](const HttpRequest&) { return HttpResponse::bytes("<html>consent</html>", "text/html"); });
-    FServer.route("POST", QStringLiteral("/oauth2/token"), [this](const HttpRequest& request) { return token(request); });
+    FServer.route("POST", QStringLiteral("/oauth2/token"),
+                  [this](const HttpRequest& request) { return token(request); });
 }
 
 QString OAuthMock::authorizeUrl() const
@@ -127,10 +128,10 @@ bool OAuthMock::authorized(const HttpRequest& request) const
 
 HttpResponse OAuthMock::unauthorized()
 {
-    return HttpResponse::json({{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), 401},
-                                                                     {QStringLiteral("message"),
-                                                                      QStringLiteral("Invalid Credentials")}}}},
-                              401);
+    return HttpResponse::json(
+        {{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), 401},
+                                               {QStringLiteral("message"), QStringLiteral("Invalid Credentials")}}}},
+        401);
 }
 
 HttpResponse OAuthMock::token(const HttpRequest& request)

@@ -27,10 +27,10 @@ public:
     QString tokenUrl() const;     // the address to configure as the service's TokenUrl
 
     enum class Answer {
-        Approve,  // the user consents: the return address gets the code and the state
-        Refuse,   // the user refuses: the return address gets error=access_denied
+        Approve,    // the user consents: the return address gets the code and the state
+        Refuse,     // the user refuses: the return address gets error=access_denied
         WrongState, // a forged return: a code with another state
-        Ignore,   // the user closes the browser: nothing comes back
+        Ignore,     // the user closes the browser: nothing comes back
     };
     // Plays the browser for the next sign-in. The return address is called from the event loop after the function
     // returned, as a real browser would.
