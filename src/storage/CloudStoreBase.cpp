@@ -33,6 +33,24 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+// The request for the storage host that a redirected download goes on to; none when the answer is no redirection
+// to follow (never from https to anything less).
+std::optional<TCloudRequest> StorageHostRequest(const TCloudRequest& request, const TCloudAnswer& answer)
+{
+    const QByteArray location = answer.header("Location");
+    if (!request.FollowToStorageHost || answer.Status < 300 || answer.Status >= 400 || location.isEmpty())
+        return std::nullopt;
+    const QUrl target = request.Url.resolved(QUrl::fromEncoded(location));
+    if (!target.isValid() || (request.Url.scheme() == u"https"_qs && target.scheme() != u"https"_qs))
+        return std::nullopt;
+    TCloudRequest next = request;
+    next.Url = target;
+    next.FollowToStorageHost = false;
+    next.SendToken = request.SendToken && target.scheme() == request.Url.scheme() &&
+                     target.host() == request.Url.host() && target.port() == request.Url.port();
+    return next;
+}
+
 } // namespace
 
 QString CloudConnectionText()
@@ -224,7 +242,9 @@ void TCloudStoreBase::dispatch(const TRemoteJobPtr& job, const TCloudRequest& re
     }
     QNetworkRequest r(request.Url);
     // The bearer token must not follow a redirection to another host.
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.FollowToStorageHost
+                                                                 ? QNetworkRequest::ManualRedirectPolicy
+                                                                 : QNetworkRequest::SameOriginRedirectPolicy);
     r.setTransferTimeout(60000);
     if (request.SendToken) {
         QString token = FTokens.accessToken();
@@ -284,6 +304,8 @@ void TCloudStoreBase::dispatch(const TRemoteJobPtr& job, const TCloudRequest& re
             else
                 answer.Body = reply->readAll();
         }
+        if (const std::optional<TCloudRequest> next = StorageHostRequest(request, answer))
+            return dispatch(job, *next, sink, false, answered);
         if (answer.Status == 401 && mayRefresh && !FTokens.refreshToken().isEmpty()) {
             refreshTokens(
                 job, [this, job, request, sink, answered, answer](bool refreshed, const TCloudAnswer& refreshAnswer) {

@@ -27,6 +27,9 @@ struct TCloudRequest
     bool RefreshOnUnauthorized = true;
     // Whether the access token goes along (not to the token endpoint).
     bool SendToken = true;
+    // A download the service answers with a redirection to its storage host: followed there once, without the
+    // access token when that is another host (otherwise only redirections on the same host are followed).
+    bool FollowToStorageHost = false;
 
     // A JSON body ("Content-Type: application/json").
     void setJson(const QJsonObject& json);

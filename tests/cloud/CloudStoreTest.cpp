@@ -1,6 +1,9 @@
 #include "CloudFixture.h"
+#include "FakeBox.h"
 #include "FakeDropbox.h"
 #include "FakeGoogleDrive.h"
+#include "FakeHiDrive.h"
+#include "FakeOneDrive.h"
 
 #include <QDir>
 #include <sys/stat.h>
@@ -15,6 +18,9 @@ namespace {
 const ServiceCase Services[] = {
     caseOf<testsupport::FakeDropbox>("Dropbox", TFileLocation::flDropbox),
     caseOf<testsupport::FakeGoogleDrive>("GoogleDrive", TFileLocation::flGoogleDrive),
+    caseOf<testsupport::FakeOneDrive>("OneDrive", TFileLocation::flOneDrive),
+    caseOf<testsupport::FakeBox>("Box", TFileLocation::flBoxNet),
+    caseOf<testsupport::FakeHiDrive>("HiDrive", TFileLocation::flHiDrive),
 };
 
 // The permission bits of a file (0600: its owner reads and writes it, nobody else anything).
