@@ -13,11 +13,6 @@
 
 namespace {
 
-QString connectionFailure()
-{
-    return LwTr("Could not connect to the cloud service. Please check your Internet connection.");
-}
-
 TCloudSignInOutcome outcomeOf(const TRemoteJob& job)
 {
     switch (job.error()) {
@@ -87,7 +82,7 @@ bool TCloudStorage::checkStep(const TRemoteJobPtr& job)
     // Refused tokens only mean that the next step is needed; a service out of reach ends the check.
     if (job->error() == TRemoteError::Login || job->error() == TRemoteError::Cancelled)
         return false;
-    throw ELWException(connectionFailure());
+    throw ELWException(CloudConnectionText());
 }
 
 bool TCloudStorage::CheckCloud(TFileLocation location, bool canAuth)
@@ -138,7 +133,7 @@ bool TCloudStorage::signInThroughBrowser(ICloudStore& store)
     case TCloudSignInOutcome::Failed:
         // The sign-in's own reason (a browser that could not be opened, a return port in use) says more than the
         // general one.
-        throw ELWException(errorText.isEmpty() ? connectionFailure() : errorText);
+        throw ELWException(errorText.isEmpty() ? CloudConnectionText() : errorText);
     default:
         return false;
     }

@@ -2,8 +2,11 @@
 // playing the user's browser: the sign-in from the browser's page, a database opened from its row, changed and
 // saved back, and what happens when the sign-in is not completed, another device changed the file, or the store
 // cannot be reached.
+#include "FakeBox.h"
 #include "FakeDropbox.h"
 #include "FakeGoogleDrive.h"
+#include "FakeHiDrive.h"
+#include "FakeOneDrive.h"
 #include "FilesFixture.h"
 #include "settings/CloudServiceSettings.h"
 #include "storage/CloudStores.h"
@@ -367,9 +370,13 @@ TEST_F(CloudTransferTest, EveryCloudStoreHasAPageWithTheSameCommands)
     EXPECT_EQ(messages(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, CloudRoundTripTest,
-                         ::testing::Values(DropboxCase, CloudCase{"GoogleDrive", TFileLocation::flGoogleDrive,
-                                                                  makeFake<testsupport::FakeGoogleDrive>}),
-                         [](const ::testing::TestParamInfo<CloudCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Stores, CloudRoundTripTest,
+    ::testing::Values(DropboxCase,
+                      CloudCase{"GoogleDrive", TFileLocation::flGoogleDrive, makeFake<testsupport::FakeGoogleDrive>},
+                      CloudCase{"OneDrive", TFileLocation::flOneDrive, makeFake<testsupport::FakeOneDrive>},
+                      CloudCase{"Box", TFileLocation::flBoxNet, makeFake<testsupport::FakeBox>},
+                      CloudCase{"HiDrive", TFileLocation::flHiDrive, makeFake<testsupport::FakeHiDrive>}),
+    [](const ::testing::TestParamInfo<CloudCase>& info) { return info.param.name; });
 
 } // namespace
