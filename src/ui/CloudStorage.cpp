@@ -139,17 +139,22 @@ bool TCloudStorage::signInThroughBrowser(ICloudStore& store)
     }
 }
 
-bool TCloudStorage::DownloadFromCloud(TFileLocation location, const QString& fileName, bool canAuth, bool silent)
+ICloudStore* TCloudStorage::signedInStore(TFileLocation location, bool canAuth)
 {
     FLastError.clear();
-    ICloudStore* store = Storage(location);
     try {
-        if (!store || !CheckCloud(location, canAuth))
-            return false;
+        return CheckCloud(location, canAuth) ? Storage(location) : nullptr;
     } catch (const ELWException& e) {
         FLastError = e.message();
-        return false;
+        return nullptr;
     }
+}
+
+bool TCloudStorage::DownloadFromCloud(TFileLocation location, const QString& fileName, bool canAuth, bool silent)
+{
+    ICloudStore* store = signedInStore(location, canAuth);
+    if (!store)
+        return false;
     const QString folder = FSettings.CacheFolderPath(location);
     QDir().mkpath(folder);
     const TRemoteJobPtr job = store->download(fileName, QDir(folder).filePath(fileName));
@@ -161,15 +166,9 @@ bool TCloudStorage::DownloadFromCloud(TFileLocation location, const QString& fil
 
 bool TCloudStorage::UploadToCloud(TFileLocation location, const QString& fileName, bool silent)
 {
-    FLastError.clear();
-    ICloudStore* store = Storage(location);
-    try {
-        if (!store || !CheckCloud(location, true))
-            return false;
-    } catch (const ELWException& e) {
-        FLastError = e.message();
+    ICloudStore* store = signedInStore(location, true);
+    if (!store)
         return false;
-    }
     const QString remoteName = QFileInfo(fileName).fileName();
     QHash<QString, TRemoteStamp>& fetched = FFetched[std::size_t(indexOf(location))];
     const TRemoteJobPtr job = store->upload(fileName, remoteName, fetched.value(remoteName));

@@ -73,6 +73,9 @@ public:
     TfrmProgress& progressWindow() { return FProgress.progressWindow(); }
 
 private:
+    // The store of a transfer, checked as CheckCloud does; null when it is not signed in, with the reason in
+    // lastError() when the service could not be reached.
+    ICloudStore* signedInStore(TFileLocation location, bool canAuth);
     // The sign-in through the browser, with the wait window; true when access was granted.
     bool signInThroughBrowser(ICloudStore& store);
     // Runs a check's job; true when it succeeded, false when the service refused, and raises when the service
