@@ -46,7 +46,9 @@ TCloudStorage::TCloudStorage(TSettings& settings, IDialogSeam& dialogs, IUrlOpen
             return FUrlOpener && FUrlOpener->openUrl(url.toString(QUrl::FullyEncoded));
         };
         FStores[i] = factory(CloudLocations[i], environment);
-        FStores[i]->loadTokens();
+        // A store without an adapter is simply not there: never signed in, nothing listed.
+        if (FStores[i])
+            FStores[i]->loadTokens();
     }
     LWDropBox = Storage(TFileLocation::flDropbox);
     LWGoogleDrive = Storage(TFileLocation::flGoogleDrive);
