@@ -262,7 +262,6 @@ TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
          false,
          true,
          {QStringLiteral("Access to the cloud storage denied."), noAccess}},
-        // The wait window is not even shown.
         {"no browser",
          OAuthMock::Answer::Approve,
          false,
@@ -279,7 +278,7 @@ TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
             scriptedBrowser.play = [](const QUrl&) { return false; };
         form->ScratchFile = storeFile(QStringLiteral("Family.lwkd"));
         form->OpenFileObject(form->ScratchFile);
-        EXPECT_EQ(dialogs.dialogNames.size(), c.browserOpens ? 1 : 0) << c.name;
+        EXPECT_EQ(dialogs.dialogNames, QStringList{QStringLiteral("frmCloudBrowser")}) << c.name;
         EXPECT_EQ(form->CurrentView, nullptr) << c.name;
         EXPECT_EQ(form->databaseTabCount(), 0) << c.name;
         EXPECT_EQ(messageTexts(), c.messages) << c.name;
