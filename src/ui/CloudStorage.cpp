@@ -7,6 +7,7 @@
 #include "ui/DialogSeam.h"
 #include "ui/frmCloudBrowser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -111,6 +112,9 @@ bool TCloudStorage::signInThroughBrowser(ICloudStore& store)
         LocationName(store.location()),
         [&job, &store](TfrmCloudBrowser& form) {
             job = store.signIn();
+            // A sign-in that cannot even start (no application key, no browser) ends with the events already
+            // queued; it is told without a wait window.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             TRemoteJob* running = job.get();
             const auto finish = [&form, running] { form.Finish(outcomeOf(*running), running->errorText()); };
             if (running->isFinished()) {

@@ -278,7 +278,8 @@ TEST_F(CloudTransferTest, SignInNotCompletedOpensNothingAndStoresNoTokens)
             scriptedBrowser.play = [](const QUrl&) { return false; };
         form->ScratchFile = storeFile(QStringLiteral("Family.lwkd"));
         form->OpenFileObject(form->ScratchFile);
-        EXPECT_EQ(dialogs.dialogNames, QStringList{QStringLiteral("frmCloudBrowser")}) << c.name;
+        // A browser that cannot be opened ends the sign-in before the wait window shows.
+        EXPECT_EQ(dialogs.dialogNames.size(), c.browserOpens ? 1 : 0) << c.name;
         EXPECT_EQ(form->CurrentView, nullptr) << c.name;
         EXPECT_EQ(form->databaseTabCount(), 0) << c.name;
         EXPECT_EQ(messageTexts(), c.messages) << c.name;
