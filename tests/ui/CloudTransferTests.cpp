@@ -14,6 +14,7 @@
 #include "ui/CloudStorage.h"
 #include "ui/RemoteFilesPage.h"
 #include "ui/frmCloudBrowser.h"
+#include "ui/frmProgress.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -322,6 +323,26 @@ TEST_F(CloudTransferTest, UnreachableStoreOnSaveKeepsTheLocalCopy)
                                                          "connection.")});
     EXPECT_EQ(localCopy(view)->Passwords[0]->ID, QStringLiteral("Changed offline"));
     EXPECT_EQ(depth.value(), 0);
+}
+
+// The connection breaks while the database is fetched: the user is told, no tab opens, and the local copy of an
+// earlier fetch stays as it was.
+TEST_F(CloudTransferTest, BrokenDownloadKeepsThePreviousLocalCopy)
+{
+    makeForm(&opener);
+    answerSignIn(OAuthMock::Answer::Approve);
+    ASSERT_TRUE(form->Clouds->CheckCloud(Dropbox, true)) << messages().toStdString();
+    form->ScratchFile = storeFile(QStringLiteral("Family.lwkd"));
+    uitest::writeFileBytes(form->ScratchFile.LocalFileName, "the copy fetched before");
+    fake->CutDownloadsAfter = 100;
+    form->OpenFileObject(form->ScratchFile);
+    EXPECT_EQ(form->CurrentView, nullptr);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(
+        messageTexts()[0].startsWith(QStringLiteral("Could not access the remote file \"Dropbox://Family.lwkd\"\r\n")))
+        << messages().toStdString();
+    EXPECT_EQ(bytesOf(form->ScratchFile.LocalFileName), QByteArray("the copy fetched before"));
+    EXPECT_FALSE(form->Clouds->progressWindow().isVisible());
 }
 
 // A new database made on the cloud page goes into the store, and a row deleted there leaves it.
