@@ -78,6 +78,14 @@ QString ExpandAddress(const QString& address, const QString& homeFolder)
     return path;
 }
 
+QString AddressPrefix(TFileLocation location)
+{
+    for (const TPrefix& prefix : ServicePrefixes)
+        if (prefix.location == location)
+            return QString::fromUtf16(prefix.text);
+    return QString();
+}
+
 QString LocationCacheFolder(TFileLocation location)
 {
     switch (location) {

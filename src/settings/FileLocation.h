@@ -36,6 +36,10 @@ bool IsRemoteAddress(const QString& address);
 // text, since such a path cannot name a file.
 QString ExpandAddress(const QString& address, const QString& homeFolder = QString());
 
+// The prefix of the addresses of a cloud store or the Lockwell Server ("Dropbox://", ...); empty for any other
+// location.
+QString AddressPrefix(TFileLocation location);
+
 // The name of a location's cache folder inside the documents folder; empty for flLocal and flUSB.
 QString LocationCacheFolder(TFileLocation location);
 

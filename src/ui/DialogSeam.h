@@ -21,6 +21,8 @@ class QDialog;
 class QWidget;
 class TInfo2Item;
 class TInternetServer;
+class TfrmCloudBrowser;
+enum class TCloudSignInOutcome : int;
 class TLwkField;
 class TPassFile;
 class TSettings;
@@ -190,6 +192,13 @@ public:
     // succeeded. True when closed connected; the fields are then in `settings`.
     bool internetLogin(TSettings& settings, TInternetServer& server);
     // ---- end of the Internet login
+    // ---- The cloud sign-in (defined in ui/frmCloudBrowser.cpp)
+    // Waits in the "Cloud Authentication" window while the user signs in to `service` in the web browser. `start` is
+    // given the window before it is shown; the sign-in ends the wait through TfrmCloudBrowser::Finish, and Cancel
+    // (or closing the window) ends it as cancelled. Returns how it ended; `errorText` says why it failed.
+    TCloudSignInOutcome cloudSignIn(const QString& service, const std::function<void(TfrmCloudBrowser&)>& start,
+                                    QString& errorText);
+    // ---- end of the cloud sign-in
 
 protected:
     // The window the dialogs belong to, or null.

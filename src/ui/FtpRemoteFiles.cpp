@@ -34,12 +34,7 @@ QVector<TRemoteFileItem> TFtpRemoteFiles::List()
     const TRemoteJobPtr job = FServer.store().list();
     if (!job->waitForFinished())
         throw ELWException(job->errorText());
-    QVector<TRemoteFileItem> files;
-    for (const TRemoteItem& item : job->items()) {
-        if (!item.IsFolder)
-            files.append({item.Name, std::max<qint64>(item.Size, 0), item.Modified, QString()});
-    }
-    return files;
+    return RemoteFileItems(job->items());
 }
 
 bool TFtpRemoteFiles::Delete(const TRemoteFileItem& item)

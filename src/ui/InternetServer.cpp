@@ -4,15 +4,14 @@
 #include "settings/Settings.h"
 #include "storage/FtpStore.h"
 #include "ui/DialogSeam.h"
-#include "ui/frmProgress.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 TInternetServer::TInternetServer(TSettings& settings, IDialogSeam& dialogs, QWidget* window,
                                  std::unique_ptr<IRemoteStore> store)
-    : FSettings(settings), FDialogs(dialogs), FWindow(window),
-      FStore(store ? std::move(store) : std::make_unique<TFtpStore>())
+    : FSettings(settings), FDialogs(dialogs), FStore(store ? std::move(store) : std::make_unique<TFtpStore>()),
+      FProgress(window)
 {
 }
 
@@ -84,7 +83,7 @@ bool TInternetServer::DownloadFromInternet(const QString& fileName, bool canAuth
     const QString folder = FSettings.CacheFolderPath(TFileLocation::flInternet);
     QDir().mkpath(folder);
     const TRemoteJobPtr job = FStore->download(fileName, QDir(folder).filePath(fileName));
-    if (!wait(job, LwTr("Downloading") + u' ' + fileName, silent)) {
+    if (!FProgress.wait(job, LwTr("Downloading") + u' ' + fileName, silent, FLastError)) {
         if (!FLastError.isEmpty())
             FDialogs.showError(LwTr("Could not access the remote file \"%s\"").replace(QStringLiteral("%s"), fileName) +
                                QStringLiteral("\r\n") + FLastError);
@@ -101,40 +100,8 @@ bool TInternetServer::UploadToInternet(const QString& fileName, bool silent)
         return false;
     const QString remoteName = QFileInfo(fileName).fileName();
     const TRemoteJobPtr job = FStore->upload(fileName, remoteName, FFetched.value(remoteName));
-    if (!wait(job, LwTr("Uploading") + u' ' + remoteName, silent))
+    if (!FProgress.wait(job, LwTr("Uploading") + u' ' + remoteName, silent, FLastError))
         return false;
     FFetched.insert(remoteName, job->stamp());
     return true;
-}
-
-bool TInternetServer::wait(const TRemoteJobPtr& job, const QString& text, bool silent)
-{
-    if (!silent) {
-        ShowProgress(text);
-        progressWindow().follow(*job);
-    }
-    const bool succeeded = job->waitForFinished();
-    if (!silent)
-        HideProgress();
-    if (!succeeded && job->error() != TRemoteError::Cancelled)
-        FLastError = job->errorText();
-    return succeeded;
-}
-
-TfrmProgress& TInternetServer::progressWindow()
-{
-    if (!FProgress)
-        FProgress = new TfrmProgress(FWindow);
-    return *FProgress;
-}
-
-void TInternetServer::ShowProgress(const QString& text)
-{
-    progressWindow().ShowProgress(text);
-}
-
-void TInternetServer::HideProgress()
-{
-    if (FProgress)
-        FProgress->HideProgress();
 }

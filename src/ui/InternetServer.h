@@ -1,10 +1,10 @@
 #pragma once
 
 #include "storage/RemoteStore.h"
+#include "ui/TransferProgress.h"
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
 class IDialogSeam;
@@ -49,20 +49,15 @@ public:
     const QString& lastError() const { return FLastError; }
 
     // The progress window over the main window, made on first use.
-    TfrmProgress& progressWindow();
-    void ShowProgress(const QString& text);
-    void HideProgress();
+    TfrmProgress& progressWindow() { return FProgress.progressWindow(); }
 
 private:
     TInternetLogin storedLogin() const;
-    // Waits for `job` with the progress window (unless `silent`); true when it succeeded.
-    bool wait(const TRemoteJobPtr& job, const QString& text, bool silent);
 
     TSettings& FSettings;
     IDialogSeam& FDialogs;
-    QWidget* FWindow;
     std::unique_ptr<IRemoteStore> FStore;
-    QPointer<TfrmProgress> FProgress;
+    TTransferProgress FProgress;
     QHash<QString, TRemoteStamp> FFetched;
     QString FLastError;
 };

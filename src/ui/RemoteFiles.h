@@ -2,10 +2,12 @@
 
 #include "formats/CurFile.h"
 #include "settings/FileLocation.h"
+#include "storage/RemoteJob.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QVector>
+#include <algorithm>
 
 // One file of a remote location as its service reports it.
 struct TRemoteFileItem
@@ -16,6 +18,17 @@ struct TRemoteFileItem
     // A server's description of a database (shown instead of size and time when not empty).
     QString Attributes;
 };
+
+// The files of a remote folder's entries, as a page lists them (folders left out, an unknown size as 0).
+inline QVector<TRemoteFileItem> RemoteFileItems(const QList<TRemoteItem>& entries)
+{
+    QVector<TRemoteFileItem> files;
+    for (const TRemoteItem& item : entries) {
+        if (!item.IsFolder)
+            files.append({item.Name, std::max<qint64>(item.Size, 0), item.Modified, QString()});
+    }
+    return files;
+}
 
 // What a remote page of the file browser stands on: one location (an FTP server, a cloud store, the Lockwell
 // Server) that can be signed in to and off, listed, and asked to delete a file. Each kind of location has one

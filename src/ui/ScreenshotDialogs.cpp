@@ -22,6 +22,7 @@
 #include "ui/frmAskPassword.h"
 #include "ui/frmAskSecondPassword.h"
 #include "ui/frmChangePass.h"
+#include "ui/frmCloudBrowser.h"
 #include "ui/frmConfirmReason.h"
 #include "ui/frmDocumentEntry.h"
 #include "ui/frmEditCustomField.h"
@@ -400,6 +401,8 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
          progress->showBytes(23 << 20, 64 << 20);
          return progress;
      }},
+    // The wait for a cloud store's sign-in in the web browser.
+    {"cloud-signin", [](Samples&, TfrmMain& f) { return new TfrmCloudBrowser(QStringLiteral("Dropbox"), &f); }},
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "settings/Settings.h"
 #include "ui/ActionProxy.h"
 #include "ui/AddonBridge.h"
+#include "ui/CloudRemoteFiles.h"
+#include "ui/CloudStorage.h"
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/FileCopy.h"
@@ -72,6 +74,12 @@ QString formatText(const char* text, const QString& argument)
     return LwTr(text).replace(QStringLiteral("%s"), argument);
 }
 
+// A reason put under a message on a line of its own; nothing when there is none.
+QString lineOf(const QString& reason)
+{
+    return reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(const TMainFormServices& services, QWidget* parent)
@@ -109,6 +117,7 @@ void TfrmMain::FormCreate()
     FStarting = true;
     IdFTP1 = new TInternetServer(settings(), dialogs(), this);
     IdFTP1->setParent(this);
+    Clouds = new TCloudStorage(settings(), dialogs(), FServices.platform.urlOpener, this, FServices.cloudStores);
 
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -168,6 +177,8 @@ void TfrmMain::createHomeTab()
     connect(this, &TfrmMain::filesPageRequested, this,
             [this](int page) { guarded([this, page] { FilesFrame->SetPage(page); }); });
     FilesFrame->AddRemotePage(fpInternet, std::make_unique<TFtpRemoteFiles>(*IdFTP1, settings()));
+    for (int page : {fpDropbox, fpGDrive, fpSkyDrive, fpBoxNet, fpHiDrive})
+        FilesFrame->AddRemotePage(page, std::make_unique<TCloudRemoteFiles>(*Clouds, PageLocation(page)));
 
     const struct
     {
@@ -492,8 +503,18 @@ void TfrmMain::OpenFileObject(TCurFile& file)
             if (!IdFTP1->DownloadFromInternet(file.RemoteFileName, true, false))
                 return;
             break;
+        case TFileLocation::flDropbox:
+        case TFileLocation::flGoogleDrive:
+        case TFileLocation::flOneDrive:
+        case TFileLocation::flBoxNet:
+        case TFileLocation::flHiDrive:
+            file.RemoteFileName = QFileInfo(file.LocalFileName).fileName();
+            if (!Clouds->DownloadFromCloud(file.Location, file.RemoteFileName, true, false))
+                throw ELWException(formatText("Could not access the remote file \"%s\"", file.DisplayFileName) +
+                                   lineOf(Clouds->lastError()));
+            break;
         default:
-            // Transfers from the other servers and cloud stores are not part of this window yet.
+            // Transfers from the Lockwell Server are not part of this window yet.
             throw ELWException(formatText("Could not access the remote file \"%s\"", file.DisplayFileName));
         }
         QWidget* page = InitializeTab(file);
@@ -537,12 +558,20 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
         case TFileLocation::flInternet:
             // The local copy is saved either way; the reason says what became of the server's file.
             if (!IdFTP1->UploadToInternet(file.LocalFileName, false))
-                throw ELWException(
-                    formatText("Failed to upload \"%s\"", file.DisplayFileName) +
-                    (IdFTP1->lastError().isEmpty() ? QString() : QStringLiteral("\r\n") + IdFTP1->lastError()));
+                throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName) +
+                                   lineOf(IdFTP1->lastError()));
+            break;
+        case TFileLocation::flDropbox:
+        case TFileLocation::flGoogleDrive:
+        case TFileLocation::flOneDrive:
+        case TFileLocation::flBoxNet:
+        case TFileLocation::flHiDrive:
+            if (!Clouds->UploadToCloud(file.Location, file.LocalFileName, false))
+                throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName) +
+                                   lineOf(Clouds->lastError()));
             break;
         default:
-            // Uploads to the other servers and cloud stores are not part of this window yet; the local copy is saved.
+            // Uploads to the Lockwell Server are not part of this window yet; the local copy is saved.
             throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName));
         }
         return true;

@@ -3,6 +3,7 @@
 #include "formats/CurFile.h"
 #include "platform/PlatformServices.h"
 #include "ui/ClipboardKeeper.h"
+#include "ui/CloudStoreFactory.h"
 #include "ui/DialogDepth.h"
 #include "ui/EntryClipboard.h"
 #include "ui/ServerOperations.h"
@@ -23,6 +24,7 @@ class QTabWidget;
 class QTimer;
 class TActionProxy;
 class TAddonBridge;
+class TCloudStorage;
 class TInputIdleWatch;
 class TInternetServer;
 class TfrmFiles;
@@ -39,6 +41,7 @@ struct TMainFormServices
     IDatabaseOpener* opener = nullptr;   // null: databases cannot be opened in this build
     int addonPort = -1;                  // the add-on service's port on 127.0.0.1; -1: no service, 0: any free port
     IServerOperations* server = nullptr; // null: no server client; server calls are refused
+    TCloudStoreFactory cloudStores;      // empty: the real services' adapters
 };
 
 // The program's main window: the tab strip with the Home tab and one tab per open database, the main menu that
@@ -133,6 +136,8 @@ public:
     TfrmFiles* FilesFrame;
     // The FTP connection: sign-in, listing, download and upload of databases on an Internet server.
     TInternetServer* IdFTP1;
+    // The five cloud stores: their adapters, sign-in, download and upload of databases.
+    TCloudStorage* Clouds;
 
 signals:
     // A page of the Home tab's file browser was chosen (page numbers of the navigation list).

@@ -169,3 +169,18 @@ TEST(FileLocation, NamesAndCacheFolders)
     EXPECT_FALSE(IsValidFileLocation(9));
     EXPECT_TRUE(IsValidFileLocation(8));
 }
+
+TEST(FileLocation, AddressPrefixesNameTheirOwnLocation)
+{
+    for (int ordinal = 0; ordinal < FileLocationCount; ++ordinal) {
+        const FL location = FL(ordinal);
+        const QString prefix = AddressPrefix(location);
+        const bool prefixed = location == FL::flLWServer || location >= FL::flDropbox;
+        EXPECT_EQ(!prefix.isEmpty(), prefixed) << ordinal;
+        if (prefixed) {
+            EXPECT_EQ(LocationOfAddress(prefix + QStringLiteral("Family.lwkd")), location) << ordinal;
+        }
+    }
+    EXPECT_EQ(AddressPrefix(FL::flBoxNet), QStringLiteral("Box://"));
+    EXPECT_EQ(AddressPrefix(FL(42)), QString());
+}

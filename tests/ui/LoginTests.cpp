@@ -341,7 +341,10 @@ TEST_F(LoginTest, TheFirstShowingReopensTheLastFile)
          QStringLiteral("GDrive://family.lwkd"),
          TFileLocation::flGoogleDrive,
          0,
-         {QStringLiteral("Could not access the remote file \"GDrive://family.lwkd\"")}},
+         // Without the store's application key the sign-in says which setting is missing.
+         {QStringLiteral("The cloud storage cannot be used yet: the setting \"AppKey\" in the section \"GDrive\" of "
+                         "the settings file is empty."),
+          QStringLiteral("Could not access the remote file \"GDrive://family.lwkd\"")}},
     };
     for (const auto& c : cases) {
         dialogs.messages.clear();

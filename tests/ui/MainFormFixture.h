@@ -32,8 +32,11 @@ protected:
         services.settings = settings.get();
         services.dialogs = &dialogs;
         services.platform = platform.services();
+        if (browser)
+            services.platform.urlOpener = browser;
         services.opener = opener;
         services.addonPort = addonPort;
+        services.cloudStores = cloudStores;
         form = std::make_unique<TfrmMain>(services);
         return *form;
     }
@@ -58,6 +61,10 @@ protected:
     QTemporaryDir home;
     std::unique_ptr<TSettings> settings;
     testsupport::FakePlatform platform;
+    // Stands in for the desktop's URL opener when set (a test that plays the browser).
+    IUrlOpener* browser = nullptr;
+    // Makes the cloud adapters when set.
+    TCloudStoreFactory cloudStores;
     TDialogDepth depth;
     TScriptedDialogs dialogs{depth};
     std::unique_ptr<TfrmMain> form;

@@ -50,6 +50,7 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"addon-select", "frmSelectPassword", "MainList"},
         {"internet-login", "frmInternetLogin", "chkPassive"},
         {"transfer-progress", "frmProgress", "pbTransfer"},
+        {"cloud-signin", "frmCloudBrowser", "aniIndicator"},
     };
     QStringList names;
     for (const auto& c : cases) {
