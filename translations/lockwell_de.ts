@@ -3039,5 +3039,9 @@ Darf sie Passwörter nachschlagen, ausfüllen und speichern? Erlauben Sie dies n
         <source>New Remote Desktop Connection</source>
         <translation>Neue Remotedesktopverbindung</translation>
     </message>
+    <message>
+        <source>write a new key file</source>
+        <translation>eine neue zufällige Schlüsseldatei schreiben</translation>
+    </message>
 </context>
 </TS>
