@@ -1,6 +1,7 @@
 #include "ui/DatabaseBrowser.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "settings/Settings.h"
@@ -10,6 +11,7 @@
 #include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
 #include "ui/SearchRun.h"
+#include "ui/TranslatedText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -102,10 +104,10 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     btnSearchClear->setObjectName(QStringLiteral("btnSearchClear"));
     btnSearchClear->setText(QStringLiteral("\u2715"));
     tbMain->addWidget(btnSearchClear)->setVisible(false);
-    tbMain->addAction(toolItem(QStringLiteral("acBack"), "Back", true));
-    tbMain->addAction(toolItem(QStringLiteral("acForward"), "Forward", true));
-    tbMain->addAction(toolItem(QStringLiteral("acUp"), "Level Up", true));
-    if (QAction* refresh = toolItem(QStringLiteral("acRefresh"), "Refresh", false))
+    tbMain->addAction(toolItem(QStringLiteral("acBack"), LwTrNoop("Back"), true));
+    tbMain->addAction(toolItem(QStringLiteral("acForward"), LwTrNoop("Forward"), true));
+    tbMain->addAction(toolItem(QStringLiteral("acUp"), LwTrNoop("Level Up"), true));
+    if (QAction* refresh = toolItem(QStringLiteral("acRefresh"), LwTrNoop("Refresh"), false))
         tbMain->addAction(refresh);
     cbPath = new QComboBox(tbMain);
     cbPath->setObjectName(QStringLiteral("cbPath"));
@@ -164,7 +166,7 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     connect(navigationAction(QStringLiteral("acForward")), &QAction::triggered, this,
             &TDatabaseBrowser::acForwardExecute);
     connect(navigationAction(QStringLiteral("acUp")), &QAction::triggered, this, &TDatabaseBrowser::acUpExecute);
-    QAction* editMode = actionFor(QStringLiteral("acEditMode"), "Show checkboxes", true);
+    QAction* editMode = actionFor(QStringLiteral("acEditMode"), LwTrNoop("Show checkboxes"), true);
     editMode->setCheckable(true);
     connect(editMode, &QAction::triggered, this, &TDatabaseBrowser::acEditModeExecute);
     connect(splMain, &QSplitter::splitterMoved, this, &TDatabaseBrowser::storeRatios);
@@ -207,7 +209,8 @@ QAction* TDatabaseBrowser::actionFor(const QString& name, const char* caption, b
         return found;
     if (!own)
         return nullptr;
-    auto* action = new QAction(LwTr(caption), this);
+    auto* action = new QAction(this);
+    SetTranslatedText(*action, caption);
     action->setObjectName(name);
     FOwnActions.insert(name, action);
     return action;

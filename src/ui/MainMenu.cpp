@@ -1,7 +1,8 @@
 #include "ui/MainMenu.h"
 
-#include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "ui/ActionProxy.h"
+#include "ui/TranslatedText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -68,7 +69,7 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QHash<QString, QAction*>& actions, 
     using K = MenuItem::Kind;
     const MenuDef menus[] = {
         {"miApplication",
-         "Lockwell",
+         LwTrNoop("Lockwell"),
          {{K::Own, "acAbout", nullptr, nullptr},
           {K::Separator, nullptr, nullptr, nullptr},
           {K::Own, "acPreferences", nullptr, nullptr},
@@ -77,36 +78,36 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QHash<QString, QAction*>& actions, 
           {K::Own, "acHideOthers", nullptr, nullptr},
           {K::Own, "acExit", nullptr, nullptr}}},
         {"miFile",
-         "File",
+         LwTrNoop("File"),
          {{K::Own, "acNewFile", nullptr, nullptr},
           {K::Own, "acOpenFile", nullptr, nullptr},
           {K::Own, "acImportFile", nullptr, nullptr},
           {K::Separator, nullptr, nullptr, nullptr},
-          {K::View, "acSaveList", "Save", "Ctrl+S"},
-          {K::View, "acSaveListAs", "Save as...", "Shift+Ctrl+S", true},
-          {K::View, "acBackup", "Backup", "Ctrl+B"},
+          {K::View, "acSaveList", LwTrNoop("Save"), "Ctrl+S"},
+          {K::View, "acSaveListAs", LwTrNoop("Save as..."), "Shift+Ctrl+S", true},
+          {K::View, "acBackup", LwTrNoop("Backup"), "Ctrl+B"},
           {K::Separator, nullptr, nullptr, nullptr},
-          {K::View, "acSynchronize", "Synchronize", "Shift+Ctrl+S"},
-          {K::View, "acImport", "Import", "Shift+Ctrl+I"},
-          {K::View, "acExport", "Export", "Shift+Ctrl+E"},
+          {K::View, "acSynchronize", LwTrNoop("Synchronize"), "Shift+Ctrl+S"},
+          {K::View, "acImport", LwTrNoop("Import"), "Shift+Ctrl+I"},
+          {K::View, "acExport", LwTrNoop("Export"), "Shift+Ctrl+E"},
           {K::Separator, nullptr, nullptr, nullptr},
-          {K::View, "acLock", "Lock", "Ctrl+L"},
+          {K::View, "acLock", LwTrNoop("Lock"), "Ctrl+L"},
           {K::Own, "acLockAll", nullptr, nullptr},
-          {K::View, "acClose", "Close", "Ctrl+W"},
+          {K::View, "acClose", LwTrNoop("Close"), "Ctrl+W"},
           {K::Separator, nullptr, nullptr, nullptr},
-          {K::View, "acProperties", "Properties", "Ctrl+D"},
+          {K::View, "acProperties", LwTrNoop("Properties"), "Ctrl+D"},
           {K::Separator, nullptr, nullptr, nullptr},
           {K::HiddenCopy, "acExit", "miExitWin", nullptr}}},
         {"miEdit",
-         "Edit",
-         {{K::SubMenu, "miFolder", "Folder", nullptr},
-          {K::View, "acNewFolder", "New folder", "Shift+Ctrl+N"},
-          {K::View, "acDeleteFolder", "Delete", "Alt+Ctrl+Backspace"},
+         LwTrNoop("Edit"),
+         {{K::SubMenu, "miFolder", LwTrNoop("Folder"), nullptr},
+          {K::View, "acNewFolder", LwTrNoop("New folder"), "Shift+Ctrl+N"},
+          {K::View, "acDeleteFolder", LwTrNoop("Delete"), "Alt+Ctrl+Backspace"},
           {K::Separator, nullptr, nullptr, nullptr},
-          {K::View, "acFolderProperties", "Properties", "Shift+Ctrl+E"},
+          {K::View, "acFolderProperties", LwTrNoop("Properties"), "Shift+Ctrl+E"},
           {K::EndSubMenu, nullptr, nullptr, nullptr},
           {K::Separator, nullptr, nullptr, nullptr},
-          {K::SubMenu, "miAdd", "Add", nullptr},
+          {K::SubMenu, "miAdd", LwTrNoop("Add"), nullptr},
           {K::View, "acNewPassword", "", nullptr},
           {K::View, "acNewCreditCard", "", nullptr},
           {K::View, "acNewLicense", "", nullptr},
@@ -115,37 +116,37 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QHash<QString, QAction*>& actions, 
           {K::View, "acNewECCard", "", nullptr},
           {K::View, "acNewEncrypredFile", "", nullptr},
           {K::EndSubMenu, nullptr, nullptr, nullptr},
-          {K::View, "acEdit", "Modify", "Ctrl+M"},
+          {K::View, "acEdit", LwTrNoop("Modify"), "Ctrl+M"},
           {K::Separator, nullptr, nullptr, nullptr},
-          {K::View, "acCopyEntry", "Copy", "Ctrl+C"},
-          {K::View, "acCutEntry", "Cut", "Ctrl+X"},
-          {K::View, "acDeleteEntry", "Delete", "Ctrl+Backspace"},
-          {K::View, "acPasteEntry", "Paste", "Ctrl+V"},
+          {K::View, "acCopyEntry", LwTrNoop("Copy"), "Ctrl+C"},
+          {K::View, "acCutEntry", LwTrNoop("Cut"), "Ctrl+X"},
+          {K::View, "acDeleteEntry", LwTrNoop("Delete"), "Ctrl+Backspace"},
+          {K::View, "acPasteEntry", LwTrNoop("Paste"), "Ctrl+V"},
           {K::Separator, nullptr, nullptr, nullptr},
-          {K::View, "acEditMode", "Show checkboxes", nullptr}}},
+          {K::View, "acEditMode", LwTrNoop("Show checkboxes"), nullptr}}},
         {"miView",
-         "View",
-         {{K::View, "acRefresh", "Refresh", "Ctrl+R"},
-          {K::View, "acBack", "Back", "Ctrl+Left"},
-          {K::View, "acForward", "Forward", "Ctrl+Right"},
-          {K::View, "acUp", "Up", "Ctrl+Up"},
+         LwTrNoop("View"),
+         {{K::View, "acRefresh", LwTrNoop("Refresh"), "Ctrl+R"},
+          {K::View, "acBack", LwTrNoop("Back"), "Ctrl+Left"},
+          {K::View, "acForward", LwTrNoop("Forward"), "Ctrl+Right"},
+          {K::View, "acUp", LwTrNoop("Up"), "Ctrl+Up"},
           {K::Separator, nullptr, nullptr, nullptr},
           {K::Own, "acViewStatusBar", nullptr, nullptr}}},
         {"miPassword",
-         "Password",
-         {{K::View, "acCopyUserName", "Copy user name to Clipboard", "F3"},
-          {K::View, "acCopyPassword", "Copy password to Clipboard", "F2"},
-          {K::View, "acCopyURL", "Copy URL to Clipboard", "F4"},
+         LwTrNoop("Password"),
+         {{K::View, "acCopyUserName", LwTrNoop("Copy user name to Clipboard"), "F3"},
+          {K::View, "acCopyPassword", LwTrNoop("Copy password to Clipboard"), "F2"},
+          {K::View, "acCopyURL", LwTrNoop("Copy URL to Clipboard"), "F4"},
           {K::Separator, nullptr, nullptr, nullptr},
-          {K::SubMenu, "miCustomFields", "Custom fields", nullptr, true},
+          {K::SubMenu, "miCustomFields", LwTrNoop("Custom fields"), nullptr, true},
           {K::EndSubMenu, nullptr, nullptr, nullptr},
           {K::Separator, nullptr, nullptr, nullptr, true},
-          {K::View, "acOpenURL", "Open URL", "F5"},
-          {K::View, "acAutoComplete", "Auto complete mode", "F6"},
-          {K::View, "acAutoCompleteURL", "Auto complete URL", "Shift+F6"}}},
-        {"miTools", "Tools", {{K::HiddenCopy, "acPreferences", "miPreferencesWin", nullptr}}, true},
+          {K::View, "acOpenURL", LwTrNoop("Open URL"), "F5"},
+          {K::View, "acAutoComplete", LwTrNoop("Auto complete mode"), "F6"},
+          {K::View, "acAutoCompleteURL", LwTrNoop("Auto complete URL"), "Shift+F6"}}},
+        {"miTools", LwTrNoop("Tools"), {{K::HiddenCopy, "acPreferences", "miPreferencesWin", nullptr}}, true},
         {"miHelp",
-         "Help",
+         LwTrNoop("Help"),
          {{K::Own, "acOnlineSupport", nullptr, nullptr},
           {K::Own, "acHomePage", nullptr, nullptr},
           {K::HiddenCopy, "acAbout", "miAboutWin", nullptr}}},
@@ -153,7 +154,8 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QHash<QString, QAction*>& actions, 
 
     bar.setObjectName(QStringLiteral("MainMenu"));
     for (const MenuDef& def : menus) {
-        QMenu* top = bar.addMenu(LwTr(def.caption));
+        QMenu* top = bar.addMenu(QString());
+        SetTranslatedText(*top->menuAction(), def.caption);
         top->setObjectName(QString::fromLatin1(def.objectName));
         top->menuAction()->setVisible(!def.hidden);
         result.menus.insert(top->objectName(), top);
@@ -175,7 +177,8 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QHash<QString, QAction*>& actions, 
                 break;
             }
             case K::View: {
-                QAction* proxyItem = current->addAction(LwTr(item.caption));
+                QAction* proxyItem = current->addAction(QString());
+                SetTranslatedText(*proxyItem, item.caption);
                 const QString viewName = QString::fromLatin1(item.name);
                 proxyItem->setObjectName(QStringLiteral("mi") + viewName.mid(2));
                 if (item.shortcut)
@@ -185,7 +188,8 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QHash<QString, QAction*>& actions, 
                 break;
             }
             case K::SubMenu: {
-                QMenu* sub = current->addMenu(LwTr(item.caption));
+                QMenu* sub = current->addMenu(QString());
+                SetTranslatedText(*sub->menuAction(), item.caption);
                 sub->setObjectName(QString::fromLatin1(item.name));
                 sub->menuAction()->setVisible(!item.hidden);
                 result.menus.insert(sub->objectName(), sub);

@@ -2,6 +2,7 @@
 
 #include "addon/AddonEntries.h"
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "crypto/Wiping.h"
 #include "formats/FileTypes.h"
 #include "formats/KeyFile.h"
@@ -25,6 +26,7 @@
 #include "ui/ImportExportCommand.h"
 #include "ui/LoginFrame.h"
 #include "ui/TanPopup.h"
+#include "ui/TranslatedText.h"
 #include "ui/ViewActionRules.h"
 #include "ui/ViewCommands.h"
 #include "ui/frmMain.h"
@@ -56,48 +58,48 @@ struct ActionDef
 
 // The view's actions with their captions and shortcuts.
 constexpr ActionDef ViewActions[] = {
-    {"acNewFolder", "New", "Shift+Ctrl+N"},
-    {"acEdit", "Modify", "Ctrl+M"},
-    {"acNewEntry", "New", "Ctrl+N"},
-    {"acLock", "Lock", "Ctrl+L"},
-    {"acSaveListAs", "Save as...", "Shift+Ctrl+S", true},
-    {"acNewPassword", "Password", nullptr},
-    {"acNewCreditCard", "Credit Card", nullptr},
-    {"acNewLicense", "Software License", nullptr},
-    {"acNewIdentity", "Identity", nullptr},
-    {"acNewInformation", "Information", nullptr},
-    {"acNewECCard", "EC Card", nullptr},
-    {"acNewEncrypredFile", "Encrypted File", nullptr},
-    {"acNewDocument", "Document", nullptr},
-    {"acBack", "Back", "Ctrl+Left"},
-    {"acForward", "Forward", "Ctrl+Right"},
-    {"acUp", "Level Up", "Ctrl+Up"},
-    {"acRefresh", "Refresh", "Ctrl+R"},
-    {"acAddToFavorites", "Add to Favorites", nullptr},
-    {"acRemoveFromFavorites", "Remove from Favorites", nullptr},
-    {"acDeleteEntry", "Delete", "Ctrl+Backspace"},
-    {"acProperties", "Properties", "Ctrl+D"},
-    {"acSaveList", "Save", "Ctrl+S"},
-    {"acBackup", "Backup", "Ctrl+B"},
-    {"acClose", "Close", "Ctrl+W"},
-    {"acCopyEntry", "Copy", "Ctrl+C"},
-    {"acCutEntry", "Cut", "Ctrl+X"},
-    {"acPasteEntry", "Paste", "Ctrl+V"},
-    {"acAutoComplete", "Auto Complete Mode", "F6", true},
-    {"acOpenURL", "Open URL", "F5"},
-    {"acAutoCompleteURL", "Open and fill URL", "Shift+F6", true},
-    {"acCopyUserName", "Copy user name to Clipboard", "F3"},
-    {"acCopyPassword", "Copy password to Clipboard", "F2"},
-    {"acCopyURL", "Copy URL to Clipboard", "F4"},
-    {"acFolderProperties", "Edit", "Shift+Ctrl+E"},
-    {"acDeleteFolder", "Delete", "Alt+Ctrl+Backspace"},
-    {"acEmptyRecyleBin", "Empty Recycle Bin", "Shift+Ctrl+Backspace"},
-    {"acRestoreFromBin", "Restore selected", "Alt+Backspace"},
-    {"acRestoreAll", "Restore All", "Alt+Ctrl+Backspace"},
-    {"acEditMode", "Show checkboxes", nullptr},
-    {"acSynchronize", "Synchronize", "Shift+Ctrl+S"},
-    {"acImport", "Import", "Shift+Ctrl+I"},
-    {"acExport", "Export", "Shift+Ctrl+E"},
+    {"acNewFolder", LwTrNoop("New"), "Shift+Ctrl+N"},
+    {"acEdit", LwTrNoop("Modify"), "Ctrl+M"},
+    {"acNewEntry", LwTrNoop("New"), "Ctrl+N"},
+    {"acLock", LwTrNoop("Lock"), "Ctrl+L"},
+    {"acSaveListAs", LwTrNoop("Save as..."), "Shift+Ctrl+S", true},
+    {"acNewPassword", LwTrNoop("Password"), nullptr},
+    {"acNewCreditCard", LwTrNoop("Credit Card"), nullptr},
+    {"acNewLicense", LwTrNoop("Software License"), nullptr},
+    {"acNewIdentity", LwTrNoop("Identity"), nullptr},
+    {"acNewInformation", LwTrNoop("Information"), nullptr},
+    {"acNewECCard", LwTrNoop("EC Card"), nullptr},
+    {"acNewEncrypredFile", LwTrNoop("Encrypted File"), nullptr},
+    {"acNewDocument", LwTrNoop("Document"), nullptr},
+    {"acBack", LwTrNoop("Back"), "Ctrl+Left"},
+    {"acForward", LwTrNoop("Forward"), "Ctrl+Right"},
+    {"acUp", LwTrNoop("Level Up"), "Ctrl+Up"},
+    {"acRefresh", LwTrNoop("Refresh"), "Ctrl+R"},
+    {"acAddToFavorites", LwTrNoop("Add to Favorites"), nullptr},
+    {"acRemoveFromFavorites", LwTrNoop("Remove from Favorites"), nullptr},
+    {"acDeleteEntry", LwTrNoop("Delete"), "Ctrl+Backspace"},
+    {"acProperties", LwTrNoop("Properties"), "Ctrl+D"},
+    {"acSaveList", LwTrNoop("Save"), "Ctrl+S"},
+    {"acBackup", LwTrNoop("Backup"), "Ctrl+B"},
+    {"acClose", LwTrNoop("Close"), "Ctrl+W"},
+    {"acCopyEntry", LwTrNoop("Copy"), "Ctrl+C"},
+    {"acCutEntry", LwTrNoop("Cut"), "Ctrl+X"},
+    {"acPasteEntry", LwTrNoop("Paste"), "Ctrl+V"},
+    {"acAutoComplete", LwTrNoop("Auto Complete Mode"), "F6", true},
+    {"acOpenURL", LwTrNoop("Open URL"), "F5"},
+    {"acAutoCompleteURL", LwTrNoop("Open and fill URL"), "Shift+F6", true},
+    {"acCopyUserName", LwTrNoop("Copy user name to Clipboard"), "F3"},
+    {"acCopyPassword", LwTrNoop("Copy password to Clipboard"), "F2"},
+    {"acCopyURL", LwTrNoop("Copy URL to Clipboard"), "F4"},
+    {"acFolderProperties", LwTrNoop("Edit"), "Shift+Ctrl+E"},
+    {"acDeleteFolder", LwTrNoop("Delete"), "Alt+Ctrl+Backspace"},
+    {"acEmptyRecyleBin", LwTrNoop("Empty Recycle Bin"), "Shift+Ctrl+Backspace"},
+    {"acRestoreFromBin", LwTrNoop("Restore selected"), "Alt+Backspace"},
+    {"acRestoreAll", LwTrNoop("Restore All"), "Alt+Ctrl+Backspace"},
+    {"acEditMode", LwTrNoop("Show checkboxes"), nullptr},
+    {"acSynchronize", LwTrNoop("Synchronize"), "Shift+Ctrl+S"},
+    {"acImport", LwTrNoop("Import"), "Shift+Ctrl+I"},
+    {"acExport", LwTrNoop("Export"), "Shift+Ctrl+E"},
 };
 
 // Pictures of the desktop style for the actions that have a common one; the others show their caption alone.
@@ -352,7 +354,8 @@ TMainView::~TMainView()
 void TMainView::createActions()
 {
     for (const ActionDef& def : ViewActions) {
-        auto* a = new QAction(LwTr(def.caption), this);
+        auto* a = new QAction(this);
+        SetTranslatedText(*a, def.caption);
         a->setObjectName(QString::fromLatin1(def.name));
         if (def.shortcut)
             a->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));

@@ -1,10 +1,12 @@
 #include "ui/frmMain.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "formats/DatabaseFile.h"
 #include "model/PassFile.h"
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
+#include "settings/Translations.h"
 #include "ui/ActionProxy.h"
 #include "ui/AddonBridge.h"
 #include "ui/CloudRemoteFiles.h"
@@ -20,6 +22,7 @@
 #include "ui/MainView.h"
 #include "ui/MakerAddresses.h"
 #include "ui/RecentFiles.h"
+#include "ui/TranslatedText.h"
 #include "ui/frmAbout.h"
 #include "ui/frmFiles.h"
 #include "ui/frmNewFile.h"
@@ -150,6 +153,7 @@ void TfrmMain::FormCreate()
     settings().CreateWorkingFolders();
     applyWindowGeometry();
     lbLocalClick(navigationItem(LocalSystemPage));
+    UpdateLanguage();
 
     QCoreApplication::setApplicationName(QStringLiteral("Lockwell"));
     setWindowTitle(QStringLiteral("Lockwell"));
@@ -185,18 +189,18 @@ void TfrmMain::createHomeTab()
         const char* text;
         int page; // -1: a group header
     } entries[] = {
-        {"File", -1},
-        {"Recent Files", 7},
-        {"Storage", -1},
-        {"Local System", 0},
-        {"USB Storage Device", 9},
-        {"Enterprise Server", 6},
-        {"Dropbox", 1},
-        {"Google Drive", 2},
-        {"Microsoft OneDrive", 3},
-        {"Box", 4},
-        {"HiDrive", 8},
-        {"FTP Server", 5},
+        {LwTrNoop("File"), -1},
+        {LwTrNoop("Recent Files"), 7},
+        {LwTrNoop("Storage"), -1},
+        {LwTrNoop("Local System"), 0},
+        {LwTrNoop("USB Storage Device"), 9},
+        {LwTrNoop("Enterprise Server"), 6},
+        {LwTrNoop("Dropbox"), 1},
+        {LwTrNoop("Google Drive"), 2},
+        {LwTrNoop("Microsoft OneDrive"), 3},
+        {LwTrNoop("Box"), 4},
+        {LwTrNoop("HiDrive"), 8},
+        {LwTrNoop("FTP Server"), 5},
     };
     for (const auto& entry : entries) {
         auto* item = new QListWidgetItem(LwTr(entry.text), lbNavigation);
@@ -247,7 +251,8 @@ void TfrmMain::lbLocalClick(QListWidgetItem* item)
 
 QAction* TfrmMain::addAction(const char* name, const char* caption, const QKeySequence& shortcut)
 {
-    auto* a = new QAction(LwTr(caption), this);
+    auto* a = new QAction(this);
+    SetTranslatedText(*a, caption);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(shortcut);
     FActions.insert(a->objectName(), a);
@@ -277,18 +282,18 @@ bool TfrmMain::menuOwnsShortcut(const QKeySequence& key) const
 
 void TfrmMain::createActions()
 {
-    addAction("acAbout", "About Lockwell", {});
-    addAction("acPreferences", "Preferences...", QKeySequence(QStringLiteral("Ctrl+,")));
-    addAction("acNewFile", "New File", QKeySequence(QStringLiteral("Shift+Ctrl+N")));
-    addAction("acOpenFile", "Open File", QKeySequence(QStringLiteral("Ctrl+O")));
-    addAction("acLockAll", "Lock All", QKeySequence(QStringLiteral("Shift+Ctrl+L")));
-    addAction("acExit", "Quit", {});
-    addAction("acViewStatusBar", "Status bar", {})->setCheckable(true);
-    addAction("acOnlineSupport", "Online Support", {});
-    addAction("acHomePage", "Home Page", {});
-    addAction("acHide", "Hide", {});
-    addAction("acHideOthers", "Hide Others", {});
-    addAction("acImportFile", "Import password file", QKeySequence(QStringLiteral("Shift+Ctrl+O")));
+    addAction("acAbout", LwTrNoop("About Lockwell"), {});
+    addAction("acPreferences", LwTrNoop("Preferences..."), QKeySequence(QStringLiteral("Ctrl+,")));
+    addAction("acNewFile", LwTrNoop("New File"), QKeySequence(QStringLiteral("Shift+Ctrl+N")));
+    addAction("acOpenFile", LwTrNoop("Open File"), QKeySequence(QStringLiteral("Ctrl+O")));
+    addAction("acLockAll", LwTrNoop("Lock All"), QKeySequence(QStringLiteral("Shift+Ctrl+L")));
+    addAction("acExit", LwTrNoop("Quit"), {});
+    addAction("acViewStatusBar", LwTrNoop("Status bar"), {})->setCheckable(true);
+    addAction("acOnlineSupport", LwTrNoop("Online Support"), {});
+    addAction("acHomePage", LwTrNoop("Home Page"), {});
+    addAction("acHide", LwTrNoop("Hide"), {});
+    addAction("acHideOthers", LwTrNoop("Hide Others"), {});
+    addAction("acImportFile", LwTrNoop("Import password file"), QKeySequence(QStringLiteral("Shift+Ctrl+O")));
 
     auto on = [this](const char* name, void (TfrmMain::*handler)()) {
         connect(FActions.value(QString::fromLatin1(name)), &QAction::triggered, this,
@@ -495,7 +500,7 @@ void TfrmMain::OpenFileObject(TCurFile& file)
         case TFileLocation::flLocal:
         case TFileLocation::flUSB:
             if (!QFileInfo::exists(file.DisplayFileName))
-                throw ELWException(formatText("Could not access file \"%s\"", file.DisplayFileName));
+                throw ELWException(formatText(LwTrNoop("Could not access file \"%s\""), file.DisplayFileName));
             break;
         case TFileLocation::flInternet:
             file.RemoteFileName = QFileInfo(file.LocalFileName).fileName();
@@ -510,12 +515,12 @@ void TfrmMain::OpenFileObject(TCurFile& file)
         case TFileLocation::flHiDrive:
             file.RemoteFileName = QFileInfo(file.LocalFileName).fileName();
             if (!Clouds->DownloadFromCloud(file.Location, file.RemoteFileName, true, false))
-                throw ELWException(formatText("Could not access the remote file \"%s\"", file.DisplayFileName) +
+                throw ELWException(formatText(LwTrNoop("Could not access the remote file \"%s\""), file.DisplayFileName) +
                                    lineOf(Clouds->lastError()));
             break;
         default:
             // Transfers from the Lockwell Server are not part of this window yet.
-            throw ELWException(formatText("Could not access the remote file \"%s\"", file.DisplayFileName));
+            throw ELWException(formatText(LwTrNoop("Could not access the remote file \"%s\""), file.DisplayFileName));
         }
         QWidget* page = InitializeTab(file);
         {
@@ -545,7 +550,7 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
     try {
         const QString folder = QFileInfo(file.LocalFileName).absolutePath();
         if (!QDir().mkpath(folder))
-            throw ELWException(formatText("Could not access file \"%s\"", file.LocalFileName));
+            throw ELWException(formatText(LwTrNoop("Could not access file \"%s\""), file.LocalFileName));
         // Only kinds of file this program writes are saved; anything else must not pass for saved.
         if (file.FileType != ftLWKD && file.FileType != ftLWKE && file.FileType != ftLWKX)
             throw ELWException(LwTr("Unknown or not supported data format."));
@@ -558,7 +563,7 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
         case TFileLocation::flInternet:
             // The local copy is saved either way; the reason says what became of the server's file.
             if (!IdFTP1->UploadToInternet(file.LocalFileName, false))
-                throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName) +
+                throw ELWException(formatText(LwTrNoop("Failed to upload \"%s\""), file.DisplayFileName) +
                                    lineOf(IdFTP1->lastError()));
             break;
         case TFileLocation::flDropbox:
@@ -567,12 +572,12 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
         case TFileLocation::flBoxNet:
         case TFileLocation::flHiDrive:
             if (!Clouds->UploadToCloud(file.Location, file.LocalFileName, false))
-                throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName) +
+                throw ELWException(formatText(LwTrNoop("Failed to upload \"%s\""), file.DisplayFileName) +
                                    lineOf(Clouds->lastError()));
             break;
         default:
             // Uploads to the Lockwell Server are not part of this window yet; the local copy is saved.
-            throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName));
+            throw ELWException(formatText(LwTrNoop("Failed to upload \"%s\""), file.DisplayFileName));
         }
         return true;
     } catch (...) {
@@ -668,7 +673,7 @@ void TfrmMain::acLockAllExecute()
 void TfrmMain::ClipboardCopy(const QString& text, const QString& what, bool secret)
 {
     FClipboard.CopyToClipboard(text, secret);
-    FStatusLabel->setText(formatText("%s copied into Clipboard.", what));
+    FStatusLabel->setText(formatText(LwTrNoop("%s copied into Clipboard."), what));
     TimerClipboard->stop();
     if (FClipboard.startCountdown(settings().AutoClearClipboard, settings().AutoClearInterval))
         TimerClipboard->start();
@@ -788,7 +793,7 @@ void TfrmMain::acImportFileExecute()
     const QString target = QDir(settings().DocumentsFolder).filePath(QFileInfo(chosen).fileName());
     if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
         if (QFileInfo::exists(target)) {
-            if (dialogs().messageDlg(formatText("Do you want to replace the existing file \"%s\"?", target),
+            if (dialogs().messageDlg(formatText(LwTrNoop("Do you want to replace the existing file \"%s\"?"), target),
                                      mtConfirmation, MsgButtons::YesNo) != mrYes)
                 return;
         }
@@ -817,9 +822,30 @@ void TfrmMain::acAboutExecute()
 
 void TfrmMain::acPreferencesExecute()
 {
-    // No translation tables are loaded yet, so there is no language to apply again.
-    if (TfrmOptions::Execute(dialogs(), settings(), TfrmOptions::pgGeneral, this))
-        saveSettings();
+    if (!TfrmOptions::Execute(dialogs(), settings(), TfrmOptions::pgGeneral, this))
+        return;
+    UpdateLanguage();
+    QCoreApplication::processEvents();
+    saveSettings();
+}
+
+void TfrmMain::UpdateLanguage()
+{
+    if (!FServices.translations)
+        return;
+    const QString previous = FServices.translations->Code();
+    FServices.translations->Apply(LanguageCodeFor(settings().LanguageUI));
+    // Also back to English, or the menu would keep the texts of the language left.
+    if (FServices.translations->Code() != QLatin1String("en") || previous != FServices.translations->Code())
+        UpdateMainMenu();
+}
+
+void TfrmMain::UpdateMainMenu()
+{
+    RetranslateActions(*this);
+    for (TActionProxy* proxy : std::as_const(FViewItems))
+        if (const QByteArray key = TranslationKey(*proxy->item()); !key.isEmpty())
+            proxy->setDesignText(LwTr(key.constData()));
 }
 
 void TfrmMain::acNewFileExecute()

@@ -37,6 +37,7 @@ protected:
         services.opener = opener;
         services.addonPort = addonPort;
         services.cloudStores = cloudStores;
+        services.translations = translations;
         form = std::make_unique<TfrmMain>(services);
         return *form;
     }
@@ -67,5 +68,7 @@ protected:
     TCloudStoreFactory cloudStores;
     TDialogDepth depth;
     TScriptedDialogs dialogs{depth};
+    // The language switch the window gets; null: none, the texts stay as they are.
+    TTranslations* translations = nullptr;
     std::unique_ptr<TfrmMain> form;
 };
