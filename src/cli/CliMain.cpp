@@ -6,6 +6,8 @@
 #include "crypto/CoreDumps.h"
 #include "crypto/LWException.h"
 #include "crypto/SelfTest.h"
+#include "settings/Settings.h"
+#include "settings/Translations.h"
 #include <QCoreApplication>
 #include <cstdio>
 #include <exception>
@@ -104,6 +106,9 @@ int main(int argc, char* argv[])
     DisableCoreDumps();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lockwell-cli"));
+    // The language the program's window uses, else the system's (LANG).
+    TTranslations translations;
+    translations.Apply(LanguageCodeFor(StoredLanguageUI(TSettings::DefaultHomeFolder())));
     const int status = run(QCoreApplication::arguments());
     Out().flush();
     return status;
