@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Children:</source>
-        <translation>子要素:</translation>
+        <translation>含まれる項目:</translation>
     </message>
     <message>
         <source>Class:</source>
@@ -981,7 +981,7 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>Never</source>
-        <translation>なし</translation>
+        <translation>無期限</translation>
     </message>
     <message>
         <source>%d objects</source>
@@ -1725,7 +1725,7 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>Extract</source>
-        <translation>取り出し</translation>
+        <translation>取り出す</translation>
     </message>
     <message>
         <source>Remove</source>
