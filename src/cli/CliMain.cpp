@@ -5,6 +5,7 @@
 #include "cli/PasswordInput.h"
 #include "crypto/CoreDumps.h"
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "crypto/SelfTest.h"
 #include "settings/Settings.h"
 #include "settings/Translations.h"
@@ -23,26 +24,26 @@ struct TCommand
 };
 
 const TCommand Commands[] = {
-    {"create", CmdCreate, "create a new database"},
-    {"info", CmdInfo, "show the clear header of a database"},
-    {"ls", CmdList, "list a folder"},
-    {"show", CmdShow, "show an entry"},
-    {"search", CmdSearch, "find entries"},
-    {"add", CmdAdd, "add an entry"},
-    {"edit", CmdEdit, "change an entry"},
-    {"mkdir", CmdMkdir, "create a folder"},
-    {"rm", CmdRemove, "move an entry or folder to the trash"},
-    {"mv", CmdMove, "move an entry or folder to another folder"},
-    {"passwd", CmdPasswd, "change the master password or key file"},
-    {"export", CmdExport, "export to a portable document"},
-    {"import", CmdImport, "import a portable document"},
-    {"generate", CmdGenerate, "generate passwords"},
+    {"create", CmdCreate, LwTrNoop("create a new database")},
+    {"info", CmdInfo, LwTrNoop("show the clear header of a database")},
+    {"ls", CmdList, LwTrNoop("list a folder")},
+    {"show", CmdShow, LwTrNoop("show an entry")},
+    {"search", CmdSearch, LwTrNoop("find entries")},
+    {"add", CmdAdd, LwTrNoop("add an entry")},
+    {"edit", CmdEdit, LwTrNoop("change an entry")},
+    {"mkdir", CmdMkdir, LwTrNoop("create a folder")},
+    {"rm", CmdRemove, LwTrNoop("move an entry or folder to the trash")},
+    {"mv", CmdMove, LwTrNoop("move an entry or folder to another folder")},
+    {"passwd", CmdPasswd, LwTrNoop("change the master password or key file")},
+    {"export", CmdExport, LwTrNoop("export to a portable document")},
+    {"import", CmdImport, LwTrNoop("import a portable document")},
+    {"generate", CmdGenerate, LwTrNoop("generate passwords")},
     {"keyfile", CmdKeyFile, "write a new key file"},
 };
 
 void printUsage(TOutput& out)
 {
-    out.line(QStringLiteral("Usage: lockwell-cli COMMAND [options] [arguments]"));
+    out.line(LwTr("Usage: lockwell-cli COMMAND [options] [arguments]"));
     out.line(QString());
     out.line(LwTr("Commands:"));
     for (const TCommand& command : Commands)
@@ -58,9 +59,9 @@ void printUsage(TOutput& out)
 int usageFailure(const QString& command, const QString& message)
 {
     PrintError(command.isEmpty() ? message : command + QStringLiteral(": ") + message);
-    const QByteArray hint = (command.isEmpty() ? QStringLiteral("Try 'lockwell-cli --help'.")
-                                               : QStringLiteral("Try 'lockwell-cli %1 --help'.").arg(command))
-                                .toUtf8();
+    const QByteArray hint =
+        (command.isEmpty() ? LwTr("Try 'lockwell-cli --help'.") : LwTr("Try 'lockwell-cli %1 --help'.").arg(command))
+            .toUtf8();
     std::fprintf(stderr, "%s\n", hint.constData());
     return ExitUsage;
 }

@@ -37,7 +37,7 @@ bool TCommandArgs::parse(const QStringList& args, int minPositional, int maxPosi
         // Qt's usage line names the program file and no command; ours names both.
         const qsizetype firstBreak = help.indexOf(QLatin1Char('\n'));
         help = help.mid(firstBreak + 1);
-        Out().line(QStringLiteral("Usage: lockwell-cli %1 [options] %2").arg(FCommand, FSynopsis));
+        Out().line(LwTr("Usage: lockwell-cli %1 [options] %2").arg(FCommand, FSynopsis));
         Out().line(FDescription);
         Out().write(help);
         return false;

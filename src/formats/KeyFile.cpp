@@ -1,6 +1,7 @@
 #include "formats/KeyFile.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/SafeFile.h"
 #include <QFile>
 #include <QFileInfo>
@@ -59,8 +60,8 @@ bool WriteKeyFile(const QString& path, IReporter& reporter)
     TKey256 key;
     char digits[KeyFileSize];
     if (RAND_bytes(key.data(), int(key.size())) != 1) {
-        reporter.warning(
-            failureMessage("Cannot save file \"%1\". Error: %2", path, LwTr("The secure random source failed.")));
+        reporter.warning(failureMessage(LwTrNoop("Cannot save file \"%1\". Error: %2"), path,
+                                        LwTr("The secure random source failed.")));
         return false;
     }
     static const char hex[] = "0123456789ABCDEF";
@@ -93,7 +94,7 @@ bool ReadKeyFile(const QString& path, TKey256& key, IReporter& reporter)
         return true;
     } catch (const ELWException& e) {
         key.clear();
-        reporter.warning(failureMessage("Cannot open file \"%1\". Error: %2", path, e.message()));
+        reporter.warning(failureMessage(LwTrNoop("Cannot open file \"%1\". Error: %2"), path, e.message()));
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "formats/NewDatabase.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "crypto/Wiping.h"
 #include "formats/DatabaseKey.h"
 #include "model/Fingerprint.h"
@@ -23,7 +24,8 @@ std::unique_ptr<TPassFile> CreateEmptyDatabase(TCurFile& file, const QString& pa
     if (!used.isEmpty())
         database->MPHistoryItems.AddNew(used, NewDatabaseHistoryLength);
     database->FingerPrint = NewFingerPrint();
-    for (const char* category : {"General", "Windows", "Private", "Internet", "Home Banking"})
+    for (const char* category : {LwTrNoop("General"), LwTrNoop("Windows"), LwTrNoop("Private"), LwTrNoop("Internet"),
+                                 LwTrNoop("Home Banking")})
         database->Categories.Add(LwTr(category));
     database->AuthType = file.AuthType;
     database->EncType = file.EncType;

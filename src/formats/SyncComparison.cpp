@@ -1,5 +1,6 @@
 #include "formats/SyncComparison.h"
 
+#include "crypto/LwTrNoop.h"
 #include "formats/SyncDifference.h"
 #include "model/FingerprintIndex.h"
 #include "model/PassFile.h"
@@ -42,19 +43,19 @@ const char* SyncActionCaption(TSyncAction AAction)
 {
     switch (AAction) {
     case TSyncAction::AddToLeft:
-        return "<+ Add";
+        return LwTrNoop("<+ Add");
     case TSyncAction::AddToRight:
-        return "Add +>";
+        return LwTrNoop("Add +>");
     case TSyncAction::Delete:
-        return "Delete";
+        return LwTrNoop("Delete");
     case TSyncAction::UpdateLeft:
-        return "<< Update";
+        return LwTrNoop("<< Update");
     case TSyncAction::UpdateRight:
-        return "Update >>";
+        return LwTrNoop("Update >>");
     case TSyncAction::Skip:
         break;
     }
-    return "Skip";
+    return LwTrNoop("Skip");
 }
 
 std::array<TSyncAction, 3> TSyncRow::Choices() const

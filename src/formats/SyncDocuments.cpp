@@ -1,6 +1,7 @@
 #include "formats/SyncDocuments.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "formats/StoredDocuments.h"
 #include "formats/SyncApplier.h"
 #include "model/Info2Item.h"
@@ -18,12 +19,12 @@ QString TSyncDocuments::Fetch(const TInfo2Item& ASource, const TSyncSide& AFrom,
                               QByteArray& ADocument)
 {
     if (!Carries(ATo))
-        return withName("\"%s\" is no database container, which documents need.", ATo.FileName);
+        return withName(LwTrNoop("\"%s\" is no database container, which documents need."), ATo.FileName);
     if (!Carries(AFrom))
-        return withName("\"%s\" is no database container and holds no document.", AFrom.FileName);
+        return withName(LwTrNoop("\"%s\" is no database container and holds no document."), AFrom.FileName);
     std::optional<QByteArray> document = RecodeDocument(*AFrom.File, *ATo.File, ASource);
     if (!document)
-        return withName("The document is missing from \"%s\".", AFrom.FileName);
+        return withName(LwTrNoop("The document is missing from \"%s\"."), AFrom.FileName);
     ADocument = std::move(*document);
     return {};
 }

@@ -1,6 +1,7 @@
 #include "formats/SyncReport.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/Info2Item.h"
 #include "model/SafeFile.h"
 
@@ -28,15 +29,15 @@ void appendSide(QString& text, const TSyncReport::TSide& side)
     text += QLatin1Char('\n') + side.FileName + QLatin1Char('\n');
     if (side.IsEmpty())
         text += QStringLiteral("  ") + LwTr("No changes.") + QLatin1Char('\n');
-    appendSection(text, "Added:", side.Added);
-    appendSection(text, "Updated:", side.Updated);
-    appendSection(text, "Deleted:", side.Deleted);
-    appendSection(text, "Folders added:", side.FoldersAdded);
+    appendSection(text, LwTrNoop("Added:"), side.Added);
+    appendSection(text, LwTrNoop("Updated:"), side.Updated);
+    appendSection(text, LwTrNoop("Deleted:"), side.Deleted);
+    appendSection(text, LwTrNoop("Folders added:"), side.FoldersAdded);
     if (side.IconsAdded > 0)
         text += QStringLiteral("  ") +
                 LwTr("Custom icons added: %d").replace(QStringLiteral("%d"), QString::number(side.IconsAdded)) +
                 QLatin1Char('\n');
-    appendSection(text, "Not synchronized:", side.NotCarried);
+    appendSection(text, LwTrNoop("Not synchronized:"), side.NotCarried);
 }
 
 } // namespace

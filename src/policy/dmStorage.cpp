@@ -1,6 +1,7 @@
 #include "policy/dmStorage.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/Info2Item.h"
 #include "model/InfoTypes.h"
 #include "model/PassFile.h"
@@ -8,11 +9,11 @@
 
 namespace {
 
-const char* const FeatureDisabled = "This feature is disabled by the Lockwell Server.";
-const char* const AccessDisabled = "Access to the entry is disabled.";
-const char* const ModifyDisabled = "Modifying of existing passwords is disabled.";
-const char* const AddDisabled = "Adding of new passwords is disabled.";
-const char* const DeleteDisabled = "Deleting of passwords is disabled.";
+const char* const FeatureDisabled = LwTrNoop("This feature is disabled by the Lockwell Server.");
+const char* const AccessDisabled = LwTrNoop("Access to the entry is disabled.");
+const char* const ModifyDisabled = LwTrNoop("Modifying of existing passwords is disabled.");
+const char* const AddDisabled = LwTrNoop("Adding of new passwords is disabled.");
+const char* const DeleteDisabled = LwTrNoop("Deleting of passwords is disabled.");
 
 // Database-level rights in the order they are tested, with the message of a refusal.
 struct DatabaseRight
@@ -21,16 +22,16 @@ struct DatabaseRight
     const char* message;
 };
 const DatabaseRight DatabaseRights[] = {
-    {arRead, "Reading of passwords is disabled."},
+    {arRead, LwTrNoop("Reading of passwords is disabled.")},
     {arModify, ModifyDisabled},
     {arAdd, AddDisabled},
     {arDelete, DeleteDisabled},
     {arClipboard, FeatureDisabled},
     {arAddonList, FeatureDisabled},
     {arAddonFill, FeatureDisabled},
-    {arPrint, "Printing of passwords is disabled by the Lockwell Server."},
-    {arExport, "Export of passwords is disabled by the Lockwell Server."},
-    {arSave, "Saving the file is disabled by the Lockwell Server."},
+    {arPrint, LwTrNoop("Printing of passwords is disabled by the Lockwell Server.")},
+    {arExport, LwTrNoop("Export of passwords is disabled by the Lockwell Server.")},
+    {arSave, LwTrNoop("Saving the file is disabled by the Lockwell Server.")},
 };
 
 [[noreturn]] void refuse(const char* message)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "crypto/LwTrNoop.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -16,8 +18,10 @@ struct TLanguageRow
     const char* code;
     const char* name;
 };
-inline constexpr std::array<TLanguageRow, 4> LanguageRows{
-    {{"", "Automatic"}, {"en", "English"}, {"de", "German"}, {"jp", "Japanese"}}};
+inline constexpr std::array<TLanguageRow, 4> LanguageRows{{{"", LwTrNoop("Automatic")},
+                                                           {"en", LwTrNoop("English")},
+                                                           {"de", LwTrNoop("German")},
+                                                           {"jp", LwTrNoop("Japanese")}}};
 
 // One theme: the key kept in ThemeUI and the name shown, as it is. Nothing applies a theme; the choice is kept.
 struct TThemeRow

@@ -1,6 +1,7 @@
 #include "ui/DatabaseBrowser.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
 #include "settings/Settings.h"
@@ -102,10 +103,10 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     btnSearchClear->setObjectName(QStringLiteral("btnSearchClear"));
     btnSearchClear->setText(QStringLiteral("\u2715"));
     tbMain->addWidget(btnSearchClear)->setVisible(false);
-    tbMain->addAction(toolItem(QStringLiteral("acBack"), "Back", true));
-    tbMain->addAction(toolItem(QStringLiteral("acForward"), "Forward", true));
-    tbMain->addAction(toolItem(QStringLiteral("acUp"), "Level Up", true));
-    if (QAction* refresh = toolItem(QStringLiteral("acRefresh"), "Refresh", false))
+    tbMain->addAction(toolItem(QStringLiteral("acBack"), LwTrNoop("Back"), true));
+    tbMain->addAction(toolItem(QStringLiteral("acForward"), LwTrNoop("Forward"), true));
+    tbMain->addAction(toolItem(QStringLiteral("acUp"), LwTrNoop("Level Up"), true));
+    if (QAction* refresh = toolItem(QStringLiteral("acRefresh"), LwTrNoop("Refresh"), false))
         tbMain->addAction(refresh);
     cbPath = new QComboBox(tbMain);
     cbPath->setObjectName(QStringLiteral("cbPath"));
@@ -164,7 +165,7 @@ TDatabaseBrowser::TDatabaseBrowser(TSettings& settings, ActionLookup actions, QW
     connect(navigationAction(QStringLiteral("acForward")), &QAction::triggered, this,
             &TDatabaseBrowser::acForwardExecute);
     connect(navigationAction(QStringLiteral("acUp")), &QAction::triggered, this, &TDatabaseBrowser::acUpExecute);
-    QAction* editMode = actionFor(QStringLiteral("acEditMode"), "Show checkboxes", true);
+    QAction* editMode = actionFor(QStringLiteral("acEditMode"), LwTrNoop("Show checkboxes"), true);
     editMode->setCheckable(true);
     connect(editMode, &QAction::triggered, this, &TDatabaseBrowser::acEditModeExecute);
     connect(splMain, &QSplitter::splitterMoved, this, &TDatabaseBrowser::storeRatios);

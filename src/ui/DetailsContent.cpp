@@ -1,6 +1,7 @@
 #include "ui/DetailsContent.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "crypto/Wiping.h"
 #include "model/Clock.h"
 #include "model/Info2Item.h"
@@ -79,8 +80,8 @@ public:
         if (day > 1)
             text(label, DateTimeText(day), 0);
     }
-    void category() { text("Category", FItem.Category, 0); }
-    void comments() { text("Comments", FItem.GetComment(), 7); }
+    void category() { text(LwTrNoop("Category"), FItem.Category, 0); }
+    void comments() { text(LwTrNoop("Comments"), FItem.GetComment(), 7); }
 
 private:
     TInfo2Item& FItem;
@@ -131,8 +132,8 @@ void layoutRows(TInfo2Item& item, QVector<TDetailRow>& rows)
             break;
         case TRowBinding::Comment:
             if (loginClass) {
-                b.dated("Last modified", item.CDate());
-                b.dated("Last accessed", item.LastAccessed);
+                b.dated(LwTrNoop("Last modified"), item.CDate());
+                b.dated(LwTrNoop("Last accessed"), item.LastAccessed);
             }
             b.comments();
             break;
@@ -155,8 +156,8 @@ void entryRows(TInfo2Item& item, QVector<TDetailRow>& rows)
     switch (item.InfoClass()) {
     case icDocument: {
         RowBuilder b(item, rows);
-        b.dated("Last modified", item.CDate());
-        b.dated("Last accessed", item.LastAccessed);
+        b.dated(LwTrNoop("Last modified"), item.CDate());
+        b.dated(LwTrNoop("Last accessed"), item.LastAccessed);
         b.category();
         b.comments();
         break;
@@ -175,10 +176,10 @@ void folderRows(TInfo2Item& folder, QVector<TDetailRow>& rows)
     RowBuilder b(folder, rows);
     b.category();
     folder.SubItems().UpdateItemsCount();
-    b.text("Passwords", QString::number(folder.SubItems().ItemsCount()), 0);
-    b.text("Folders", QString::number(folder.SubItems().GroupsCount()), 0);
-    b.text("Location", folder.GetLocation(), 0);
-    b.dated("Last modified", folder.CDate());
+    b.text(LwTrNoop("Passwords"), QString::number(folder.SubItems().ItemsCount()), 0);
+    b.text(LwTrNoop("Folders"), QString::number(folder.SubItems().GroupsCount()), 0);
+    b.text(LwTrNoop("Location"), folder.GetLocation(), 0);
+    b.dated(LwTrNoop("Last modified"), folder.CDate());
     b.comments();
 }
 

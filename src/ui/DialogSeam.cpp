@@ -1,6 +1,7 @@
 #include "ui/DialogSeam.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -62,15 +63,15 @@ const char* buttonText(TMsgDlgBtn button)
 {
     switch (button) {
     case mbYes:
-        return "Yes";
+        return LwTrNoop("Yes");
     case mbNo:
-        return "No";
+        return LwTrNoop("No");
     case mbOK:
-        return "OK";
+        return LwTrNoop("OK");
     case mbCancel:
-        return "Cancel";
+        return LwTrNoop("Cancel");
     case mbClose:
-        return "Close";
+        return LwTrNoop("Close");
     default:
         return "";
     }

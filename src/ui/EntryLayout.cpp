@@ -1,6 +1,7 @@
 #include "ui/EntryLayout.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/Info2Item.h"
 #include "settings/DisplayNames.h"
 
@@ -8,11 +9,11 @@ namespace {
 
 using B = TRowBinding;
 
-constexpr TEntryRow Description{"edtDescription", rkIconText, B::ID, -1, raNone, "Description"};
-constexpr TEntryRow Category{"cbCategory", rkEditList, B::Category, -1, raNone, "Category"};
-constexpr TEntryRow Comments{"memComments", rkMemo, B::Comment, -1, raNone, "Comments"};
-constexpr TEntryRow Importance{"cbImportance", rkFixedList,  B::Importance,       -1,
-                               raNone,         "Importance", TRowList::Importance};
+constexpr TEntryRow Description{"edtDescription", rkIconText, B::ID, -1, raNone, LwTrNoop("Description")};
+constexpr TEntryRow Category{"cbCategory", rkEditList, B::Category, -1, raNone, LwTrNoop("Category")};
+constexpr TEntryRow Comments{"memComments", rkMemo, B::Comment, -1, raNone, LwTrNoop("Comments")};
+constexpr TEntryRow Importance{"cbImportance",         rkFixedList,         B::Importance, -1, raNone,
+                               LwTrNoop("Importance"), TRowList::Importance};
 
 constexpr TEntryRow field(const char* control, int kind, int n, unsigned also = raNone)
 {
@@ -21,12 +22,12 @@ constexpr TEntryRow field(const char* control, int kind, int n, unsigned also = 
 
 constexpr TEntryRow PasswordRows[] = {
     Description,
-    {"edtUser", rkName, B::User, -1, raNone, "User"},
-    {"edtPassword", rkGenerated, B::Password, -1, raNone, "Password"},
-    {"edtURL", rkPath, B::URL, -1, raNone, "Default URI", TRowList::None, "URL"},
+    {"edtUser", rkName, B::User, -1, raNone, LwTrNoop("User")},
+    {"edtPassword", rkGenerated, B::Password, -1, raNone, LwTrNoop("Password")},
+    {"edtURL", rkPath, B::URL, -1, raNone, LwTrNoop("Default URI"), TRowList::None, LwTrNoop("URL")},
     Category,
     Importance,
-    {"dtExpiresOn", rkOptionalDate, B::EDate, -1, raNone, "Expires", TRowList::None, "Expires on"},
+    {"dtExpiresOn", rkOptionalDate, B::EDate, -1, raNone, LwTrNoop("Expires"), TRowList::None, LwTrNoop("Expires on")},
     Comments,
 };
 
@@ -35,7 +36,7 @@ constexpr TEntryRow CreditCardRows[] = {
     {"cbCreditCard", rkFixedList, B::Field, 0, raCardImage, nullptr, TRowList::CardTypes},
     field("edtCardHolder", rkText, 1, raUser),
     field("edtCardNumber", rkText, 2, raPassword),
-    {"dtCardExpires", rkMonthYear, B::EDate, -1, raMonthYearText, "Expires on"},
+    {"dtCardExpires", rkMonthYear, B::EDate, -1, raMonthYearText, LwTrNoop("Expires on")},
     field("edtCardCode", rkSecret, 4),
     field("edtCardPhone", rkText, 5),
     field("edtCardURL", rkAddress, 6, raURL),
@@ -57,7 +58,8 @@ constexpr TEntryRow LicenseRows[] = {
     field("edtLicenseUserName", rkText, 7),
     field("edtLicensePassword", rkSecret, 8),
     field("dtLicensePurchaseDate", rkDate, 9),
-    {"dtExpiresOn", rkOptionalDate, B::EDate, -1, raExpiryText, "Expires", TRowList::None, "Expires on"},
+    {"dtExpiresOn", rkOptionalDate, B::EDate, -1, raExpiryText, LwTrNoop("Expires"), TRowList::None,
+     LwTrNoop("Expires on")},
     field("edtLicenseOrderNumber", rkText, 10),
     Category,
     Comments,
@@ -89,7 +91,7 @@ constexpr TEntryRow IdentityRows[] = {
 constexpr TEntryRow InformationRows[] = {
     Description,
     Category,
-    {"edtInformationText", rkMemo, B::Field, 0, raNone, "Content"},
+    {"edtInformationText", rkMemo, B::Field, 0, raNone, LwTrNoop("Content")},
 };
 
 constexpr TEntryRow ECCardRows[] = {
@@ -100,19 +102,20 @@ constexpr TEntryRow ECCardRows[] = {
     field("edtECBankName", rkText, 3),
     field("edtECBIC", rkText, 4),
     field("edtECIBAN", rkText, 5),
-    {"edtECURL", rkAddress, B::URL, -1, raNone, "URL"},
-    {"edtECUserName", rkText, B::User, -1, raNone, "Login"},
-    {"edtECUserPassword", rkSecret, B::Password, -1, raNone, "Password"},
+    {"edtECURL", rkAddress, B::URL, -1, raNone, LwTrNoop("URL")},
+    {"edtECUserName", rkText, B::User, -1, raNone, LwTrNoop("Login")},
+    {"edtECUserPassword", rkSecret, B::Password, -1, raNone, LwTrNoop("Password")},
     field("edtECCardNumber", rkText, 6),
     field("edtECServicePhone", rkText, 7),
     field("edtECLegitimacyID", rkText, 8),
     field("edtECPIN", rkSecret, 9),
-    {"dtECExpires", rkMonthYear, B::EDate, -1, raNone, "Expires on"},
+    {"dtECExpires", rkMonthYear, B::EDate, -1, raNone, LwTrNoop("Expires on")},
     Comments,
 };
 
 constexpr TEntryRow EncryptedFileRows[] = {
-    Description, {"edtEncryptedFilePassword", rkSecret, B::Password, -1, raNone, "Password"}, Category, Importance,
+    Description, {"edtEncryptedFilePassword", rkSecret, B::Password, -1, raNone, LwTrNoop("Password")},
+    Category,    Importance,
     Comments,
 };
 

@@ -1,6 +1,7 @@
 #include "ui/FilesActionRules.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 
 #include <array>
 
@@ -17,15 +18,15 @@ struct TPageInfo
 
 const std::array<TPageInfo, FilesPageCount> Pages = {{
     {TFileLocation::flLocal, "Local System", pkFolder, "tsLocal", "lvDevice"},
-    {TFileLocation::flDropbox, "Dropbox", pkRemote, "tsDropbox", "lvDropbox"},
-    {TFileLocation::flGoogleDrive, "Google Drive", pkRemote, "tsGDrive", "lvGDrive"},
-    {TFileLocation::flOneDrive, "OneDrive / OneDrive for Business", pkRemote, "tsSkyDrive", "lvSkyDrive"},
-    {TFileLocation::flBoxNet, "Box", pkRemote, "tsBoxNet", "lvBoxNet"},
-    {TFileLocation::flInternet, "FTP Server", pkRemote, "tsInternet", "lvInternet"},
-    {TFileLocation::flLWServer, "Enterprise Server", pkRemote, "tsLWServer", "lvLWServer"},
-    {TFileLocation::flLocal, "Recent Files", pkRecent, "tsRecent", "lvRecent"},
-    {TFileLocation::flHiDrive, "HiDrive", pkRemote, "tsHiDrive", "lvHiDrive"},
-    {TFileLocation::flUSB, "USB Storage Device", pkFolder, "tsUSB", "lvUSB"},
+    {TFileLocation::flDropbox, LwTrNoop("Dropbox"), pkRemote, "tsDropbox", "lvDropbox"},
+    {TFileLocation::flGoogleDrive, LwTrNoop("Google Drive"), pkRemote, "tsGDrive", "lvGDrive"},
+    {TFileLocation::flOneDrive, LwTrNoop("OneDrive / OneDrive for Business"), pkRemote, "tsSkyDrive", "lvSkyDrive"},
+    {TFileLocation::flBoxNet, LwTrNoop("Box"), pkRemote, "tsBoxNet", "lvBoxNet"},
+    {TFileLocation::flInternet, LwTrNoop("FTP Server"), pkRemote, "tsInternet", "lvInternet"},
+    {TFileLocation::flLWServer, LwTrNoop("Enterprise Server"), pkRemote, "tsLWServer", "lvLWServer"},
+    {TFileLocation::flLocal, LwTrNoop("Recent Files"), pkRecent, "tsRecent", "lvRecent"},
+    {TFileLocation::flHiDrive, LwTrNoop("HiDrive"), pkRemote, "tsHiDrive", "lvHiDrive"},
+    {TFileLocation::flUSB, LwTrNoop("USB Storage Device"), pkFolder, "tsUSB", "lvUSB"},
 }};
 
 const TPageInfo& info(int page)

@@ -1,6 +1,7 @@
 #include "ui/NewEntryDefaults.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/Clock.h"
 #include "model/Info2Item.h"
 #include "settings/GlobalRoutines.h"
@@ -19,12 +20,12 @@ struct TClassDefaults
 };
 
 const TClassDefaults ClassDefaults[] = {
-    {icPassword, "New Password", ImageDefaultEntry, 0},
-    {icCreditCard, "New Credit Card", ImageCreditCard, 365},
-    {icLicense, "New Software License", ImageLicense, 0},
-    {icIdentity, "New Identity", ImageIdentity, 0},
-    {icInformation, "New Information", ImageInformation, 0},
-    {icECCard, "New EC Card", ImageInformation, 720},
+    {icPassword, LwTrNoop("New Password"), ImageDefaultEntry, 0},
+    {icCreditCard, LwTrNoop("New Credit Card"), ImageCreditCard, 365},
+    {icLicense, LwTrNoop("New Software License"), ImageLicense, 0},
+    {icIdentity, LwTrNoop("New Identity"), ImageIdentity, 0},
+    {icInformation, LwTrNoop("New Information"), ImageInformation, 0},
+    {icECCard, LwTrNoop("New EC Card"), ImageInformation, 720},
     {icEncryptedFile, "New Encrypted File", ImageInformation, 0},
     {icRDP, "New Remote Desktop Connection", ImageDefaultEntry, 0},
 };

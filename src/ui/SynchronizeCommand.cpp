@@ -1,6 +1,7 @@
 #include "ui/SynchronizeCommand.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "formats/SyncPlan.h"
 #include "formats/SyncSave.h"
 #include "model/PassFile.h"
@@ -96,12 +97,12 @@ bool TSynchronizeCommand::refused(const TMainView& view)
     const TCurFile& file = view.CurFile;
     const char* reason = nullptr;
     if (file.Location == TFileLocation::flLWServer && !FServer)
-        reason = "The database \"%s\" is on a Lockwell Server, which cannot be synchronized in this version.";
+        reason = LwTrNoop("The database \"%s\" is on a Lockwell Server, which cannot be synchronized in this version.");
     else if (file.Location != TFileLocation::flLocal && file.Location != TFileLocation::flUSB &&
              file.Location != TFileLocation::flLWServer)
-        reason = "The database \"%s\" is not a local file, which cannot be synchronized in this version.";
+        reason = LwTrNoop("The database \"%s\" is not a local file, which cannot be synchronized in this version.");
     else if (view.WorkingFile->OpenedUnencrypted)
-        reason = "The database \"%s\" is not encrypted yet. Please save it first.";
+        reason = LwTrNoop("The database \"%s\" is not encrypted yet. Please save it first.");
     if (!reason)
         return false;
     FForm.dialogs().showError(FormatPlaces(LwTr(reason), {file.DisplayFileName}));

@@ -1,6 +1,7 @@
 #include "ui/ViewCommands.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "crypto/Wiping.h"
 #include "formats/FileTypes.h"
 #include "model/Clock.h"
@@ -242,7 +243,7 @@ void TViewCommands::acDeleteEntryExecute()
         return;
     TDialogDepthGuard depth(FForm.DialogDepth());
     QString reason;
-    if (!confirmDeletion(inTrash(), "Do you really want to delete permanently the selected items?", reason))
+    if (!confirmDeletion(inTrash(), LwTrNoop("Do you really want to delete permanently the selected items?"), reason))
         return;
     TdmStorage policy(&FForm.dialogs());
     TTransferContext c = context(policy);
@@ -260,8 +261,8 @@ void TViewCommands::acDeleteFolderExecute()
         return;
     TDialogDepthGuard depth(FForm.DialogDepth());
     QString reason;
-    if (!confirmDeletion(InRecycleBin(*folder), "Do you really want to delete permanently the selected folder?",
-                         reason))
+    if (!confirmDeletion(InRecycleBin(*folder),
+                         LwTrNoop("Do you really want to delete permanently the selected folder?"), reason))
         return;
     TdmStorage policy(&FForm.dialogs());
     TTransferContext c = context(policy);

@@ -1,6 +1,7 @@
 #include "ui/frmAbout.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "settings/GlobalRoutines.h"
 #include "ui/DialogSeam.h"
 #include "ui/MakerAddresses.h"
@@ -18,9 +19,9 @@ namespace {
 
 constexpr const char* ProgramTitle = "Lockwell";
 constexpr const char* CopyingWarning =
-    "Warning: this program is protected by copyright law. Unauthorised copying or distribution of this program, or "
-    "of any part of it, may be prosecuted.";
-constexpr const char* MakerNotice = "Copyright (C) the Lockwell developers. All rights reserved.";
+    LwTrNoop("Warning: this program is protected by copyright law. Unauthorised copying or distribution of this "
+             "program, or of any part of it, may be prosecuted.");
+constexpr const char* MakerNotice = LwTrNoop("Copyright (C) the Lockwell developers. All rights reserved.");
 
 // The program's mark: a padlock on a rounded square, drawn so that it needs no image files.
 QPixmap drawLogo(int size, const QColor& colour)

@@ -1,6 +1,7 @@
 #include "ui/frmAddPassword.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/Info2Item.h"
 #include "model/InfoTypes.h"
 #include "model/PassFile.h"
@@ -58,11 +59,11 @@ void TfrmAddPassword::FormCreate()
     tsAddPassword = new QWidget;
     tsAddPassword->setObjectName(QStringLiteral("tsAddPassword"));
     auto* add = new QFormLayout(tsAddPassword);
-    edtDescritption = addRow(add, tsAddPassword, "edtDescritption", "Description:");
-    edtUserName = addRow(add, tsAddPassword, "edtUserName", "User name:");
+    edtDescritption = addRow(add, tsAddPassword, "edtDescritption", LwTrNoop("Description:"));
+    edtUserName = addRow(add, tsAddPassword, "edtUserName", LwTrNoop("User name:"));
     edtPassword = NewPasswordEdit(tsAddPassword, QStringLiteral("edtPassword"), QString());
     add->addRow(LwTr("Password:"), edtPassword);
-    edtURL = addRow(add, tsAddPassword, "edtURL", "URL:");
+    edtURL = addRow(add, tsAddPassword, "edtURL", LwTrNoop("URL:"));
     auto* group = new QWidget(tsAddPassword);
     auto* groupRow = new QHBoxLayout(group);
     groupRow->setContentsMargins(0, 0, 0, 0);
@@ -80,9 +81,9 @@ void TfrmAddPassword::FormCreate()
     tsUpdatePassword = new QWidget;
     tsUpdatePassword->setObjectName(QStringLiteral("tsUpdatePassword"));
     auto* update = new QFormLayout(tsUpdatePassword);
-    edtDescriptionUpdate = addRow(update, tsUpdatePassword, "edtDescriptionUpdate", "Description:");
+    edtDescriptionUpdate = addRow(update, tsUpdatePassword, "edtDescriptionUpdate", LwTrNoop("Description:"));
     edtDescriptionUpdate->setEnabled(false);
-    edtUserNameUpdate = addRow(update, tsUpdatePassword, "edtUserNameUpdate", "User name:");
+    edtUserNameUpdate = addRow(update, tsUpdatePassword, "edtUserNameUpdate", LwTrNoop("User name:"));
     edtUserNameUpdate->setEnabled(false);
     edtPasswordUpdate = NewPasswordEdit(tsUpdatePassword, QStringLiteral("edtPasswordUpdate"), QString());
     update->addRow(LwTr("Password:"), edtPasswordUpdate);

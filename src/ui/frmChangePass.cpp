@@ -1,6 +1,7 @@
 #include "ui/frmChangePass.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "crypto/Wiping.h"
 #include "formats/DatabaseKey.h"
 #include "formats/KeyFile.h"
@@ -104,9 +105,10 @@ TAuthProblem CheckDescription(int type, const QString& password, const QString& 
     }
     // Both travel in the file's clear header, which is read back only when they are short enough.
     if (comments.size() > MaxCommentsLength)
-        return {TAuthProblem::Comments, atMost("The description may hold at most %d characters.", MaxCommentsLength)};
+        return {TAuthProblem::Comments,
+                atMost(LwTrNoop("The description may hold at most %d characters."), MaxCommentsLength)};
     if (hint.size() > MaxHintLength)
-        return {TAuthProblem::Hint, atMost("The hint may hold at most %d characters.", MaxHintLength)};
+        return {TAuthProblem::Hint, atMost(LwTrNoop("The hint may hold at most %d characters."), MaxHintLength)};
     return {};
 }
 
@@ -228,11 +230,11 @@ int TfrmChangePass::step() const
 
 void TfrmChangePass::showStep(int step)
 {
-    static const char* const headings[] = {"Step 1 of 3", "Step 2 of 3", "Step 3 of 3"};
+    static const char* const headings[] = {LwTrNoop("Step 1 of 3"), LwTrNoop("Step 2 of 3"), LwTrNoop("Step 3 of 3")};
     static const char* const explanations[] = {
-        "Please enter your current master password and/or key file name.",
-        "Specify how the password file should be protected from now.",
-        "Enter description of the file and hint password.",
+        LwTrNoop("Please enter your current master password and/or key file name."),
+        LwTrNoop("Specify how the password file should be protected from now."),
+        LwTrNoop("Enter description of the file and hint password."),
     };
     TabControl1->setCurrentIndex(step);
     lblStep->setText(LwTr(headings[step]));

@@ -2,6 +2,7 @@
 
 #include "autotype/AutoCompleteSequence.h"
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "ui/DialogDepth.h"
 #include "ui/DialogSeam.h"
 
@@ -26,10 +27,10 @@ TfrmCreateTemplate::TfrmCreateTemplate(IDialogSeam& dialogs, const QString& sequ
         action = tools->addAction(LwTr(caption));
         action->setObjectName(QString::fromLatin1(name));
     };
-    makeAction(acMoveUp, "acMoveUp", "Move Up");
-    makeAction(acMoveDown, "acMoveDown", "Move Down");
-    makeAction(acDelete, "acDelete", "Delete");
-    makeAction(acClear, "acClear", "Delete All");
+    makeAction(acMoveUp, "acMoveUp", LwTrNoop("Move Up"));
+    makeAction(acMoveDown, "acMoveDown", LwTrNoop("Move Down"));
+    makeAction(acDelete, "acDelete", LwTrNoop("Delete"));
+    makeAction(acClear, "acClear", LwTrNoop("Delete All"));
     rows()->addRow(tools);
 
     lbSequence = new QListWidget(this);
@@ -69,8 +70,9 @@ TfrmCreateTemplate::TfrmCreateTemplate(IDialogSeam& dialogs, const QString& sequ
     pmAdditional->addSeparator();
     QMenu* delays = pmAdditional->addMenu(QStringLiteral("<DELAY>"));
     delays->setObjectName(QStringLiteral("pmDelay"));
-    const std::pair<const char*, int> delayItems[] = {{"100 ms", 100},  {"500 ms", 500},   {"1 sec", 1000},
-                                                      {"5 sec", 5000}, {"10 sec", 10000}, {"30 sec", 30000}};
+    const std::pair<const char*, int> delayItems[] = {{LwTrNoop("100 ms"), 100},   {LwTrNoop("500 ms"), 500},
+                                                      {LwTrNoop("1 sec"), 1000},   {LwTrNoop("5 sec"), 5000},
+                                                      {LwTrNoop("10 sec"), 10000}, {LwTrNoop("30 sec"), 30000}};
     for (const auto& [caption, ms] : delayItems)
         addTokenAction(*delays, LwTr(caption), DelayToken(ms));
 

@@ -1,6 +1,7 @@
 #include "ui/frmEditCustomField.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/LwkField.h"
 #include "model/XmlText.h"
 #include "ui/DialogSeam.h"
@@ -34,7 +35,8 @@ TfrmEditCustomField::TfrmEditCustomField(IDialogSeam& dialogs, const TLwkField& 
     cbName = new QComboBox(this);
     cbName->setObjectName(QStringLiteral("cbName"));
     cbName->setEditable(true);
-    for (const char* name : {"First name", "Last name", "Email", "Company", "Street", "House number"})
+    for (const char* name : {LwTrNoop("First name"), LwTrNoop("Last name"), LwTrNoop("Email"), LwTrNoop("Company"),
+                             LwTrNoop("Street"), LwTrNoop("House number")})
         cbName->addItem(LwTr(name));
     cbName->setCurrentText(field.name);
     rows()->addRow(LwTr("Name:"), cbName);

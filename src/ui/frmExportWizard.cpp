@@ -1,6 +1,7 @@
 #include "ui/frmExportWizard.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "crypto/Wiping.h"
 #include "formats/CurFile.h"
 #include "ui/DialogSeam.h"
@@ -17,8 +18,9 @@
 namespace {
 
 const TWizardTemplate::PageLook ExportPages[] = {
-    {"Step 1 of 2", nullptr, "Continue", "Cancel", true},
-    {"Step 2 of 2", "Click Close to exit the Wizard.", "Close", "Cancel", false},
+    {LwTrNoop("Step 1 of 2"), nullptr, LwTrNoop("Continue"), LwTrNoop("Cancel"), true},
+    {LwTrNoop("Step 2 of 2"), LwTrNoop("Click Close to exit the Wizard."), LwTrNoop("Close"), LwTrNoop("Cancel"),
+     false},
 };
 
 } // namespace
@@ -29,9 +31,9 @@ TfrmExportWizard::TfrmExportWizard(IDialogSeam& dialogs, const TWizardContext& c
 {
     setObjectName(QStringLiteral("frmExportWizard"));
     setCaption(LwTr("Export Wizard"));
-    addSourceRows(addPage("tsStep1"),
-                  {"Export format:", "Target file:", "Enter full name of the target file", "Export passwords:"});
-    lblResults = addResultRow(addPage("tsStep2"), "Export results:");
+    addSourceRows(addPage("tsStep1"), {LwTrNoop("Export format:"), LwTrNoop("Target file:"),
+                                       LwTrNoop("Enter full name of the target file"), LwTrNoop("Export passwords:")});
+    lblResults = addResultRow(addPage("tsStep2"), LwTrNoop("Export results:"));
 
     connect(cbFormat, &QComboBox::currentIndexChanged, this, &TfrmExportWizard::cbFormatChange);
     connect(btnSource, &QAction::triggered, this, &TfrmExportWizard::btnSourceClick);

@@ -1,6 +1,7 @@
 #include "ui/frmFileProps.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "formats/DatabaseFile.h"
 #include "formats/Reporter.h"
 #include "model/Attachment.h"
@@ -296,23 +297,25 @@ void TfrmFileProps::confirmDeletion(const char* question, bool& flag, QLineEdit*
 
 void TfrmFileProps::btnDeleteIconsClick()
 {
-    confirmDeletion("Are you sure you want to delete all the custom icon?", FDeleteCustomIcons, edtCustomIcons);
+    confirmDeletion(LwTrNoop("Are you sure you want to delete all the custom icon?"), FDeleteCustomIcons,
+                    edtCustomIcons);
 }
 
 void TfrmFileProps::btnEditAttachmentsClick()
 {
-    confirmDeletion("Are you sure you want to delete all the attachments?", FDeleteAttachments, edtAttachments);
+    confirmDeletion(LwTrNoop("Are you sure you want to delete all the attachments?"), FDeleteAttachments,
+                    edtAttachments);
 }
 
 void TfrmFileProps::btnEmptyREcycleBinClick()
 {
-    confirmDeletion("Are you sure you want to delete permanently all the entries from Recycle Bin?", FDeleteBin,
-                    edtRecycleBin);
+    confirmDeletion(LwTrNoop("Are you sure you want to delete permanently all the entries from Recycle Bin?"),
+                    FDeleteBin, edtRecycleBin);
 }
 
 void TfrmFileProps::btnClearHistoryClick()
 {
-    confirmDeletion("Are you sure you want to delete all the history chanages?", FDeleteHistory, nullptr);
+    confirmDeletion(LwTrNoop("Are you sure you want to delete all the history chanages?"), FDeleteHistory, nullptr);
 }
 
 void TfrmFileProps::chkKeepHistoryChange()

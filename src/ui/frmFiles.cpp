@@ -1,6 +1,7 @@
 #include "ui/frmFiles.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/PassFile.h"
 #include "settings/Settings.h"
 #include "ui/DialogSeam.h"
@@ -82,17 +83,17 @@ TfrmFiles::TfrmFiles(TfrmMain& main, QWidget* parent)
     : QWidget(parent), FMain(main), FVolumeLister(&MountedRemovableVolumes)
 {
     setObjectName(QStringLiteral("FilesFrame"));
-    acBack = makeAction("acBack", "Back", QStyle::SP_ArrowBack);
-    acForward = makeAction("acForward", "Forward", QStyle::SP_ArrowForward);
-    acRefresh = makeAction("acRefresh", "Refresh", QStyle::SP_BrowserReload);
-    acNew = makeAction("acNew", "New", QStyle::SP_FileIcon);
-    acDelete = makeAction("acDelete", "Delete", QStyle::SP_TrashIcon);
-    acServerLogin = makeAction("acServerLogin", "Sign in", QStyle::SP_DialogYesButton);
-    acServerLogoff = makeAction("acServerLogoff", "Sign Out", QStyle::SP_DialogNoButton);
-    acUp = makeAction("acUp", "Level Up", QStyle::SP_FileDialogToParent);
-    acClearREcent = makeAction("acClearREcent", "Clear recent files", QStyle::SP_DialogResetButton);
-    acExportFile = makeAction("acExportFile", "Export", QStyle::SP_DialogSaveButton);
-    acImportFile = makeAction("acImportFile", "Import", QStyle::SP_DialogOpenButton);
+    acBack = makeAction("acBack", LwTrNoop("Back"), QStyle::SP_ArrowBack);
+    acForward = makeAction("acForward", LwTrNoop("Forward"), QStyle::SP_ArrowForward);
+    acRefresh = makeAction("acRefresh", LwTrNoop("Refresh"), QStyle::SP_BrowserReload);
+    acNew = makeAction("acNew", LwTrNoop("New"), QStyle::SP_FileIcon);
+    acDelete = makeAction("acDelete", LwTrNoop("Delete"), QStyle::SP_TrashIcon);
+    acServerLogin = makeAction("acServerLogin", LwTrNoop("Sign in"), QStyle::SP_DialogYesButton);
+    acServerLogoff = makeAction("acServerLogoff", LwTrNoop("Sign Out"), QStyle::SP_DialogNoButton);
+    acUp = makeAction("acUp", LwTrNoop("Level Up"), QStyle::SP_FileDialogToParent);
+    acClearREcent = makeAction("acClearREcent", LwTrNoop("Clear recent files"), QStyle::SP_DialogResetButton);
+    acExportFile = makeAction("acExportFile", LwTrNoop("Export"), QStyle::SP_DialogSaveButton);
+    acImportFile = makeAction("acImportFile", LwTrNoop("Import"), QStyle::SP_DialogOpenButton);
     const struct
     {
         QAction* action;
@@ -490,7 +491,7 @@ void TfrmFiles::acNewExecute()
     if (remote) {
         // A new database never replaces one the location already has.
         if (remote->List->RowNames().contains(name, Qt::CaseInsensitive))
-            throw ELWException(formatText("File \"%s\" already exists.", name));
+            throw ELWException(formatText(LwTrNoop("File \"%s\" already exists."), name));
         const TCurFile address = remote->Source().FileObject(name);
         file.DisplayFileName = address.DisplayFileName;
         file.LocalFileName = address.LocalFileName;
@@ -551,7 +552,7 @@ void TfrmFiles::acImportFileExecute()
         return;
     const QString target = QDir(folder->Folder()).filePath(QFileInfo(chosen).fileName());
     if (QFileInfo::exists(target) &&
-        !FMain.dialogs().confirm(formatText("Do you want to replace the existing file \"%s\"?", target)))
+        !FMain.dialogs().confirm(formatText(LwTrNoop("Do you want to replace the existing file \"%s\"?"), target)))
         return;
     CopyFileOver(chosen, target);
     folder->Load();
@@ -576,7 +577,7 @@ void TfrmFiles::acExportFileExecute()
         picked.dir().filePath(picked.completeBaseName() + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
     // The chooser asked about the name it showed; a different name that is taken is asked about here.
     if (target != picked.absoluteFilePath() && QFileInfo::exists(target) &&
-        !FMain.dialogs().confirm(formatText("Do you want to replace the existing file \"%s\"?", target)))
+        !FMain.dialogs().confirm(formatText(LwTrNoop("Do you want to replace the existing file \"%s\"?"), target)))
         return;
     CopyFileOver(QDir(folder->Folder()).filePath(name), target);
 }

@@ -1,6 +1,7 @@
 #include "ui/frmImportWizard.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "crypto/Wiping.h"
 #include "formats/CurFile.h"
 #include "policy/dmStorage.h"
@@ -23,9 +24,12 @@ namespace {
 enum { SourcePage, AuthenticationPage, ResultPage };
 
 const TWizardTemplate::PageLook ImportPages[] = {
-    {"Step 1 of 3", "Select a source file to import and its format.", "Continue", "Cancel", true},
-    {"Step 2 of 3", "The selected source requires authentification.", "Continue", "Go Back", true},
-    {"Step 3 of 3", "Click Save to insert the imported passwords into the current file.", "Save", "Cancel", false},
+    {LwTrNoop("Step 1 of 3"), LwTrNoop("Select a source file to import and its format."), LwTrNoop("Continue"),
+     LwTrNoop("Cancel"), true},
+    {LwTrNoop("Step 2 of 3"), LwTrNoop("The selected source requires authentification."), LwTrNoop("Continue"),
+     LwTrNoop("Go Back"), true},
+    {LwTrNoop("Step 3 of 3"), LwTrNoop("Click Save to insert the imported passwords into the current file."),
+     LwTrNoop("Save"), LwTrNoop("Cancel"), false},
 };
 
 bool isFile(const QString& path)
@@ -49,13 +53,13 @@ TfrmImportWizard::TfrmImportWizard(IDialogSeam& dialogs, const TWizardContext& c
     cbAuthenticationType = new QComboBox(this);
     cbAuthenticationType->setObjectName(QStringLiteral("cbAuthenticationType"));
     cbAuthenticationType->addItems({LwTr("Master password"), LwTr("Master password and key file"), LwTr("Key file ")});
-    addRow(credentials, "layAuthenticationType", "Authentication:", {cbAuthenticationType});
+    addRow(credentials, "layAuthenticationType", LwTrNoop("Authentication:"), {cbAuthenticationType});
     edtPassword = NewPasswordEdit(this, QStringLiteral("edtPassword"), LwTr("Enter password"));
-    layMasterPassword = addRow(credentials, "layMasterPassword", "Master password:", {edtPassword});
+    layMasterPassword = addRow(credentials, "layMasterPassword", LwTrNoop("Master password:"), {edtPassword});
     cbExtKeyFile = NewKeyFileEdit(this, LwTr("Enter external key file name"), &btnKeyFile);
-    layKeyFile = addRow(credentials, "layKeyFile", "Key file:", {cbExtKeyFile});
+    layKeyFile = addRow(credentials, "layKeyFile", LwTrNoop("Key file:"), {cbExtKeyFile});
 
-    lblResults = addResultRow(addPage("tsStep3"), "Import results:");
+    lblResults = addResultRow(addPage("tsStep3"), LwTrNoop("Import results:"));
 
     connect(btnSource, &QAction::triggered, this, &TfrmImportWizard::btnSourceClick);
     connect(btnKeyFile, &QAction::triggered, this, &TfrmImportWizard::btnKeyFileClick);

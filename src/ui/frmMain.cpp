@@ -1,6 +1,7 @@
 #include "ui/frmMain.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "formats/DatabaseFile.h"
 #include "model/PassFile.h"
 #include "settings/GlobalRoutines.h"
@@ -174,18 +175,18 @@ void TfrmMain::createHomeTab()
         const char* text;
         int page; // -1: a group header
     } entries[] = {
-        {"File", -1},
-        {"Recent Files", 7},
-        {"Storage", -1},
-        {"Local System", 0},
-        {"USB Storage Device", 9},
-        {"Enterprise Server", 6},
-        {"Dropbox", 1},
-        {"Google Drive", 2},
-        {"Microsoft OneDrive", 3},
-        {"Box", 4},
-        {"HiDrive", 8},
-        {"FTP Server", 5},
+        {LwTrNoop("File"), -1},
+        {LwTrNoop("Recent Files"), 7},
+        {LwTrNoop("Storage"), -1},
+        {LwTrNoop("Local System"), 0},
+        {LwTrNoop("USB Storage Device"), 9},
+        {LwTrNoop("Enterprise Server"), 6},
+        {LwTrNoop("Dropbox"), 1},
+        {LwTrNoop("Google Drive"), 2},
+        {LwTrNoop("Microsoft OneDrive"), 3},
+        {LwTrNoop("Box"), 4},
+        {LwTrNoop("HiDrive"), 8},
+        {LwTrNoop("FTP Server"), 5},
     };
     for (const auto& entry : entries) {
         auto* item = new QListWidgetItem(LwTr(entry.text), lbNavigation);
@@ -266,18 +267,18 @@ bool TfrmMain::menuOwnsShortcut(const QKeySequence& key) const
 
 void TfrmMain::createActions()
 {
-    addAction("acAbout", "About Lockwell", {});
-    addAction("acPreferences", "Preferences...", QKeySequence(QStringLiteral("Ctrl+,")));
-    addAction("acNewFile", "New File", QKeySequence(QStringLiteral("Shift+Ctrl+N")));
-    addAction("acOpenFile", "Open File", QKeySequence(QStringLiteral("Ctrl+O")));
-    addAction("acLockAll", "Lock All", QKeySequence(QStringLiteral("Shift+Ctrl+L")));
-    addAction("acExit", "Quit", {});
-    addAction("acViewStatusBar", "Status bar", {})->setCheckable(true);
-    addAction("acOnlineSupport", "Online Support", {});
-    addAction("acHomePage", "Home Page", {});
-    addAction("acHide", "Hide", {});
-    addAction("acHideOthers", "Hide Others", {});
-    addAction("acImportFile", "Import password file", QKeySequence(QStringLiteral("Shift+Ctrl+O")));
+    addAction("acAbout", LwTrNoop("About Lockwell"), {});
+    addAction("acPreferences", LwTrNoop("Preferences..."), QKeySequence(QStringLiteral("Ctrl+,")));
+    addAction("acNewFile", LwTrNoop("New File"), QKeySequence(QStringLiteral("Shift+Ctrl+N")));
+    addAction("acOpenFile", LwTrNoop("Open File"), QKeySequence(QStringLiteral("Ctrl+O")));
+    addAction("acLockAll", LwTrNoop("Lock All"), QKeySequence(QStringLiteral("Shift+Ctrl+L")));
+    addAction("acExit", LwTrNoop("Quit"), {});
+    addAction("acViewStatusBar", LwTrNoop("Status bar"), {})->setCheckable(true);
+    addAction("acOnlineSupport", LwTrNoop("Online Support"), {});
+    addAction("acHomePage", LwTrNoop("Home Page"), {});
+    addAction("acHide", LwTrNoop("Hide"), {});
+    addAction("acHideOthers", LwTrNoop("Hide Others"), {});
+    addAction("acImportFile", LwTrNoop("Import password file"), QKeySequence(QStringLiteral("Shift+Ctrl+O")));
 
     auto on = [this](const char* name, void (TfrmMain::*handler)()) {
         connect(FActions.value(QString::fromLatin1(name)), &QAction::triggered, this,
@@ -484,7 +485,7 @@ void TfrmMain::OpenFileObject(TCurFile& file)
         case TFileLocation::flLocal:
         case TFileLocation::flUSB:
             if (!QFileInfo::exists(file.DisplayFileName))
-                throw ELWException(formatText("Could not access file \"%s\"", file.DisplayFileName));
+                throw ELWException(formatText(LwTrNoop("Could not access file \"%s\""), file.DisplayFileName));
             break;
         case TFileLocation::flInternet:
             file.RemoteFileName = QFileInfo(file.LocalFileName).fileName();
@@ -494,7 +495,7 @@ void TfrmMain::OpenFileObject(TCurFile& file)
             break;
         default:
             // Transfers from the other servers and cloud stores are not part of this window yet.
-            throw ELWException(formatText("Could not access the remote file \"%s\"", file.DisplayFileName));
+            throw ELWException(formatText(LwTrNoop("Could not access the remote file \"%s\""), file.DisplayFileName));
         }
         QWidget* page = InitializeTab(file);
         {
@@ -524,7 +525,7 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
     try {
         const QString folder = QFileInfo(file.LocalFileName).absolutePath();
         if (!QDir().mkpath(folder))
-            throw ELWException(formatText("Could not access file \"%s\"", file.LocalFileName));
+            throw ELWException(formatText(LwTrNoop("Could not access file \"%s\""), file.LocalFileName));
         // Only kinds of file this program writes are saved; anything else must not pass for saved.
         if (file.FileType != ftLWKD && file.FileType != ftLWKE && file.FileType != ftLWKX)
             throw ELWException(LwTr("Unknown or not supported data format."));
@@ -538,12 +539,12 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
             // The local copy is saved either way; the reason says what became of the server's file.
             if (!IdFTP1->UploadToInternet(file.LocalFileName, false))
                 throw ELWException(
-                    formatText("Failed to upload \"%s\"", file.DisplayFileName) +
+                    formatText(LwTrNoop("Failed to upload \"%s\""), file.DisplayFileName) +
                     (IdFTP1->lastError().isEmpty() ? QString() : QStringLiteral("\r\n") + IdFTP1->lastError()));
             break;
         default:
             // Uploads to the other servers and cloud stores are not part of this window yet; the local copy is saved.
-            throw ELWException(formatText("Failed to upload \"%s\"", file.DisplayFileName));
+            throw ELWException(formatText(LwTrNoop("Failed to upload \"%s\""), file.DisplayFileName));
         }
         return true;
     } catch (...) {
@@ -639,7 +640,7 @@ void TfrmMain::acLockAllExecute()
 void TfrmMain::ClipboardCopy(const QString& text, const QString& what, bool secret)
 {
     FClipboard.CopyToClipboard(text, secret);
-    FStatusLabel->setText(formatText("%s copied into Clipboard.", what));
+    FStatusLabel->setText(formatText(LwTrNoop("%s copied into Clipboard."), what));
     TimerClipboard->stop();
     if (FClipboard.startCountdown(settings().AutoClearClipboard, settings().AutoClearInterval))
         TimerClipboard->start();
@@ -759,7 +760,7 @@ void TfrmMain::acImportFileExecute()
     const QString target = QDir(settings().DocumentsFolder).filePath(QFileInfo(chosen).fileName());
     if (QFileInfo(chosen).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
         if (QFileInfo::exists(target)) {
-            if (dialogs().messageDlg(formatText("Do you want to replace the existing file \"%s\"?", target),
+            if (dialogs().messageDlg(formatText(LwTrNoop("Do you want to replace the existing file \"%s\"?"), target),
                                      mtConfirmation, MsgButtons::YesNo) != mrYes)
                 return;
         }

@@ -1,6 +1,7 @@
 #include "ui/frmNewModPassword.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "crypto/Wiping.h"
 #include "formats/CurFile.h"
 #include "model/Attachment.h"
@@ -212,12 +213,12 @@ void TfrmNewModPassword::addListActions(TEntryListPage& page, const TListActions
     page.addButton(actions.Prefix + QStringLiteral("Add"), LwTr("Add"), N::Nothing, actions.Add);
     page.addButton(actions.Prefix + QStringLiteral("Edit"), LwTr("Edit"), N::Selection, actions.Edit);
     page.addButton(actions.Prefix + QStringLiteral("Delete"), LwTr("Delete"), N::Selection, [this, &page, actions] {
-        confirmThen("Do you really want to delete the selected item?",
+        confirmThen(LwTrNoop("Do you really want to delete the selected item?"),
                     [&page, actions] { actions.DeleteRow(page.selectedRow()); });
         actions.Refill();
     });
     page.addButton(actions.Prefix + QStringLiteral("DeleteAll"), LwTr("Delete All"), N::AnyRow, [this, actions] {
-        confirmThen("Do you really want to delete all the items?", actions.DeleteAll);
+        confirmThen(LwTrNoop("Do you really want to delete all the items?"), actions.DeleteAll);
         actions.Refill();
     });
     page.addButton(actions.MaskName, LwTr("Show"), N::Nothing, actions.Mask);
@@ -275,7 +276,7 @@ void TfrmNewModPassword::buildAttachmentsPage()
         QStringLiteral("acAttachRemove"), LwTr("Remove"), N::Selection, [this] { acAttachRemoveExecute(); },
         originalExists);
     FAttachmentsPage->addButton(QStringLiteral("acAttachDelete"), LwTr("Delete"), N::Selection, [this, &attachments] {
-        confirmThen("Do you really want to delete the selected item?",
+        confirmThen(LwTrNoop("Do you really want to delete the selected item?"),
                     [this, &attachments] { attachments.Delete(FAttachmentsPage->selectedRow()); });
         fillAttachments();
     });
@@ -291,7 +292,7 @@ void TfrmNewModPassword::buildFilesPage()
     TLwkFields& fields = FTempItem->Fields();
     FFilesPage->addButton(QStringLiteral("acFileAdd"), LwTr("Add"), N::Nothing, [this] { acFileAddExecute(); });
     FFilesPage->addButton(QStringLiteral("acFileDelete"), LwTr("Delete"), N::Selection, [this, &fields] {
-        confirmThen("Do you really want to delete the selected item?",
+        confirmThen(LwTrNoop("Do you really want to delete the selected item?"),
                     [this, &fields] { fields.Delete(FFilesPage->selectedRow()); });
         fillFiles();
     });

@@ -1,6 +1,7 @@
 #include "ui/frmOptions.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
 #include "ui/DialogSeam.h"
@@ -87,7 +88,7 @@ TfrmOptions::TfrmOptions(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
     lbNavigation = named(new QListWidget(this), "lbNavigation");
-    for (const char* item : {"General", "Security", "Storage", "Network"})
+    for (const char* item : {LwTrNoop("General"), LwTrNoop("Security"), LwTrNoop("Storage"), LwTrNoop("Network")})
         lbNavigation->addItem(LwTr(item));
     lbNavigation->setSpacing(3);
     lbNavigation->setFixedWidth(lbNavigation->sizeHintForColumn(0) + 4 * lbNavigation->frameWidth() + 24);
@@ -96,14 +97,14 @@ TfrmOptions::TfrmOptions(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent
     body->addWidget(PageControl, 1);
 
     tsGeneral = newPage(PageControl, "tsGeneral");
-    QFormLayout* rows = newGroup(tsGeneral, "User interface");
+    QFormLayout* rows = newGroup(tsGeneral, LwTrNoop("User interface"));
     cbLanguage = named(new QComboBox(tsGeneral), "cbLanguage");
     rows->addRow(LwTr("Language:"), cbLanguage);
     cbTheme = named(new QComboBox(tsGeneral), "cbTheme");
     rows->addRow(LwTr("Theme:"), cbTheme);
     // No theme is applied anywhere; the choice is only carried through.
     rows->setRowVisible(cbTheme, false);
-    rows = newGroup(tsGeneral, "Program start");
+    rows = newGroup(tsGeneral, LwTrNoop("Program start"));
     chkUseLastFileAtStart =
         named(new QCheckBox(LwTr("Open last used password file on startup"), tsGeneral), "chkUseLastFileAtStart");
     rows->addRow(chkUseLastFileAtStart);
@@ -111,20 +112,20 @@ TfrmOptions::TfrmOptions(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent
     rows->addRow(chkStoreMRU);
 
     tsSecurity = newPage(PageControl, "tsSecurity");
-    rows = newGroup(tsSecurity, "Clipboard");
+    rows = newGroup(tsSecurity, LwTrNoop("Clipboard"));
     chkAutoClearClipboard = named(new QCheckBox(LwTr("Delete sensitive data from the Clipboard after:"), tsSecurity),
                                   "chkAutoClearClipboard");
     seAutoClearInterval = newSpin(tsSecurity, "seAutoClearInterval", MinAutoClearInterval, MaxAutoClearInterval);
     lblSeconds = named(new QLabel(LwTr("seconds"), tsSecurity), "lblSeconds");
     rows->addRow(spinLine(tsSecurity, chkAutoClearClipboard, seAutoClearInterval, lblSeconds));
-    rows = newGroup(tsSecurity, "Automatic Lock");
+    rows = newGroup(tsSecurity, LwTrNoop("Automatic Lock"));
     chkLockInactiveProgram =
         named(new QCheckBox(LwTr("When the program is inactive for:"), tsSecurity), "chkLockInactiveProgram");
     seLockInactiveProgram =
         newSpin(tsSecurity, "seLockInactiveProgram", MinLockInactiveInterval, MaxLockInactiveInterval);
     lblMinutes = named(new QLabel(LwTr("minutes"), tsSecurity), "lblMinutes");
     rows->addRow(spinLine(tsSecurity, chkLockInactiveProgram, seLockInactiveProgram, lblMinutes));
-    rows = newGroup(tsSecurity, "Browser Add-ons");
+    rows = newGroup(tsSecurity, LwTrNoop("Browser Add-ons"));
     rows->addRow(new QLabel(LwTr("Add-ons allowed to use Lockwell:"), tsSecurity));
     lbAddonOrigins = named(new QListWidget(tsSecurity), "lbAddonOrigins");
     lbAddonOrigins->setMaximumHeight(lbAddonOrigins->fontMetrics().height() * 5);
@@ -133,7 +134,7 @@ TfrmOptions::TfrmOptions(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent
     rows->addRow(btnRemoveAddon);
 
     tsSave = newPage(PageControl, "tsSave");
-    rows = newGroup(tsSave, "Save and backup");
+    rows = newGroup(tsSave, LwTrNoop("Save and backup"));
     chkAutoSave = named(new QCheckBox(LwTr("Auto save password file on every change"), tsSave), "chkAutoSave");
     rows->addRow(chkAutoSave);
     chkBackupOnSave = named(new QCheckBox(LwTr("Create a backup copy on file saving"), tsSave), "chkBackupOnSave");
@@ -142,7 +143,7 @@ TfrmOptions::TfrmOptions(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent
     rows->addRow(chkBackuponOpen);
     seNumberOfBackups = newSpin(tsSave, "seNumberOfBackups", MinBackupNumber, MaxBackupNumber);
     rows->addRow(LwTr("Number of stored backup copies:"), seNumberOfBackups);
-    rows = newGroup(tsSave, "Working directories");
+    rows = newGroup(tsSave, LwTrNoop("Working directories"));
     edtPasswordsDir = named(new QLineEdit(tsSave), "edtPasswordsDir");
     btnPasswords = named(new QPushButton(QStringLiteral("..."), tsSave), "btnPasswords");
     rows->addRow(LwTr("Passwords:"), folderLine(tsSave, edtPasswordsDir, btnPasswords));
@@ -151,7 +152,7 @@ TfrmOptions::TfrmOptions(IDialogSeam& dialogs, QWidget* parent) : QDialog(parent
     rows->addRow(LwTr("Backups:"), folderLine(tsSave, edtBackupsDir, btnBackups));
 
     tsNetwork = newPage(PageControl, "tsNetwork");
-    rows = newGroup(tsNetwork, "SSL/TLS Settings");
+    rows = newGroup(tsNetwork, LwTrNoop("SSL/TLS Settings"));
     chkUseSSL = named(new QCheckBox(LwTr("Use SSL/TLS connection to Lockwell Server"), tsNetwork), "chkUseSSL");
     rows->addRow(chkUseSSL);
     for (QWidget* page : {tsGeneral, tsSecurity, tsSave, tsNetwork})

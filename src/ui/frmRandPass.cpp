@@ -1,6 +1,7 @@
 #include "ui/frmRandPass.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "model/PassFile.h"
 #include "ui/DialogSeam.h"
 #include "ui/StrengthBar.h"
@@ -57,12 +58,13 @@ TfrmRandPass::TfrmRandPass(IDialogSeam& dialogs, const TGeneratorOptions& rememb
     seMaxLength->setObjectName(QStringLiteral("seMaxLength"));
     seMaxLength->setRange(GeneratorMinLength, GeneratorMaxLength);
     rows()->addRow(LwTr("Password length:"), seMaxLength);
-    seLower = newOption(this, "seLower", "Include lowercase letters (a..z)");
-    seUpper = newOption(this, "seUpper", "Include uppercase letters (A..Z)");
-    seNumber = newOption(this, "seNumber", "Include numbers (0..9)");
-    seSpecial = newOption(this, "seSpecial", "Include special symbols (!, \", §, $, %, &, @, #, etc)");
-    chkExcludeBad = newOption(this, "chkExcludeBad", "Exclude similar-looking characters (1, !, l, O, 0, etc)");
-    chkSP = newOption(this, "chkSP", "Conform the Password Policy");
+    seLower = newOption(this, "seLower", LwTrNoop("Include lowercase letters (a..z)"));
+    seUpper = newOption(this, "seUpper", LwTrNoop("Include uppercase letters (A..Z)"));
+    seNumber = newOption(this, "seNumber", LwTrNoop("Include numbers (0..9)"));
+    seSpecial = newOption(this, "seSpecial", LwTrNoop("Include special symbols (!, \", §, $, %, &, @, #, etc)"));
+    chkExcludeBad =
+        newOption(this, "chkExcludeBad", LwTrNoop("Exclude similar-looking characters (1, !, l, O, 0, etc)"));
+    chkSP = newOption(this, "chkSP", LwTrNoop("Conform the Password Policy"));
     for (QCheckBox* box : {seLower, seUpper, seNumber, seSpecial, chkExcludeBad, chkSP})
         rows()->addRow(box);
 
