@@ -2157,863 +2157,863 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>create a new database</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいデータベースを作成</translation>
     </message>
     <message>
         <source>show the clear header of a database</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースの暗号化されていないヘッダーを表示</translation>
     </message>
     <message>
         <source>list a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの内容を一覧表示</translation>
     </message>
     <message>
         <source>show an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリを表示</translation>
     </message>
     <message>
         <source>find entries</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリを検索</translation>
     </message>
     <message>
         <source>add an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリを追加</translation>
     </message>
     <message>
         <source>change an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリを変更</translation>
     </message>
     <message>
         <source>create a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを作成</translation>
     </message>
     <message>
         <source>move an entry or folder to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリまたはフォルダーをごみ箱に移動</translation>
     </message>
     <message>
         <source>move an entry or folder to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリまたはフォルダーを別のフォルダーに移動</translation>
     </message>
     <message>
         <source>change the master password or key file</source>
-        <translation type="unfinished"></translation>
+        <translation>マスターパスワードまたはキーファイルを変更</translation>
     </message>
     <message>
         <source>export to a portable document</source>
-        <translation type="unfinished"></translation>
+        <translation>ポータブル形式のドキュメントにエクスポート</translation>
     </message>
     <message>
         <source>import a portable document</source>
-        <translation type="unfinished"></translation>
+        <translation>ポータブル形式のドキュメントをインポート</translation>
     </message>
     <message>
         <source>generate passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを生成</translation>
     </message>
     <message>
         <source>Usage: lockwell-cli COMMAND [options] [arguments]</source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: lockwell-cli COMMAND [options] [arguments]</translation>
     </message>
     <message>
         <source>Try &apos;lockwell-cli --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「lockwell-cli --help」を実行してください。</translation>
     </message>
     <message>
         <source>Try &apos;lockwell-cli %1 --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「lockwell-cli %1 --help」を実行してください。</translation>
     </message>
     <message>
         <source>Usage: lockwell-cli %1 [options] %2</source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: lockwell-cli %1 [options] %2</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>個人</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネット</translation>
     </message>
     <message>
         <source>Home Banking</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインバンキング</translation>
     </message>
     <message>
         <source>&lt;+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;+ 追加</translation>
     </message>
     <message>
         <source>Add +&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>追加 +&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; 更新</translation>
     </message>
     <message>
         <source>Update &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>更新 &gt;&gt;</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>&quot;%s&quot; is no database container, which documents need.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%s」はデータベースのコンテナーではありません。ドキュメントにはコンテナーが必要です。</translation>
     </message>
     <message>
         <source>&quot;%s&quot; is no database container and holds no document.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%s」はデータベースのコンテナーではないため、ドキュメントを含んでいません。</translation>
     </message>
     <message>
         <source>The document is missing from &quot;%s&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%s」にドキュメントがありません。</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation type="unfinished"></translation>
+        <translation>追加:</translation>
     </message>
     <message>
         <source>Updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>更新:</translation>
     </message>
     <message>
         <source>Deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>削除:</translation>
     </message>
     <message>
         <source>Folders added:</source>
-        <translation type="unfinished"></translation>
+        <translation>追加したフォルダー:</translation>
     </message>
     <message>
         <source>Not synchronized:</source>
-        <translation type="unfinished"></translation>
+        <translation>同期されなかった項目:</translation>
     </message>
     <message>
         <source>Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>カードの種類</translation>
     </message>
     <message>
         <source>Card holder</source>
-        <translation type="unfinished"></translation>
+        <translation>カード名義人</translation>
     </message>
     <message>
         <source>Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>カード番号</translation>
     </message>
     <message>
         <source>Expires on</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限</translation>
     </message>
     <message>
         <source>Security code</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュリティコード</translation>
     </message>
     <message>
         <source>Service phone</source>
-        <translation type="unfinished"></translation>
+        <translation>サービス電話番号</translation>
     </message>
     <message>
         <source>Service URL</source>
-        <translation type="unfinished"></translation>
+        <translation>サービス URL</translation>
     </message>
     <message>
         <source>Additional code</source>
-        <translation type="unfinished"></translation>
+        <translation>追加コード</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>製品</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>Registered name</source>
-        <translation type="unfinished"></translation>
+        <translation>登録名</translation>
     </message>
     <message>
         <source>License key</source>
-        <translation type="unfinished"></translation>
+        <translation>ライセンスキー</translation>
     </message>
     <message>
         <source>Additional key</source>
-        <translation type="unfinished"></translation>
+        <translation>追加キー</translation>
     </message>
     <message>
         <source>Download URL</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード URL</translation>
     </message>
     <message>
         <source>Download protected</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード保護</translation>
     </message>
     <message>
         <source>Purchase date</source>
-        <translation type="unfinished"></translation>
+        <translation>購入日</translation>
     </message>
     <message>
         <source>Order number</source>
-        <translation type="unfinished"></translation>
+        <translation>注文番号</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>名</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>会社名</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>番地・町名</translation>
     </message>
     <message>
         <source>Address 2</source>
-        <translation type="unfinished"></translation>
+        <translation>住所 2</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>市区町村</translation>
     </message>
     <message>
         <source>State (Province)</source>
-        <translation type="unfinished"></translation>
+        <translation>都道府県</translation>
     </message>
     <message>
         <source>ZIP</source>
-        <translation type="unfinished"></translation>
+        <translation>郵便番号</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>国</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>電話番号</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェブサイト</translation>
     </message>
     <message>
         <source>Birth date</source>
-        <translation type="unfinished"></translation>
+        <translation>生年月日</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>携帯電話</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>FAX</translation>
     </message>
     <message>
         <source>House number</source>
-        <translation type="unfinished"></translation>
+        <translation>番地</translation>
     </message>
     <message>
         <source>Account owner</source>
-        <translation type="unfinished"></translation>
+        <translation>口座名義人</translation>
     </message>
     <message>
         <source>Account number</source>
-        <translation type="unfinished"></translation>
+        <translation>口座番号</translation>
     </message>
     <message>
         <source>Bank code number</source>
-        <translation type="unfinished"></translation>
+        <translation>銀行コード</translation>
     </message>
     <message>
         <source>Bank name</source>
-        <translation type="unfinished"></translation>
+        <translation>銀行名</translation>
     </message>
     <message>
         <source>BIC</source>
-        <translation type="unfinished"></translation>
+        <translation>BIC</translation>
     </message>
     <message>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <source>This feature is disabled by the Lockwell Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>この機能は Lockwell サーバーによって無効にされています。</translation>
     </message>
     <message>
         <source>Access to the entry is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリへのアクセスは無効になっています。</translation>
     </message>
     <message>
         <source>Reading of passwords is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの読み取りは無効になっています。</translation>
     </message>
     <message>
         <source>Printing of passwords is disabled by the Lockwell Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの印刷は Lockwell サーバーによって無効にされています。</translation>
     </message>
     <message>
         <source>Export of passwords is disabled by the Lockwell Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのエクスポートは Lockwell サーバーによって無効にされています。</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ語</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>進む</translation>
     </message>
     <message>
         <source>Level Up</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つ上の階層へ</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>最新の情報に更新</translation>
     </message>
     <message>
         <source>Show checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックボックスを表示</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>コメント</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>最終更新日時</translation>
     </message>
     <message>
         <source>Last accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>最終アクセス日時</translation>
     </message>
     <message>
         <source>Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>説明</translation>
     </message>
     <message>
         <source>Importance</source>
-        <translation type="unfinished"></translation>
+        <translation>重要度</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>Default URI</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の URI</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限</translation>
     </message>
     <message>
         <source>Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Dropbox</translation>
     </message>
     <message>
         <source>Google Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Drive</translation>
     </message>
     <message>
         <source>OneDrive / OneDrive for Business</source>
-        <translation type="unfinished"></translation>
+        <translation>OneDrive / OneDrive for Business</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Box</translation>
     </message>
     <message>
         <source>FTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP サーバー</translation>
     </message>
     <message>
         <source>Enterprise Server</source>
-        <translation type="unfinished"></translation>
+        <translation>エンタープライズサーバー</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイル</translation>
     </message>
     <message>
         <source>HiDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>HiDrive</translation>
     </message>
     <message>
         <source>Warning: this program is protected by copyright law. Unauthorised copying or distribution of this program, or of any part of it, may be prosecuted.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: このプログラムは著作権法によって保護されています。このプログラムの全部または一部を無断で複製または配布すると、法的措置の対象となる場合があります。</translation>
     </message>
     <message>
         <source>Copyright (C) the Lockwell developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) the Lockwell developers. All rights reserved.</translation>
     </message>
     <message>
         <source>The description may hold at most %d characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>説明は %d 文字以内にする必要があります。</translation>
     </message>
     <message>
         <source>Step 1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>手順 1/3</translation>
     </message>
     <message>
         <source>Step 2 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>手順 2/3</translation>
     </message>
     <message>
         <source>Step 3 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>手順 3/3</translation>
     </message>
     <message>
         <source>Please enter your current master password and/or key file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のマスターパスワードとキーファイル名の一方または両方を入力してください。</translation>
     </message>
     <message>
         <source>Specify how the password file should be protected from now.</source>
-        <translation type="unfinished"></translation>
+        <translation>今後のパスワードファイルの保護方法を指定してください。</translation>
     </message>
     <message>
         <source>Enter description of the file and hint password.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの説明とパスワードのヒントを入力してください。</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <source>100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>100 ミリ秒</translation>
     </message>
     <message>
         <source>500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>500 ミリ秒</translation>
     </message>
     <message>
         <source>1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒</translation>
     </message>
     <message>
         <source>5 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>5 秒</translation>
     </message>
     <message>
         <source>10 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>10 秒</translation>
     </message>
     <message>
         <source>30 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>30 秒</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メール</translation>
     </message>
     <message>
         <source>Step 1 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>手順 1/2</translation>
     </message>
     <message>
         <source>Step 2 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>手順 2/2</translation>
     </message>
     <message>
         <source>Click Close to exit the Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィザードを終了するには「閉じる」をクリックしてください。</translation>
     </message>
     <message>
         <source>Export format:</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート形式:</translation>
     </message>
     <message>
         <source>Target file:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先ファイル:</translation>
     </message>
     <message>
         <source>Enter full name of the target file</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先ファイルのフルパスを入力してください</translation>
     </message>
     <message>
         <source>Export passwords:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのエクスポート:</translation>
     </message>
     <message>
         <source>Export results:</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート結果:</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the custom icon?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのカスタムアイコンを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the attachments?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての添付ファイルを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete permanently all the entries from Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>ごみ箱のすべてのエントリを完全に削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the history chanages?</source>
-        <translation type="unfinished"></translation>
+        <translation>変更履歴をすべて削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>サインアウト</translation>
     </message>
     <message>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイルを消去</translation>
     </message>
     <message>
         <source>Do you want to replace the existing file &quot;%s&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>既存のファイル「%s」を置き換えますか?</translation>
     </message>
     <message>
         <source>Select a source file to import and its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートするファイルとその形式を選択してください。</translation>
     </message>
     <message>
         <source>The selected source requires authentification.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したインポート元には認証が必要です。</translation>
     </message>
     <message>
         <source>Click Save to insert the imported passwords into the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートしたパスワードを現在のファイルに追加するには「保存」をクリックしてください。</translation>
     </message>
     <message>
         <source>Import results:</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート結果:</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージ</translation>
     </message>
     <message>
         <source>Microsoft OneDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft OneDrive</translation>
     </message>
     <message>
         <source>About Lockwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwell について</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定...</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイル</translation>
     </message>
     <message>
         <source>Lock All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてロック</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータスバー</translation>
     </message>
     <message>
         <source>Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインサポート</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームページ</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>隠す</translation>
     </message>
     <message>
         <source>Hide Others</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかを隠す</translation>
     </message>
     <message>
         <source>Failed to upload &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%s」をアップロードできませんでした</translation>
     </message>
     <message>
         <source>%s copied into Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s をクリップボードにコピーしました。</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目を本当に削除しますか?</translation>
     </message>
     <message>
         <source>Do you really want to delete all the items?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての項目を本当に削除しますか?</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <source>User interface</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーインターフェイス</translation>
     </message>
     <message>
         <source>Program start</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムの起動</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボード</translation>
     </message>
     <message>
         <source>Automatic Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>自動ロック</translation>
     </message>
     <message>
         <source>Browser Add-ons</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーアドオン</translation>
     </message>
     <message>
         <source>Save and backup</source>
-        <translation type="unfinished"></translation>
+        <translation>保存とバックアップ</translation>
     </message>
     <message>
         <source>Working directories</source>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダー</translation>
     </message>
     <message>
         <source>SSL/TLS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS 設定</translation>
     </message>
     <message>
         <source>Include lowercase letters (a..z)</source>
-        <translation type="unfinished"></translation>
+        <translation>小文字を含める (a..z)</translation>
     </message>
     <message>
         <source>Include uppercase letters (A..Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字を含める (A..Z)</translation>
     </message>
     <message>
         <source>Include numbers (0..9)</source>
-        <translation type="unfinished"></translation>
+        <translation>数字を含める (0..9)</translation>
     </message>
     <message>
         <source>Include special symbols (!, &quot;, §, $, %, &amp;, @, #, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>記号を含める（!、&quot;、§、$、%、&amp;、@、# など）</translation>
     </message>
     <message>
         <source>Exclude similar-looking characters (1, !, l, O, 0, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>見分けにくい文字（1、!、l、O、0 など）を除外する</translation>
     </message>
     <message>
         <source>Conform the Password Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードポリシーに従う</translation>
     </message>
     <message>
         <source>Lockwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwell</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダー</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ</translation>
     </message>
     <message>
         <source>Copy user name to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名をクリップボードにコピー</translation>
     </message>
     <message>
         <source>Copy password to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードをクリップボードにコピー</translation>
     </message>
     <message>
         <source>Copy URL to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>URL をクリップボードにコピー</translation>
     </message>
     <message>
         <source>Auto complete mode</source>
-        <translation type="unfinished"></translation>
+        <translation>自動入力モード</translation>
     </message>
     <message>
         <source>Auto complete URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL を自動入力</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Encrypted File</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化ファイル</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに追加</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りから削除</translation>
     </message>
     <message>
         <source>Auto Complete Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>自動入力モード</translation>
     </message>
     <message>
         <source>Open and fill URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL を開いて入力</translation>
     </message>
     <message>
         <source>Empty Recycle Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>ごみ箱を空にする</translation>
     </message>
     <message>
         <source>Restore selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目を元に戻す</translation>
     </message>
     <message>
         <source>Restore All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて元に戻す</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード</translation>
     </message>
     <message>
         <source>New Credit Card</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいクレジットカード</translation>
     </message>
     <message>
         <source>New Software License</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいソフトウェアライセンス</translation>
     </message>
     <message>
         <source>New Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい個人情報</translation>
     </message>
     <message>
         <source>New Information</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい情報</translation>
     </message>
     <message>
         <source>New EC Card</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい EC カード</translation>
     </message>
     <message>
         <source>The database &quot;%s&quot; is on a Lockwell Server, which cannot be synchronized in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース「%s」は Lockwell サーバー上にあるため、このバージョンでは同期できません。</translation>
     </message>
     <message>
         <source>The database &quot;%s&quot; is not a local file, which cannot be synchronized in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース「%s」はローカルファイルではないため、このバージョンでは同期できません。</translation>
     </message>
     <message>
         <source>The database &quot;%s&quot; is not encrypted yet. Please save it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>データベース「%s」はまだ暗号化されていません。先に保存してください。</translation>
     </message>
     <message>
         <source>Do you really want to delete permanently the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダーを完全に削除してもよろしいですか?</translation>
     </message>
 </context>
 </TS>
