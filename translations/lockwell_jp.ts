@@ -2233,7 +2233,7 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>Private</source>
-        <translation>個人</translation>
+        <translation>プライベート</translation>
     </message>
     <message>
         <source>Internet</source>
@@ -2393,7 +2393,7 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>Street</source>
-        <translation>番地・町名</translation>
+        <translation>町名</translation>
     </message>
     <message>
         <source>Address 2</source>
@@ -2557,7 +2557,7 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>User</source>
-        <translation>ユーザー</translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>Default URI</source>
