@@ -2849,15 +2849,15 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>Include lowercase letters (a..z)</source>
-        <translation>小文字を含める (a..z)</translation>
+        <translation>小文字を含める（a..z）</translation>
     </message>
     <message>
         <source>Include uppercase letters (A..Z)</source>
-        <translation>大文字を含める (A..Z)</translation>
+        <translation>大文字を含める（A..Z）</translation>
     </message>
     <message>
         <source>Include numbers (0..9)</source>
-        <translation>数字を含める (0..9)</translation>
+        <translation>数字を含める（0..9）</translation>
     </message>
     <message>
         <source>Include special symbols (!, &quot;, §, $, %, &amp;, @, #, etc)</source>
