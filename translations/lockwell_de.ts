@@ -5,939 +5,939 @@
     <name>Lockwell</name>
     <message>
         <source>Auto-complete cannot type into other applications in a Wayland session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Eingabe kann in einer Wayland-Sitzung nicht in andere Anwendungen tippen.</translation>
     </message>
     <message>
         <source>The display does not accept synthetic keyboard and mouse input, so auto-complete cannot type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzeige nimmt keine künstlichen Tastatur- und Mauseingaben an, daher kann die automatische Eingabe nicht tippen.</translation>
     </message>
     <message>
         <source>Auto-complete needs an X11 display, and none is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Eingabe benötigt eine X11-Anzeige, und es ist keine verfügbar.</translation>
     </message>
     <message>
         <source>No window of another application was found at the chosen point. Nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>An der gewählten Stelle wurde kein Fenster einer anderen Anwendung gefunden. Es wurde nichts getippt.</translation>
     </message>
     <message>
         <source>The chosen window is no longer the one in front. Auto-complete stopped before typing anything more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Fenster ist nicht mehr im Vordergrund. Die automatische Eingabe wurde angehalten, bevor weiter getippt wurde.</translation>
     </message>
     <message>
         <source>Cannot open the external key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die externe Schlüsseldatei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>New master password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Hauptpasswort: </translation>
     </message>
     <message>
         <source>Confirm the master password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort bestätigen: </translation>
     </message>
     <message>
         <source>Please enter a non-empty master password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein nicht leeres Hauptpasswort ein.</translation>
     </message>
     <message>
         <source>The hint cannot contain the master password in open form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hinweis darf das Hauptpasswort nicht im Klartext enthalten.</translation>
     </message>
     <message>
         <source>Master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort</translation>
     </message>
     <message>
         <source>Master password and key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort und Schlüsseldatei</translation>
     </message>
     <message>
         <source>Key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei</translation>
     </message>
     <message>
         <source>Integrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Integriert</translation>
     </message>
     <message>
         <source>Invalid file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Dateiformat.</translation>
     </message>
     <message>
         <source>This database is protected by a key file: give it with --key-file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datenbank ist durch eine Schlüsseldatei geschützt: Geben Sie sie mit --key-file an.</translation>
     </message>
     <message>
         <source>Master password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort: </translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not encrypted: it opens with any password. Saving it encrypts it; you are asked for its new master password first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist nicht verschlüsselt: Sie lässt sich mit jedem Passwort öffnen. Beim Speichern wird sie verschlüsselt; zuvor werden Sie nach ihrem neuen Hauptpasswort gefragt.</translation>
     </message>
     <message>
         <source>Adding of new passwords is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hinzufügen neuer Passwörter ist deaktiviert.</translation>
     </message>
     <message>
         <source>Modifying of existing passwords is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ändern vorhandener Passwörter ist deaktiviert.</translation>
     </message>
     <message>
         <source>Deleting of passwords is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen von Passwörtern ist deaktiviert.</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>Passwords are read from the terminal, or one line each from standard input (at most %1 bytes each).</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter werden vom Terminal gelesen oder je eine Zeile von der Standardeingabe (jeweils höchstens %1 Byte).</translation>
     </message>
     <message>
         <source>&quot;lockwell-cli COMMAND --help&quot; describes a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>„lockwell-cli BEFEHL --help“ beschreibt einen Befehl.</translation>
     </message>
     <message>
         <source>missing command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl fehlt</translation>
     </message>
     <message>
         <source>The encryption library failed its self-test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verschlüsselungsbibliothek hat ihren Selbsttest nicht bestanden.</translation>
     </message>
     <message>
         <source>The entry is protected by a second password, and none was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag ist durch ein zweites Passwort geschützt, und es wurde keines angegeben.</translation>
     </message>
     <message>
         <source>Not enough memory to finish the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher, um den Befehl abzuschließen.</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe anzeigen.</translation>
     </message>
     <message>
         <source>Key file of the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei der Datenbank.</translation>
     </message>
     <message>
         <source>Machine-readable output (JSON).</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschinenlesbare Ausgabe (JSON).</translation>
     </message>
     <message>
         <source>missing argument (expected %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument fehlt (erwartet: %1)</translation>
     </message>
     <message>
         <source>too many arguments (expected %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Argumente (erwartet: %1)</translation>
     </message>
     <message>
         <source>--%1 needs a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 benötigt eine ganze Zahl von %2 bis %3</translation>
     </message>
     <message>
         <source>unknown class &quot;%1&quot;; one of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Klasse „%1“; eine von %2</translation>
     </message>
     <message>
         <source>User name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername.</translation>
     </message>
     <message>
         <source>Address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse.</translation>
     </message>
     <message>
         <source>Notes. Other users can read the command line in the process list: use --notes-stdin for anything secret.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen. Andere Benutzer können die Befehlszeile in der Prozessliste lesen: Verwenden Sie --notes-stdin für alles Geheime.</translation>
     </message>
     <message>
         <source>Read the notes from standard input: everything after the password lines, up to its end (Ctrl-D on a terminal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen von der Standardeingabe lesen: alles nach den Passwortzeilen bis zu ihrem Ende (Strg-D im Terminal).</translation>
     </message>
     <message>
         <source>Entry class (&quot;Password&quot;, &quot;Credit Card&quot;, ... or its number).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintragsklasse („Passwort“, „Kreditkarte“, ... oder ihre Nummer).</translation>
     </message>
     <message>
         <source>Generate the password (see the generator options).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort erzeugen (siehe die Optionen des Generators).</translation>
     </message>
     <message>
         <source>Generate to the database&apos;s password policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Passwortrichtlinie der Datenbank erzeugen.</translation>
     </message>
     <message>
         <source>Notes (end with Ctrl-D on a line of its own):</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen (mit Strg-D in einer eigenen Zeile beenden):</translation>
     </message>
     <message>
         <source>Password for &quot;%1&quot;: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für „%1“: </translation>
     </message>
     <message>
         <source>Repeat the password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen: </translation>
     </message>
     <message>
         <source>--policy goes with --generate</source>
-        <translation type="unfinished"></translation>
+        <translation>--policy gehört zu --generate</translation>
     </message>
     <message>
         <source>--notes and --notes-stdin exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--notes und --notes-stdin schließen einander aus</translation>
     </message>
     <message>
         <source>Add an entry at a path (its folder must exist). The password is read from the terminal (or one line of standard input) unless it is generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Eintrag unter einem Pfad hinzufügen (sein Ordner muss existieren). Das Passwort wird vom Terminal (oder einer Zeile der Standardeingabe) gelesen, sofern es nicht erzeugt wird.</translation>
     </message>
     <message>
         <source>Leave the password empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort leer lassen.</translation>
     </message>
     <message>
         <source>Change an entry&apos;s values; --password asks for a new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte eines Eintrags ändern; --password fragt nach einem neuen Passwort.</translation>
     </message>
     <message>
         <source>Ask for a new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem neuen Passwort fragen.</translation>
     </message>
     <message>
         <source>New name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name.</translation>
     </message>
     <message>
         <source>--password and --generate exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--password und --generate schließen einander aus</translation>
     </message>
     <message>
         <source>the name must not be empty nor contain &quot;/&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name darf weder leer sein noch „/“ enthalten</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert bereits.</translation>
     </message>
     <message>
         <source>a folder has only a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner hat nur einen Namen</translation>
     </message>
     <message>
         <source>Create a folder (its parent must exist unless -p is given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ordner anlegen (sein übergeordneter Ordner muss existieren, außer mit -p).</translation>
     </message>
     <message>
         <source>Create missing parent folders too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende übergeordnete Ordner ebenfalls anlegen.</translation>
     </message>
     <message>
         <source>the folder path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordnerpfad ist leer</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Ordner.</translation>
     </message>
     <message>
         <source>No entry &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Eintrag „%1“.</translation>
     </message>
     <message>
         <source>a folder name must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordnername darf nicht leer sein</translation>
     </message>
     <message>
         <source>Move an entry or a folder with its contents to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Eintrag oder einen Ordner samt Inhalt in den Papierkorb verschieben.</translation>
     </message>
     <message>
         <source>Move an entry or folder into another folder (&quot;/&quot; for the top level).</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Eintrag oder Ordner in einen anderen Ordner verschieben („/“ für die oberste Ebene).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists in the target folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert bereits im Zielordner.</translation>
     </message>
     <message>
         <source>A folder cannot be moved into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner kann nicht in sich selbst verschoben werden.</translation>
     </message>
     <message>
         <source>The hint is %1 characters long; it may have at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hinweis ist %1 Zeichen lang; er darf höchstens %2 haben.</translation>
     </message>
     <message>
         <source>the file name must end in .lwke (container) or .lwkd (document)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateiname muss auf .lwke (Container) oder .lwkd (Dokument) enden</translation>
     </message>
     <message>
         <source>Create a new database: a container (.lwke) or a document (.lwkd).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Datenbank anlegen: einen Container (.lwke) oder ein Dokument (.lwkd).</translation>
     </message>
     <message>
         <source>Protect with this key file too (created when it does not exist).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlich mit dieser Schlüsseldatei schützen (wird angelegt, wenn sie nicht existiert).</translation>
     </message>
     <message>
         <source>No master password: the key file alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Hauptpasswort: nur die Schlüsseldatei.</translation>
     </message>
     <message>
         <source>Advanced encryption: PBKDF2 and AES-CBC (the default).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Verschlüsselung: PBKDF2 und AES-CBC (die Voreinstellung).</translation>
     </message>
     <message>
         <source>The older encryption instead: the LMD digest and AES-ECB (weaker; for older readers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen die ältere Verschlüsselung: der LMD-Hash und AES-ECB (schwächer; für ältere Programme).</translation>
     </message>
     <message>
         <source>PBKDF2 iterations (default: measured on this machine so that deriving the key takes about half a second, at least %L1).</source>
-        <translation type="unfinished"></translation>
+        <translation>PBKDF2-Iterationen (Voreinstellung: auf diesem Rechner so bemessen, dass die Schlüsselableitung etwa eine halbe Sekunde dauert, mindestens %L1).</translation>
     </message>
     <message>
         <source>Password hint (stored in the clear, at most %1 characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Passworthinweis (unverschlüsselt gespeichert, höchstens %1 Zeichen).</translation>
     </message>
     <message>
         <source>--no-password needs --key-file</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-password benötigt --key-file</translation>
     </message>
     <message>
         <source>--advanced and --no-advanced exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--advanced und --no-advanced schließen einander aus</translation>
     </message>
     <message>
         <source>--iterations goes with advanced encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>--iterations gehört zur erweiterten Verschlüsselung</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ existiert bereits.</translation>
     </message>
     <message>
         <source>Change the master password and/or the key file; stored documents of a container are encrypted again under the new key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hauptpasswort und/oder die Schlüsseldatei ändern; gespeicherte Dokumente eines Containers werden mit dem neuen Schlüssel neu verschlüsselt.</translation>
     </message>
     <message>
         <source>Protect with this key file from now on (created when it does not exist).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab jetzt mit dieser Schlüsseldatei schützen (wird angelegt, wenn sie nicht existiert).</translation>
     </message>
     <message>
         <source>No key file from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab jetzt keine Schlüsseldatei.</translation>
     </message>
     <message>
         <source>No master password from now on: the key file alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab jetzt kein Hauptpasswort: nur die Schlüsseldatei.</translation>
     </message>
     <message>
         <source>New password hint (at most %1 characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Passworthinweis (höchstens %1 Zeichen).</translation>
     </message>
     <message>
         <source>--new-key-file and --remove-key-file exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-key-file und --remove-key-file schließen einander aus</translation>
     </message>
     <message>
         <source>a database needs a master password or a key file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Datenbank braucht ein Hauptpasswort oder eine Schlüsseldatei</translation>
     </message>
     <message>
         <source>--no-password needs a key file (--new-key-file)</source>
-        <translation type="unfinished"></translation>
+        <translation>--no-password benötigt eine Schlüsseldatei (--new-key-file)</translation>
     </message>
     <message>
         <source>Print new random passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue zufällige Passwörter ausgeben.</translation>
     </message>
     <message>
         <source>How many passwords (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Passwörter (Voreinstellung 1).</translation>
     </message>
     <message>
         <source>Follow the password policy of this database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortrichtlinie dieser Datenbank befolgen.</translation>
     </message>
     <message>
         <source>Write a new random key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue zufällige Schlüsseldatei schreiben.</translation>
     </message>
     <message>
         <source>Replace an existing file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine vorhandene Datei ersetzen.</translation>
     </message>
     <message>
         <source>the portable file must end in .lwkx (encrypted) or .xml (clear)</source>
-        <translation type="unfinished"></translation>
+        <translation>die portable Datei muss auf .lwkx (verschlüsselt) oder .xml (Klartext) enden</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is left out: it is protected by a second password, and none was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird ausgelassen: Es ist durch ein zweites Passwort geschützt, und es wurde keines angegeben.</translation>
     </message>
     <message>
         <source>Export to a portable document: .lwkx under an export password, or .xml in the clear (every secret readable). Entries under a second password ask for it after the export password; one whose second password is not given is left out with a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>In ein portables Dokument exportieren: .lwkx unter einem Exportpasswort oder .xml im Klartext (jedes Geheimnis lesbar). Einträge mit zweitem Passwort fragen nach diesem nach dem Exportpasswort; ein Eintrag, dessen zweites Passwort nicht angegeben wird, wird mit einer Warnung ausgelassen.</translation>
     </message>
     <message>
         <source>Export only this folder (with its subfolders).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diesen Ordner exportieren (mit seinen Unterordnern).</translation>
     </message>
     <message>
         <source>Export password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportpasswort: </translation>
     </message>
     <message>
         <source>Repeat the export password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportpasswort wiederholen: </translation>
     </message>
     <message>
         <source>Please enter a non-empty password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein nicht leeres Passwort ein.</translation>
     </message>
     <message>
         <source>Import the entries of a portable document (.lwkx asks for its password, .xml is clear) into a folder of their own. Names taken in that folder get a number, fingerprints already in use new ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge eines portablen Dokuments (.lwkx fragt nach seinem Passwort, .xml ist Klartext) in einen eigenen Ordner importieren. In diesem Ordner bereits vergebene Namen erhalten eine Nummer, bereits verwendete Fingerabdrücke neue.</translation>
     </message>
     <message>
         <source>Import into this folder, created when it does not exist (by default a new folder at the top level named after the imported file).</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesen Ordner importieren, der angelegt wird, wenn er nicht existiert (standardmäßig ein neuer Ordner auf oberster Ebene, benannt nach der importierten Datei).</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert</translation>
     </message>
     <message>
         <source>Import password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Importpasswort: </translation>
     </message>
     <message>
         <source>The file holds no entries; nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Einträge; es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>Entries added to &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu „%1“ hinzugefügte Einträge: %2.</translation>
     </message>
     <message>
         <source>Names that were taken and got a number: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen, die bereits vergeben waren und eine Nummer erhielten: %1.</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Show the clear header of a database (no password needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den unverschlüsselten Kopf einer Datenbank anzeigen (kein Passwort nötig).</translation>
     </message>
     <message>
         <source>File type:      %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp:       %1</translation>
     </message>
     <message>
         <source>Authentication: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung:      %1</translation>
     </message>
     <message>
         <source>Encryption:     %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung: %1</translation>
     </message>
     <message>
         <source>Key derivation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselableitung: %1</translation>
     </message>
     <message>
         <source>PBKDF2, %1 iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>PBKDF2, %1 Iterationen</translation>
     </message>
     <message>
         <source>Hint:           %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:        %1</translation>
     </message>
     <message>
         <source>Comments:       %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare:     %1</translation>
     </message>
     <message>
         <source>List a folder (the top level by default); folders end in &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ordner auflisten (standardmäßig die oberste Ebene); Ordner enden auf „/“.</translation>
     </message>
     <message>
         <source>List the folders below as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Ordner darunter auflisten.</translation>
     </message>
     <message>
         <source>Show fingerprint and class as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Fingerabdruck und Klasse anzeigen.</translation>
     </message>
     <message>
         <source>List the trash (with where each entry came from).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Papierkorb auflisten (mit der Herkunft jedes Eintrags).</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Show an entry (path or fingerprint); secret values stay hidden unless asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Eintrag anzeigen (Pfad oder Fingerabdruck); geheime Werte bleiben verborgen, sofern nicht verlangt.</translation>
     </message>
     <message>
         <source>Show the password, hidden fields and TANs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort, verborgene Felder und TANs anzeigen.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad:</translation>
     </message>
     <message>
         <source>Fingerprint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdruck:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Children:</source>
-        <translation type="unfinished"></translation>
+        <translation>Untereinträge:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt:</translation>
     </message>
     <message>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert:</translation>
     </message>
     <message>
         <source>Expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft ab:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>Fields:</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder:</translation>
     </message>
     <message>
         <source>TANs:</source>
-        <translation type="unfinished"></translation>
+        <translation>TANs:</translation>
     </message>
     <message>
         <source> (used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (verwendet)</translation>
     </message>
     <message>
         <source>Attachments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge:</translation>
     </message>
     <message>
         <source>Find entries whose name, user name, URL, notes or field values contain TERM (letter case ignored).</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge finden, deren Name, Benutzername, URL, Notizen oder Feldwerte BEGRIFF enthalten (ohne Beachtung der Groß-/Kleinschreibung).</translation>
     </message>
     <message>
         <source>The name must not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Password length (%1 to %2, default %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortlänge (%1 bis %2, Voreinstellung %3).</translation>
     </message>
     <message>
         <source>No lower-case letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kleinbuchstaben.</translation>
     </message>
     <message>
         <source>No upper-case letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Großbuchstaben.</translation>
     </message>
     <message>
         <source>No digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ziffern.</translation>
     </message>
     <message>
         <source>No special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sonderzeichen.</translation>
     </message>
     <message>
         <source>Allow characters that look alike (0 O 1 l I ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ähnlich aussehende Zeichen zulassen (0 O 1 l I ...).</translation>
     </message>
     <message>
         <source>The generator options allow no character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen des Generators lassen kein Zeichen zu.</translation>
     </message>
     <message>
         <source>The password is longer than %1 bytes and was not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist länger als %1 Byte und wurde nicht verwendet.</translation>
     </message>
     <message>
         <source>The password is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist kein gültiger UTF-8-Text.</translation>
     </message>
     <message>
         <source>No password was given (standard input has ended).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Passwort angegeben (die Standardeingabe ist zu Ende).</translation>
     </message>
     <message>
         <source>The entered passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
         <source>The text on standard input is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text auf der Standardeingabe ist kein gültiges UTF-8.</translation>
     </message>
     <message>
         <source>Second password for &quot;%1&quot;: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Passwort für „%1“: </translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Passwort.</translation>
     </message>
     <message>
         <source>Invalid Base64 Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Base64-Zeichen</translation>
     </message>
     <message>
         <source>The AES cipher is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die AES-Verschlüsselung ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>The AES cipher failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die AES-Verschlüsselung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The secure random source failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sichere Zufallsquelle ist ausgefallen.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. Fehler: %2</translation>
     </message>
     <message>
         <source>Saving the file is disabled by the Lockwell Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichern der Datei ist durch den Lockwell Server deaktiviert.</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;. Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden. Fehler: %2</translation>
     </message>
     <message>
         <source>The file is not a database container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Datenbank-Container.</translation>
     </message>
     <message>
         <source>Unknown KDF type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Schlüsselableitungsverfahren.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; was changed by another program after it was opened here; it was not saved, so that the other change is not lost. Open it again or synchronise it to keep both changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ wurde nach dem Öffnen hier von einem anderen Programm geändert; sie wurde nicht gespeichert, damit die andere Änderung nicht verloren geht. Öffnen Sie sie erneut oder synchronisieren Sie sie, um beide Änderungen zu behalten.</translation>
     </message>
     <message>
         <source>Invalid data format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Datenformat.</translation>
     </message>
     <message>
         <source>Unknown or not supported data format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes oder nicht unterstütztes Datenformat.</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Incorrect file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Dateiformat</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges Datum</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung</translation>
     </message>
     <message>
         <source>%s: %d changes to the file have been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s: %d Änderungen an der Datei wurden übernommen.</translation>
     </message>
     <message>
         <source>No changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderungen.</translation>
     </message>
     <message>
         <source>Custom icons added: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte eigene Symbole: %d</translation>
     </message>
     <message>
         <source>Could not access file &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die Datei „%s“ konnte nicht zugegriffen werden</translation>
     </message>
     <message>
         <source>The password must be at least %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens %1 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>The password must contain at least one uppercase letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens einen Großbuchstaben enthalten.</translation>
     </message>
     <message>
         <source>The password must contain at least one lowercase letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens einen Kleinbuchstaben enthalten.</translation>
     </message>
     <message>
         <source>The password must contain at least one number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens eine Ziffer enthalten.</translation>
     </message>
     <message>
         <source>The password must contain at least one special symbol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens ein Sonderzeichen enthalten.</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr schwach</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwach</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgezeichnet</translation>
     </message>
     <message>
         <source>The compressed data expands beyond the size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die komprimierten Daten überschreiten beim Entpacken die Größengrenze.</translation>
     </message>
     <message>
         <source>The header of the database does not end within %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kopf der Datenbank endet nicht innerhalb von %1 MiB.</translation>
     </message>
     <message>
         <source>The folders of the database are nested more than %1 levels deep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ordner der Datenbank sind mehr als %1 Ebenen tief verschachtelt.</translation>
     </message>
     <message>
         <source>The database uses an unknown authentication type (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank verwendet eine unbekannte Anmeldeart (%1).</translation>
     </message>
     <message>
         <source>The database uses an unknown encryption type (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank verwendet eine unbekannte Verschlüsselungsart (%1).</translation>
     </message>
     <message>
         <source>The database asks for %1 key derivation iterations; at most %2 are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank verlangt %1 Iterationen für die Schlüsselableitung; höchstens %2 sind erlaubt.</translation>
     </message>
     <message>
         <source>The backup server setting of the database cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung des Sicherungsservers der Datenbank kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The database holds more entries than a file of its size can (%1 so far). The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank enthält mehr Einträge, als eine Datei ihrer Größe enthalten kann (bisher %1). Die Datei ist beschädigt.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Cannot write the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Credit Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditkarte</translation>
     </message>
     <message>
         <source>Software License</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarelizenz</translation>
     </message>
     <message>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identität</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>EC Card</source>
-        <translation type="unfinished"></translation>
+        <translation>EC-Karte</translation>
     </message>
     <message>
         <source>Encrypted Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselte Dateien</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Remote Desktop Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Remotedesktopverbindung</translation>
     </message>
     <message>
         <source>PuTTy</source>
-        <translation type="unfinished"></translation>
+        <translation>PuTTy</translation>
     </message>
     <message>
         <source>TeamViewer</source>
-        <translation type="unfinished"></translation>
+        <translation>TeamViewer</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Local System</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales System</translation>
     </message>
     <message>
         <source>USB Storage Device</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speichergerät</translation>
     </message>
     <message>
         <source>Internet Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetserver</translation>
     </message>
     <message>
         <source>Lockwell Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwell Server</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot create the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The server refused to switch to TLS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Wechsel zu TLS abgelehnt: %1</translation>
     </message>
     <message>
         <source>The TLS connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die TLS-Verbindung ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Servers konnte nicht überprüft werden: %1</translation>
     </message>
     <message>
         <source>The connection to the server failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Could not read the certificate file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zertifikatsdatei „%1“ konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Active mode is not available with TLS; choose passive mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktive Modus ist mit TLS nicht verfügbar; wählen Sie den passiven Modus.</translation>
     </message>
     <message>
         <source>The connection to the server failed: only %1 of %2 bytes arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Nur %1 von %2 Byte sind angekommen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; was changed on the server by someone else since it was opened. It was left as it is there; your changes are kept in the local copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ wurde auf dem Server seit dem Öffnen von jemand anderem geändert. Sie wurde dort unverändert gelassen; Ihre Änderungen bleiben in der lokalen Kopie erhalten.</translation>
     </message>
     <message>
         <source>A browser add-on asks to use Lockwell:
@@ -945,2071 +945,2099 @@
 %s
 
 Allow it to look up, fill in and store passwords? Allow only an add-on you have installed yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Browsererweiterung möchte Lockwell verwenden:
+
+%s
+
+Darf sie Passwörter nachschlagen, ausfüllen und speichern? Erlauben Sie dies nur einer Erweiterung, die Sie selbst installiert haben.</translation>
     </message>
     <message>
         <source>The user name is on the clipboard. Click OK to copy the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername liegt in der Zwischenablage. Klicken Sie auf OK, um das Passwort zu kopieren.</translation>
     </message>
     <message>
         <source>Copy the user name and the password to the clipboard instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen Benutzername und Passwort in die Zwischenablage kopieren?</translation>
     </message>
     <message>
         <source>Clipboard will be cleared in %d seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage wird in %d Sekunden geleert.</translation>
     </message>
     <message>
         <source>Clipboard cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage geleert.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>%d objects</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Objekte</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit</translation>
     </message>
     <message>
         <source>TANs</source>
-        <translation type="unfinished"></translation>
+        <translation>TANs</translation>
     </message>
     <message>
         <source>Custom fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Felder</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL öffnen</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>%s (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%s (%s)</translation>
     </message>
     <message>
         <source>Contains %d objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält %d Objekte</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Password Databases (*.lwke)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortdatenbanken (*.lwke)</translation>
     </message>
     <message>
         <source>Backup Files (*.bckd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungsdateien (*.bckd)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Lockwell Databases (*.lwke *.lwkd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwell-Datenbanken (*.lwke *.lwkd)</translation>
     </message>
     <message>
         <source>Portable Password Files (*.lwkx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Passwortdateien (*.lwkx)</translation>
     </message>
     <message>
         <source>All Lockwell Files (*.lwke *.lwkd *.lwkx *.bckd *.bckx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lockwell-Dateien (*.lwke *.lwkd *.lwkx *.bckd *.bckx)</translation>
     </message>
     <message>
         <source>Modified: %s; Size: %f KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert: %s; Größe: %f KB</translation>
     </message>
     <message>
         <source>Modified: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert: %s</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb</translation>
     </message>
     <message>
         <source>Home page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage:</translation>
     </message>
     <message>
         <source>Support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Support:</translation>
     </message>
     <message>
         <source>About %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %s</translation>
     </message>
     <message>
         <source>Version %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %s</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>Add new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Eintrag hinzufügen</translation>
     </message>
     <message>
         <source>Update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort aktualisieren</translation>
     </message>
     <message>
         <source>Add or update password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort hinzufügen oder aktualisieren</translation>
     </message>
     <message>
         <source>Would you like to update the existing password entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den vorhandenen Passworteintrag aktualisieren?</translation>
     </message>
     <message>
         <source>Would you like to add a new password entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie einen neuen Passworteintrag hinzufügen?</translation>
     </message>
     <message>
         <source>Error creating item on server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Anlegen des Eintrags auf dem Server.</translation>
     </message>
     <message>
         <source>Error locking item on server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Sperren des Eintrags auf dem Server.</translation>
     </message>
     <message>
         <source>Password required</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort erforderlich</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Attention: During this operation your passwords and other confidentional data might be exported in unprotected form!</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Bei diesem Vorgang können Ihre Passwörter und andere vertrauliche Daten ungeschützt exportiert werden!</translation>
     </message>
     <message>
         <source>Master password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort:</translation>
     </message>
     <message>
         <source>The entered password is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Passwort ist falsch. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Second Password Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Passwort erforderlich</translation>
     </message>
     <message>
         <source>To continue, enter the corresponding Second Password.  If you do not know the password, please contact a responsible person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie zum Fortfahren das zugehörige zweite Passwort ein. Wenn Sie das Passwort nicht kennen, wenden Sie sich bitte an eine verantwortliche Person.</translation>
     </message>
     <message>
         <source>Enter the second password for this entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das zweite Passwort für diesen Eintrag ein</translation>
     </message>
     <message>
         <source>Second password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Passwort:</translation>
     </message>
     <message>
         <source>Cancel (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen (Esc)</translation>
     </message>
     <message>
         <source>To complete a form, place the mouse pointer exactly on the first input field and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ein Formular auszufüllen, setzen Sie den Mauszeiger genau auf das erste Eingabefeld und klicken Sie.</translation>
     </message>
     <message>
         <source>Auto-Complete Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Eingabe</translation>
     </message>
     <message>
         <source>Master password and external key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort und externe Schlüsseldatei</translation>
     </message>
     <message>
         <source>External key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Schlüsseldatei</translation>
     </message>
     <message>
         <source>Could not load the external key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die externe Schlüsseldatei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Invalid external key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige externe Schlüsseldatei.</translation>
     </message>
     <message>
         <source>Invalid credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Anmeldedaten.</translation>
     </message>
     <message>
         <source>The description cannot contain the master password in open form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung darf das Hauptpasswort nicht im Klartext enthalten.</translation>
     </message>
     <message>
         <source>Change authentication settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldeeinstellungen ändern</translation>
     </message>
     <message>
         <source>Authentication:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung:</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Old master password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altes Hauptpasswort:</translation>
     </message>
     <message>
         <source>Enter external key file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der externen Schlüsseldatei eingeben</translation>
     </message>
     <message>
         <source>Old key file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Schlüsseldatei:</translation>
     </message>
     <message>
         <source>New master password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Hauptpasswort:</translation>
     </message>
     <message>
         <source>Re-enter master password</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptpasswort erneut eingeben</translation>
     </message>
     <message>
         <source>Confirm new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort bestätigen:</translation>
     </message>
     <message>
         <source>New key file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Schlüsseldatei:</translation>
     </message>
     <message>
         <source>Advanced encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Verschlüsselung</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Confirm operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang bestätigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Do you really want to delete permanently the selected items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Einträge wirklich endgültig löschen?</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund:</translation>
     </message>
     <message>
         <source>Auto-Complete Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz für die automatische Eingabe</translation>
     </message>
     <message>
         <source>Enters &quot;%s&quot; into the target edit box</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt „%s“ in das Zieleingabefeld ein</translation>
     </message>
     <message>
         <source>Custom Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Felder</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlich</translation>
     </message>
     <message>
         <source>Add new %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s neu hinzufügen</translation>
     </message>
     <message>
         <source>Edit %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s bearbeiten</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Default folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardordner:</translation>
     </message>
     <message>
         <source>Path on disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad auf dem Datenträger:</translation>
     </message>
     <message>
         <source>Save to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Datenträger speichern</translation>
     </message>
     <message>
         <source>Load from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Datenträger laden</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie:</translation>
     </message>
     <message>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare:</translation>
     </message>
     <message>
         <source>[Read-Only]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Schreibgeschützt]</translation>
     </message>
     <message>
         <source>Could not load the document from the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht aus der Datenbank geladen werden.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%s&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%s“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%s&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%s“ kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Please enter a non-empty name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen nicht leeren Namen ein.</translation>
     </message>
     <message>
         <source>This sign is not allowed in field names!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Zeichen ist in Feldnamen nicht erlaubt!</translation>
     </message>
     <message>
         <source>Field &quot;%s&quot; already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%s“ existiert bereits!</translation>
     </message>
     <message>
         <source>Add new custom field</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues benutzerdefiniertes Feld hinzufügen</translation>
     </message>
     <message>
         <source>Edit custom field</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Feld bearbeiten</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert:</translation>
     </message>
     <message>
         <source>Visible in popup menus</source>
-        <translation type="unfinished"></translation>
+        <translation>In Kontextmenüs anzeigen</translation>
     </message>
     <message>
         <source>Export Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Export-Assistent</translation>
     </message>
     <message>
         <source>Export file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportdatei</translation>
     </message>
     <message>
         <source>Do you want to overwrite the existing file %s?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die vorhandene Datei %s überschreiben?</translation>
     </message>
     <message>
         <source>The authentication settings were not changed: the database still opens as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldeeinstellungen wurden nicht geändert: Die Datenbank öffnet sich weiterhin wie zuvor.</translation>
     </message>
     <message>
         <source>Database Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankeigenschaften</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort:</translation>
     </message>
     <message>
         <source>Last modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geändert:</translation>
     </message>
     <message>
         <source>Contains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält:</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern...</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Custom icons:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Symbole:</translation>
     </message>
     <message>
         <source>Ignored websites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorierte Websites:</translation>
     </message>
     <message>
         <source>Recycle Bin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb:</translation>
     </message>
     <message>
         <source>Keep passwords history</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortverlauf aufbewahren</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl:</translation>
     </message>
     <message>
         <source>History:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf:</translation>
     </message>
     <message>
         <source>Use compression to reduce the Database size</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung verwenden, um die Datenbank zu verkleinern</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>%f KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%f KB</translation>
     </message>
     <message>
         <source>%1 folders; %2 passwords (%3 expired)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ordner; %2 Passwörter (%3 abgelaufen)</translation>
     </message>
     <message>
         <source>%1 (%2 KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 KB)</translation>
     </message>
     <message>
         <source>%1 objects</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Objekte</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Open the chosen database, or choose one elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datenbank öffnen oder eine andere auswählen</translation>
     </message>
     <message>
         <source>Drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk:</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählte Datei wirklich löschen?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Do you really want to clear the recent files list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Liste der zuletzt verwendeten Dateien wirklich leeren?</translation>
     </message>
     <message>
         <source>Add new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Folder properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnereigenschaften</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>%d (Expired: %d)</source>
-        <translation type="unfinished"></translation>
+        <translation>%d (abgelaufen: %d)</translation>
     </message>
     <message>
         <source>Passwords:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter:</translation>
     </message>
     <message>
         <source>Please enter a non-empty description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine nicht leere Beschreibung ein.</translation>
     </message>
     <message>
         <source>Select icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol auswählen</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Import Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Import-Assistent</translation>
     </message>
     <message>
         <source>Key file </source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei </translation>
     </message>
     <message>
         <source>Import file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importdatei</translation>
     </message>
     <message>
         <source>%d entries have been imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Einträge wurden importiert.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>FTP (Standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP (Standard)</translation>
     </message>
     <message>
         <source>FTPS (Implicit TLS/SSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>FTPS (implizites TLS/SSL)</translation>
     </message>
     <message>
         <source>FTPES (Explicit TLS/SSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>FTPES (explizites TLS/SSL)</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort merken</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiv</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll:</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>All Lockwell Files (*.lwke *.lwkd *.lwkx *.bckd *.bckx *.lwk8 *.lwk7 *.lwk6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lockwell-Dateien (*.lwke *.lwkd *.lwkx *.bckd *.bckx *.lwk8 *.lwk7 *.lwk6)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Import password file</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortdatei importieren</translation>
     </message>
     <message>
         <source>Please enter a non-empty file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen nicht leeren Dateinamen ein.</translation>
     </message>
     <message>
         <source>Please enter a file name without folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Dateinamen ohne Ordner ein.</translation>
     </message>
     <message>
         <source>File &quot;%s&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%s“ existiert bereits.</translation>
     </message>
     <message>
         <source>The hint may hold at most %d characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hinweis darf höchstens %d Zeichen enthalten.</translation>
     </message>
     <message>
         <source>New Password File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Passwortdatei</translation>
     </message>
     <message>
         <source>Enter new file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Dateinamen eingeben</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen:</translation>
     </message>
     <message>
         <source>Key file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei:</translation>
     </message>
     <message>
         <source>The database &quot;%s&quot; is stored without encryption. Choose the master password it is encrypted with when it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank „%s“ ist unverschlüsselt gespeichert. Wählen Sie das Hauptpasswort, mit dem sie beim Speichern verschlüsselt wird.</translation>
     </message>
     <message>
         <source>Command line parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlszeilenparameter:</translation>
     </message>
     <message>
         <source>Auto-Complete Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenzen für die automatische Eingabe</translation>
     </message>
     <message>
         <source>Auto-complete sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz für die automatische Eingabe:</translation>
     </message>
     <message>
         <source>Use a Second Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Passwort verwenden</translation>
     </message>
     <message>
         <source>Change Second Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Passwort ändern</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>TAN</source>
-        <translation type="unfinished"></translation>
+        <translation>TAN</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>On disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Datenträger</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrahieren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Size: %f KB; Modified: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: %f KB; geändert: %s</translation>
     </message>
     <message>
         <source>The Second Password is used to prevent uncontrolled access to sensitive information of this Entry. If you remove your Second Password, this Entry will be accessible in normal mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Passwort verhindert den unkontrollierten Zugriff auf vertrauliche Informationen dieses Eintrags. Wenn Sie das zweite Passwort entfernen, ist dieser Eintrag wieder normal zugänglich.</translation>
     </message>
     <message>
         <source>New field</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Feld</translation>
     </message>
     <message>
         <source>Attachments not supported on the Server anymore!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhänge werden auf dem Server nicht mehr unterstützt!</translation>
     </message>
     <message>
         <source>Please replace them with the new entry type &quot;Document&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ersetzen Sie sie durch den neuen Eintragstyp „Dokument“.</translation>
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhang hinzufügen</translation>
     </message>
     <message>
         <source>Note: This attachment is too big.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Dieser Anhang ist zu groß.</translation>
     </message>
     <message>
         <source>Please use the new type &quot;Document&quot; to store this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verwenden Sie den neuen Typ „Dokument“, um diese Datei zu speichern.</translation>
     </message>
     <message>
         <source>Extract attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhang extrahieren</translation>
     </message>
     <message>
         <source>The attachment has been saved as file &quot;%s&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anhang wurde als Datei „%s“ gespeichert.</translation>
     </message>
     <message>
         <source>Note, that the extracted file will remain on disk in unprotected form!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass die extrahierte Datei ungeschützt auf dem Datenträger verbleibt!</translation>
     </message>
     <message>
         <source>Do not forget to delete the file from disk when you finish using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen Sie nicht, die Datei vom Datenträger zu löschen, wenn Sie sie nicht mehr benötigen.</translation>
     </message>
     <message>
         <source>Do you really want to delete the original file &quot;%s&quot; from disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Originaldatei „%s“ wirklich vom Datenträger löschen?</translation>
     </message>
     <message>
         <source>Add file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei hinzufügen</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>Design:</translation>
     </message>
     <message>
         <source>Open last used password file on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Passwortdatei beim Start öffnen</translation>
     </message>
     <message>
         <source>Store list of recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der zuletzt verwendeten Dateien speichern</translation>
     </message>
     <message>
         <source>Delete sensitive data from the Clipboard after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauliche Daten aus der Zwischenablage löschen nach:</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>When the program is inactive for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn das Programm inaktiv ist seit:</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Add-ons allowed to use Lockwell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterungen, die Lockwell verwenden dürfen:</translation>
     </message>
     <message>
         <source>Auto save password file on every change</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortdatei bei jeder Änderung automatisch speichern</translation>
     </message>
     <message>
         <source>Create a backup copy on file saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern eine Sicherungskopie anlegen</translation>
     </message>
     <message>
         <source>Create a backup copy on file opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen eine Sicherungskopie anlegen</translation>
     </message>
     <message>
         <source>Number of stored backup copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl aufbewahrter Sicherungskopien:</translation>
     </message>
     <message>
         <source>Backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen:</translation>
     </message>
     <message>
         <source>Use SSL/TLS connection to Lockwell Server</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS-Verbindung zum Lockwell Server verwenden</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis auswählen</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Password Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortgenerator</translation>
     </message>
     <message>
         <source>Click Generate to create a new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Erzeugen“, um ein neues Passwort zu erstellen</translation>
     </message>
     <message>
         <source>Password length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortlänge:</translation>
     </message>
     <message>
         <source>Please enter the current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie das aktuelle Passwort ein.</translation>
     </message>
     <message>
         <source>Please enter a non-empty new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein nicht leeres neues Passwort ein.</translation>
     </message>
     <message>
         <source>The entered new passwords do not coincide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen neuen Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
         <source>The Second Password protects the password and the custom fields of this entry. It is asked for before they are shown, copied or used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Passwort schützt das Passwort und die benutzerdefinierten Felder dieses Eintrags. Es wird abgefragt, bevor sie angezeigt, kopiert oder verwendet werden.</translation>
     </message>
     <message>
         <source>Current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort:</translation>
     </message>
     <message>
         <source>New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort:</translation>
     </message>
     <message>
         <source>Keep this password in a safe place: without it the protected values of the entry cannot be read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewahren Sie dieses Passwort an einem sicheren Ort auf: Ohne es können die geschützten Werte des Eintrags nicht mehr gelesen werden.</translation>
     </message>
     <message>
         <source>Which password entry would you like to use?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen Passworteintrag möchten Sie verwenden?</translation>
     </message>
     <message>
         <source>[Locked]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gesperrt]</translation>
     </message>
     <message>
         <source>Synchronize Password Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortdateien synchronisieren</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Both the files must be loaded into Lockwell. Click here to open another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Dateien müssen in Lockwell geladen sein. Klicken Sie hier, um eine weitere Datei zu öffnen.</translation>
     </message>
     <message>
         <source>The 1st File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 1. Datei:</translation>
     </message>
     <message>
         <source>Choose the 2nd File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 2. Datei wählen:</translation>
     </message>
     <message>
         <source>The files are synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien sind synchronisiert.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Syncronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisieren</translation>
     </message>
     <message>
         <source>Neither file has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine der Dateien wurde geändert.</translation>
     </message>
     <message>
         <source>Synchronization Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsbericht</translation>
     </message>
     <message>
         <source>Save report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern...</translation>
     </message>
     <message>
         <source>Save report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Another unused TAN with the same number already exists. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere unbenutzte TAN mit derselben Nummer existiert bereits. Fortfahren?</translation>
     </message>
     <message>
         <source>Another unused TAN with the same value already exists. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere unbenutzte TAN mit demselben Wert existiert bereits. Fortfahren?</translation>
     </message>
     <message>
         <source>Add new TAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue TAN hinzufügen</translation>
     </message>
     <message>
         <source>Edit TAN</source>
-        <translation type="unfinished"></translation>
+        <translation>TAN bearbeiten</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer:</translation>
     </message>
     <message>
         <source>TAN:</source>
-        <translation type="unfinished"></translation>
+        <translation>TAN:</translation>
     </message>
     <message>
         <source>BEN:</source>
-        <translation type="unfinished"></translation>
+        <translation>BEN:</translation>
     </message>
     <message>
         <source>Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet:</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag:</translation>
     </message>
     <message>
         <source>Could not connect to %s:%d</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zu %s:%d möglich</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Could not access the remote file &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die entfernte Datei „%s“ konnte nicht zugegriffen werden</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>Key files (*.kyf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldateien (*.kyf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Key file (*.kyf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei (*.kyf)</translation>
     </message>
     <message>
         <source>File &quot;%s&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%s“ existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>No databases here yet: create one with New, or open one from another folder with Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier gibt es noch keine Datenbanken: Legen Sie mit „Neu“ eine an oder öffnen Sie mit „Öffnen“ eine aus einem anderen Ordner.</translation>
     </message>
     <message>
         <source>Forgot your password? Click here to get a hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort vergessen? Klicken Sie hier für einen Hinweis.</translation>
     </message>
     <message>
         <source>Edit entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag bearbeiten</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Please enter path to an existing key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Pfad zu einer vorhandenen Schlüsseldatei ein.</translation>
     </message>
     <message>
         <source>Opening databases is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnen von Datenbanken ist in dieser Version nicht verfügbar.</translation>
     </message>
     <message>
         <source>The database &quot;%s&quot; is not encrypted: it opens with any password. A master password is asked for when it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank „%s“ ist nicht verschlüsselt: Sie lässt sich mit jedem Passwort öffnen. Beim Speichern wird nach einem Hauptpasswort gefragt.</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>The current file was modified. Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Datei wurde geändert. Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Entries of this kind cannot be created here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge dieser Art können hier nicht angelegt werden.</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Passwords exported to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter nach %s exportiert</translation>
     </message>
     <message>
         <source>Error importing passwords on server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Importieren der Passwörter auf dem Server.</translation>
     </message>
     <message>
         <source>Sign in to access files</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich an, um auf Dateien zuzugreifen</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Attributes: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribute: %s</translation>
     </message>
     <message>
         <source>Strength: %s (%d bits)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke: %s (%d Bit)</translation>
     </message>
     <message>
         <source>The database &quot;%s&quot; is locked. Please unlock it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank „%s“ ist gesperrt. Bitte entsperren Sie sie zuerst.</translation>
     </message>
     <message>
         <source>Use TAN</source>
-        <translation type="unfinished"></translation>
+        <translation>TAN verwenden</translation>
     </message>
     <message>
         <source>Do you want to convert your file to LWKE database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Datei in eine LWKE-Datenbank umwandeln?</translation>
     </message>
     <message>
         <source>The database &quot;%s&quot; has been succesfully converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank „%s“ wurde erfolgreich umgewandelt.</translation>
     </message>
     <message>
         <source>Do you really want to delete permanently the %d items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die %d Einträge wirklich endgültig löschen?</translation>
     </message>
     <message>
         <source>Moving of entries from one file to another is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschieben von Einträgen von einer Datei in eine andere ist nicht erlaubt.</translation>
     </message>
     <message>
         <source>Please use the Copy function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verwenden Sie die Kopierfunktion.</translation>
     </message>
     <message>
         <source>Lockwell XML Format (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwell-XML-Format (*.xml)</translation>
     </message>
     <message>
         <source>Lockwell LWKX Format (*.lwkx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwell-LWKX-Format (*.lwkx)</translation>
     </message>
     <message>
         <source>Lockwell LWKD Format (*.lwkd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwell-LWKD-Format (*.lwkd)</translation>
     </message>
     <message>
         <source>create a new database</source>
-        <translation type="unfinished"></translation>
+        <translation>eine neue Datenbank anlegen</translation>
     </message>
     <message>
         <source>show the clear header of a database</source>
-        <translation type="unfinished"></translation>
+        <translation>den unverschlüsselten Kopf einer Datenbank anzeigen</translation>
     </message>
     <message>
         <source>list a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Ordner auflisten</translation>
     </message>
     <message>
         <source>show an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Eintrag anzeigen</translation>
     </message>
     <message>
         <source>find entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge finden</translation>
     </message>
     <message>
         <source>add an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Eintrag hinzufügen</translation>
     </message>
     <message>
         <source>change an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Eintrag ändern</translation>
     </message>
     <message>
         <source>create a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Ordner anlegen</translation>
     </message>
     <message>
         <source>move an entry or folder to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Eintrag oder Ordner in den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>move an entry or folder to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Eintrag oder Ordner in einen anderen Ordner verschieben</translation>
     </message>
     <message>
         <source>change the master password or key file</source>
-        <translation type="unfinished"></translation>
+        <translation>das Hauptpasswort oder die Schlüsseldatei ändern</translation>
     </message>
     <message>
         <source>export to a portable document</source>
-        <translation type="unfinished"></translation>
+        <translation>in ein portables Dokument exportieren</translation>
     </message>
     <message>
         <source>import a portable document</source>
-        <translation type="unfinished"></translation>
+        <translation>ein portables Dokument importieren</translation>
     </message>
     <message>
         <source>generate passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter erzeugen</translation>
     </message>
     <message>
         <source>Usage: lockwell-cli COMMAND [options] [arguments]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: lockwell-cli BEFEHL [Optionen] [Argumente]</translation>
     </message>
     <message>
         <source>Try &apos;lockwell-cli --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siehe „lockwell-cli --help“.</translation>
     </message>
     <message>
         <source>Try &apos;lockwell-cli %1 --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siehe „lockwell-cli %1 --help“.</translation>
     </message>
     <message>
         <source>Usage: lockwell-cli %1 [options] %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: lockwell-cli %1 [Optionen] %2</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Home Banking</source>
-        <translation type="unfinished"></translation>
+        <translation>Onlinebanking</translation>
     </message>
     <message>
         <source>&lt;+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;+ Hinzufügen</translation>
     </message>
     <message>
         <source>Add +&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen +&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Aktualisieren</translation>
     </message>
     <message>
         <source>Update &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren &gt;&gt;</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>&quot;%s&quot; is no database container, which documents need.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%s“ ist kein Datenbank-Container, den Dokumente aber benötigen.</translation>
     </message>
     <message>
         <source>&quot;%s&quot; is no database container and holds no document.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%s“ ist kein Datenbank-Container und enthält kein Dokument.</translation>
     </message>
     <message>
         <source>The document is missing from &quot;%s&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument fehlt in „%s“.</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügt:</translation>
     </message>
     <message>
         <source>Updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert:</translation>
     </message>
     <message>
         <source>Deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht:</translation>
     </message>
     <message>
         <source>Folders added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Ordner:</translation>
     </message>
     <message>
         <source>Not synchronized:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert:</translation>
     </message>
     <message>
         <source>Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartentyp</translation>
     </message>
     <message>
         <source>Card holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteninhaber</translation>
     </message>
     <message>
         <source>Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartennummer</translation>
     </message>
     <message>
         <source>Expires on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig bis</translation>
     </message>
     <message>
         <source>Security code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitscode</translation>
     </message>
     <message>
         <source>Service phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-Telefon</translation>
     </message>
     <message>
         <source>Service URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-URL</translation>
     </message>
     <message>
         <source>Additional code</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlicher Code</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Registered name</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierter Name</translation>
     </message>
     <message>
         <source>License key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzschlüssel</translation>
     </message>
     <message>
         <source>Additional key</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlicher Schlüssel</translation>
     </message>
     <message>
         <source>Download URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-URL</translation>
     </message>
     <message>
         <source>Download protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Download geschützt</translation>
     </message>
     <message>
         <source>Purchase date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaufdatum</translation>
     </message>
     <message>
         <source>Order number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestellnummer</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <source>Address 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresszusatz</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>State (Province)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesland (Provinz)</translation>
     </message>
     <message>
         <source>ZIP</source>
-        <translation type="unfinished"></translation>
+        <translation>PLZ</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Birth date</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>House number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausnummer</translation>
     </message>
     <message>
         <source>Account owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinhaber</translation>
     </message>
     <message>
         <source>Account number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontonummer</translation>
     </message>
     <message>
         <source>Bank code number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankleitzahl</translation>
     </message>
     <message>
         <source>Bank name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Bank</translation>
     </message>
     <message>
         <source>BIC</source>
-        <translation type="unfinished"></translation>
+        <translation>BIC</translation>
     </message>
     <message>
         <source>IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <source>This feature is disabled by the Lockwell Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion ist durch den Lockwell Server deaktiviert.</translation>
     </message>
     <message>
         <source>Access to the entry is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugriff auf den Eintrag ist deaktiviert.</translation>
     </message>
     <message>
         <source>Reading of passwords is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen von Passwörtern ist deaktiviert.</translation>
     </message>
     <message>
         <source>Printing of passwords is disabled by the Lockwell Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drucken von Passwörtern ist durch den Lockwell Server deaktiviert.</translation>
     </message>
     <message>
         <source>Export of passwords is disabled by the Lockwell Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export von Passwörtern ist durch den Lockwell Server deaktiviert.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Level Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ebene höher</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Show checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen anzeigen</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geändert</translation>
     </message>
     <message>
         <source>Last accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt aufgerufen</translation>
     </message>
     <message>
         <source>Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Importance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtigkeit</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Default URI</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-URI</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft ab</translation>
     </message>
     <message>
         <source>Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Dropbox</translation>
     </message>
     <message>
         <source>Google Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Drive</translation>
     </message>
     <message>
         <source>OneDrive / OneDrive for Business</source>
-        <translation type="unfinished"></translation>
+        <translation>OneDrive / OneDrive for Business</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Box</translation>
     </message>
     <message>
         <source>FTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Server</translation>
     </message>
     <message>
         <source>Enterprise Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Unternehmensserver</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Dateien</translation>
     </message>
     <message>
         <source>HiDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>HiDrive</translation>
     </message>
     <message>
         <source>Warning: this program is protected by copyright law. Unauthorised copying or distribution of this program, or of any part of it, may be prosecuted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Dieses Programm ist urheberrechtlich geschützt. Unerlaubtes Kopieren oder Verbreiten dieses Programms oder eines Teils davon kann strafrechtlich verfolgt werden.</translation>
     </message>
     <message>
         <source>Copyright (C) the Lockwell developers. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) die Lockwell-Entwickler. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>The description may hold at most %d characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung darf höchstens %d Zeichen enthalten.</translation>
     </message>
     <message>
         <source>Step 1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1 von 3</translation>
     </message>
     <message>
         <source>Step 2 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2 von 3</translation>
     </message>
     <message>
         <source>Step 3 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 3 von 3</translation>
     </message>
     <message>
         <source>Please enter your current master password and/or key file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihr aktuelles Hauptpasswort und/oder den Namen der Schlüsseldatei ein.</translation>
     </message>
     <message>
         <source>Specify how the password file should be protected from now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie fest, wie die Passwortdatei von nun an geschützt werden soll.</translation>
     </message>
     <message>
         <source>Enter description of the file and hint password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Beschreibung der Datei und einen Passworthinweis ein.</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>100 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>100 ms</translation>
     </message>
     <message>
         <source>500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>500 ms</translation>
     </message>
     <message>
         <source>1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>1 s</translation>
     </message>
     <message>
         <source>5 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>5 s</translation>
     </message>
     <message>
         <source>10 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>30 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>30 s</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Step 1 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1 von 2</translation>
     </message>
     <message>
         <source>Step 2 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2 von 2</translation>
     </message>
     <message>
         <source>Click Close to exit the Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Schließen“, um den Assistenten zu beenden.</translation>
     </message>
     <message>
         <source>Export format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportformat:</translation>
     </message>
     <message>
         <source>Target file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieldatei:</translation>
     </message>
     <message>
         <source>Enter full name of the target file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständigen Namen der Zieldatei eingeben</translation>
     </message>
     <message>
         <source>Export passwords:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter exportieren:</translation>
     </message>
     <message>
         <source>Export results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportergebnis:</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the custom icon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle eigenen Symbole löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the attachments?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Anhänge löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete permanently all the entries from Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Einträge im Papierkorb endgültig löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the history chanages?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich den gesamten Änderungsverlauf löschen?</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Dateien leeren</translation>
     </message>
     <message>
         <source>Do you want to replace the existing file &quot;%s&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die vorhandene Datei „%s“ ersetzen?</translation>
     </message>
     <message>
         <source>Select a source file to import and its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine zu importierende Quelldatei und ihr Format.</translation>
     </message>
     <message>
         <source>The selected source requires authentification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Quelle erfordert eine Anmeldung.</translation>
     </message>
     <message>
         <source>Click Save to insert the imported passwords into the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Speichern“, um die importierten Passwörter in die aktuelle Datei einzufügen.</translation>
     </message>
     <message>
         <source>Import results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importergebnis:</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>Microsoft OneDrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft OneDrive</translation>
     </message>
     <message>
         <source>About Lockwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Lockwell</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei</translation>
     </message>
     <message>
         <source>Lock All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sperren</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Support</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Hide Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere ausblenden</translation>
     </message>
     <message>
         <source>Failed to upload &quot;%s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen von „%s“ fehlgeschlagen</translation>
     </message>
     <message>
         <source>%s copied into Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s in die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das ausgewählte Element wirklich löschen?</translation>
     </message>
     <message>
         <source>Do you really want to delete all the items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Elemente löschen?</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>User interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzeroberfläche</translation>
     </message>
     <message>
         <source>Program start</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmstart</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>Automatic Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Sperre</translation>
     </message>
     <message>
         <source>Browser Add-ons</source>
-        <translation type="unfinished"></translation>
+        <translation>Browsererweiterungen</translation>
     </message>
     <message>
         <source>Save and backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und Sicherung</translation>
     </message>
     <message>
         <source>Working directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsverzeichnisse</translation>
     </message>
     <message>
         <source>SSL/TLS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS-Einstellungen</translation>
     </message>
     <message>
         <source>Include lowercase letters (a..z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbuchstaben verwenden (a..z)</translation>
     </message>
     <message>
         <source>Include uppercase letters (A..Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Großbuchstaben verwenden (A..Z)</translation>
     </message>
     <message>
         <source>Include numbers (0..9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffern verwenden (0..9)</translation>
     </message>
     <message>
         <source>Include special symbols (!, &quot;, §, $, %, &amp;, @, #, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderzeichen verwenden (!, &quot;, §, $, %, &amp;, @, # usw.)</translation>
     </message>
     <message>
         <source>Exclude similar-looking characters (1, !, l, O, 0, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ähnlich aussehende Zeichen ausschließen (1, !, l, O, 0 usw.)</translation>
     </message>
     <message>
         <source>Conform the Password Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Passwortrichtlinie entsprechen</translation>
     </message>
     <message>
         <source>Lockwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Lockwell</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisieren</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Copy user name to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzernamen in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy password to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy URL to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>URL in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Auto complete mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Eingabe</translation>
     </message>
     <message>
         <source>Auto complete URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL automatisch ausfüllen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Encrypted File</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselte Datei</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Favoriten entfernen</translation>
     </message>
     <message>
         <source>Auto Complete Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Eingabe</translation>
     </message>
     <message>
         <source>Open and fill URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL öffnen und ausfüllen</translation>
     </message>
     <message>
         <source>Empty Recycle Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb leeren</translation>
     </message>
     <message>
         <source>Restore selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte wiederherstellen</translation>
     </message>
     <message>
         <source>Restore All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle wiederherstellen</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>New Credit Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Kreditkarte</translation>
     </message>
     <message>
         <source>New Software License</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Softwarelizenz</translation>
     </message>
     <message>
         <source>New Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Identität</translation>
     </message>
     <message>
         <source>New Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Information</translation>
     </message>
     <message>
         <source>New EC Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue EC-Karte</translation>
     </message>
     <message>
         <source>The database &quot;%s&quot; is on a Lockwell Server, which cannot be synchronized in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank „%s“ liegt auf einem Lockwell Server und kann in dieser Version nicht synchronisiert werden.</translation>
     </message>
     <message>
         <source>The database &quot;%s&quot; is not a local file, which cannot be synchronized in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank „%s“ ist keine lokale Datei und kann in dieser Version nicht synchronisiert werden.</translation>
     </message>
     <message>
         <source>The database &quot;%s&quot; is not encrypted yet. Please save it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank „%s“ ist noch nicht verschlüsselt. Bitte speichern Sie sie zuerst.</translation>
     </message>
     <message>
         <source>Do you really want to delete permanently the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den ausgewählten Ordner wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Source format:</source>
+        <translation>Quellformat:</translation>
+    </message>
+    <message>
+        <source>Source file:</source>
+        <translation>Quelldatei:</translation>
+    </message>
+    <message>
+        <source>Enter full name of the file to import</source>
+        <translation>Vollständigen Namen der zu importierenden Datei eingeben</translation>
+    </message>
+    <message>
+        <source>Target folder:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <source>New Encrypted File</source>
+        <translation>Neue verschlüsselte Datei</translation>
+    </message>
+    <message>
+        <source>New Remote Desktop Connection</source>
+        <translation>Neue Remotedesktopverbindung</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "platform/SystemState.h"
 #include "platform/UrlOpener.h"
 #include "settings/Settings.h"
+#include "settings/Translations.h"
 #include "ui/DatabaseOpener.h"
 #include "ui/DialogSeam.h"
 #include "ui/LockwellApplication.h"
@@ -169,6 +170,9 @@ int main(int argc, char** argv)
     TSettings& settings = ProgramSettings();
     QString settingsError;
     const bool settingsRead = settings.LoadSettings(system.screenWorkArea(), &settingsError);
+    // The language is installed before the window is made, so that every text is created in it.
+    TTranslations translations;
+    translations.Apply(LanguageCodeFor(settings.LanguageUI));
 
     TDialogDepth depth;
     std::unique_ptr<IDialogSeam> dialogSeam;
@@ -191,6 +195,7 @@ int main(int argc, char** argv)
     services.platform.system = &system;
     // The browser add-ons reach the program on 127.0.0.1; a picture run leaves the port to a running program.
     services.addonPort = picture ? -1 : port;
+    services.translations = &translations;
 
     TfrmMain form(services);
     if (qtDialogs)

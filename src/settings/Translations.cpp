@@ -41,7 +41,8 @@ QString LanguageCodeFor(const QString& languageUI, const QString& systemLanguage
 
 QString LanguageCodeFor(const QString& languageUI)
 {
-    return LanguageCodeFor(languageUI, QLocale::system().name());
+    // The languages the user reads, first the preferred one (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    return LanguageCodeFor(languageUI, QLocale::system().uiLanguages().value(0));
 }
 
 QString StoredLanguageUI(const QString& homeFolder)

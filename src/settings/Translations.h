@@ -11,7 +11,7 @@ class QTranslator;
 // The table code for the LanguageUI setting, or, when it is empty, for the system's language (a locale name such as
 // "de_DE" or "ja_JP.UTF-8"): "de", "jp" (also for "ja") or "en" for every language without a table.
 QString LanguageCodeFor(const QString& languageUI, const QString& systemLanguage);
-// The same with the system's language as Qt sees it (LANG and the other locale variables).
+// The same with the system's language as Qt sees it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 QString LanguageCodeFor(const QString& languageUI);
 
 // The LanguageUI value of the settings file in the settings folder of homeFolder, for a program that does not

@@ -45,6 +45,15 @@ void TActionProxy::setSuppressShortcut(bool suppress)
         FItem->setShortcut(suppress ? QKeySequence() : FDesignShortcut);
 }
 
+void TActionProxy::setDesignText(const QString& text)
+{
+    FDesignText = text;
+    if (FSource)
+        sync();
+    else
+        FItem->setText(text);
+}
+
 void TActionProxy::sync()
 {
     if (!FSource)

@@ -26,6 +26,8 @@ public:
     // Keeps the item from taking a shortcut that an earlier menu item already uses.
     void setSuppressShortcut(bool suppress);
     QKeySequence designShortcut() const { return FDesignShortcut; }
+    // The text shown while unbound, as after a change of language.
+    void setDesignText(const QString& text);
 
 private:
     void sync();

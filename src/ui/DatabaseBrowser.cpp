@@ -11,6 +11,7 @@
 #include "ui/EntryListModel.h"
 #include "ui/FolderTreeModel.h"
 #include "ui/SearchRun.h"
+#include "ui/TranslatedText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -208,7 +209,8 @@ QAction* TDatabaseBrowser::actionFor(const QString& name, const char* caption, b
         return found;
     if (!own)
         return nullptr;
-    auto* action = new QAction(LwTr(caption), this);
+    auto* action = new QAction(this);
+    SetTranslatedText(*action, caption);
     action->setObjectName(name);
     FOwnActions.insert(name, action);
     return action;

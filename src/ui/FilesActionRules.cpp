@@ -17,7 +17,7 @@ struct TPageInfo
 };
 
 const std::array<TPageInfo, FilesPageCount> Pages = {{
-    {TFileLocation::flLocal, "Local System", pkFolder, "tsLocal", "lvDevice"},
+    {TFileLocation::flLocal, LwTrNoop("Local System"), pkFolder, "tsLocal", "lvDevice"},
     {TFileLocation::flDropbox, LwTrNoop("Dropbox"), pkRemote, "tsDropbox", "lvDropbox"},
     {TFileLocation::flGoogleDrive, LwTrNoop("Google Drive"), pkRemote, "tsGDrive", "lvGDrive"},
     {TFileLocation::flOneDrive, LwTrNoop("OneDrive / OneDrive for Business"), pkRemote, "tsSkyDrive", "lvSkyDrive"},

@@ -3,6 +3,7 @@
 #include "crypto/LWException.h"
 #include "crypto/LwTrNoop.h"
 #include "ui/ActionProxy.h"
+#include "ui/TranslatedText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -154,7 +155,8 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QHash<QString, QAction*>& actions, 
 
     bar.setObjectName(QStringLiteral("MainMenu"));
     for (const MenuDef& def : menus) {
-        QMenu* top = bar.addMenu(LwTr(def.caption));
+        QMenu* top = bar.addMenu(QString());
+        SetTranslatedText(*top->menuAction(), def.caption);
         top->setObjectName(QString::fromLatin1(def.objectName));
         top->menuAction()->setVisible(!def.hidden);
         result.menus.insert(top->objectName(), top);
@@ -176,7 +178,8 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QHash<QString, QAction*>& actions, 
                 break;
             }
             case K::View: {
-                QAction* proxyItem = current->addAction(LwTr(item.caption));
+                QAction* proxyItem = current->addAction(QString());
+                SetTranslatedText(*proxyItem, item.caption);
                 const QString viewName = QString::fromLatin1(item.name);
                 proxyItem->setObjectName(QStringLiteral("mi") + viewName.mid(2));
                 if (item.shortcut)
@@ -186,7 +189,8 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QHash<QString, QAction*>& actions, 
                 break;
             }
             case K::SubMenu: {
-                QMenu* sub = current->addMenu(LwTr(item.caption));
+                QMenu* sub = current->addMenu(QString());
+                SetTranslatedText(*sub->menuAction(), item.caption);
                 sub->setObjectName(QString::fromLatin1(item.name));
                 sub->menuAction()->setVisible(!item.hidden);
                 result.menus.insert(sub->objectName(), sub);

@@ -26,6 +26,7 @@
 #include "ui/ImportExportCommand.h"
 #include "ui/LoginFrame.h"
 #include "ui/TanPopup.h"
+#include "ui/TranslatedText.h"
 #include "ui/ViewActionRules.h"
 #include "ui/ViewCommands.h"
 #include "ui/frmMain.h"
@@ -353,7 +354,8 @@ TMainView::~TMainView()
 void TMainView::createActions()
 {
     for (const ActionDef& def : ViewActions) {
-        auto* a = new QAction(LwTr(def.caption), this);
+        auto* a = new QAction(this);
+        SetTranslatedText(*a, def.caption);
         a->setObjectName(QString::fromLatin1(def.name));
         if (def.shortcut)
             a->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));

@@ -26,8 +26,8 @@ const TClassDefaults ClassDefaults[] = {
     {icIdentity, LwTrNoop("New Identity"), ImageIdentity, 0},
     {icInformation, LwTrNoop("New Information"), ImageInformation, 0},
     {icECCard, LwTrNoop("New EC Card"), ImageInformation, 720},
-    {icEncryptedFile, "New Encrypted File", ImageInformation, 0},
-    {icRDP, "New Remote Desktop Connection", ImageDefaultEntry, 0},
+    {icEncryptedFile, LwTrNoop("New Encrypted File"), ImageInformation, 0},
+    {icRDP, LwTrNoop("New Remote Desktop Connection"), ImageDefaultEntry, 0},
 };
 
 const TClassDefaults& defaultsOf(TInfoClass infoClass)

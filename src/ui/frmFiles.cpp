@@ -13,6 +13,7 @@
 #include "ui/RecentFilesPage.h"
 #include "ui/RemoteFiles.h"
 #include "ui/RemoteFilesPage.h"
+#include "ui/TranslatedText.h"
 #include "ui/frmMain.h"
 #include "ui/frmNewFile.h"
 
@@ -191,7 +192,8 @@ TfrmFiles::~TfrmFiles()
 
 QAction* TfrmFiles::makeAction(const char* name, const char* caption, QStyle::StandardPixmap icon)
 {
-    auto* action = new QAction(style()->standardIcon(icon), LwTr(caption), this);
+    auto* action = new QAction(style()->standardIcon(icon), QString(), this);
+    SetTranslatedText(*action, caption);
     action->setObjectName(QString::fromLatin1(name));
     // Actions without a hint of their own show their caption.
     action->setToolTip(action->text());

@@ -46,8 +46,8 @@ TfrmImportWizard::TfrmImportWizard(IDialogSeam& dialogs, const TWizardContext& c
 {
     setObjectName(QStringLiteral("frmImportWizard"));
     setCaption(LwTr("Import Wizard"));
-    addSourceRows(addPage("tsStep1"),
-                  {"Source format:", "Source file:", "Enter full name of the file to import", "Target folder:"});
+    addSourceRows(addPage("tsStep1"), {LwTrNoop("Source format:"), LwTrNoop("Source file:"),
+                                       LwTrNoop("Enter full name of the file to import"), LwTrNoop("Target folder:")});
 
     QFormLayout* credentials = addPage("tsStep2");
     cbAuthenticationType = new QComboBox(this);

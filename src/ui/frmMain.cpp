@@ -6,6 +6,7 @@
 #include "model/PassFile.h"
 #include "settings/GlobalRoutines.h"
 #include "settings/Settings.h"
+#include "settings/Translations.h"
 #include "ui/ActionProxy.h"
 #include "ui/AddonBridge.h"
 #include "ui/DatabaseOpener.h"
@@ -19,6 +20,7 @@
 #include "ui/MainView.h"
 #include "ui/MakerAddresses.h"
 #include "ui/RecentFiles.h"
+#include "ui/TranslatedText.h"
 #include "ui/frmAbout.h"
 #include "ui/frmFiles.h"
 #include "ui/frmNewFile.h"
@@ -142,6 +144,7 @@ void TfrmMain::FormCreate()
     settings().CreateWorkingFolders();
     applyWindowGeometry();
     lbLocalClick(navigationItem(LocalSystemPage));
+    UpdateLanguage();
 
     QCoreApplication::setApplicationName(QStringLiteral("Lockwell"));
     setWindowTitle(QStringLiteral("Lockwell"));
@@ -237,7 +240,8 @@ void TfrmMain::lbLocalClick(QListWidgetItem* item)
 
 QAction* TfrmMain::addAction(const char* name, const char* caption, const QKeySequence& shortcut)
 {
-    auto* a = new QAction(LwTr(caption), this);
+    auto* a = new QAction(this);
+    SetTranslatedText(*a, caption);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(shortcut);
     FActions.insert(a->objectName(), a);
@@ -789,9 +793,30 @@ void TfrmMain::acAboutExecute()
 
 void TfrmMain::acPreferencesExecute()
 {
-    // No translation tables are loaded yet, so there is no language to apply again.
-    if (TfrmOptions::Execute(dialogs(), settings(), TfrmOptions::pgGeneral, this))
-        saveSettings();
+    if (!TfrmOptions::Execute(dialogs(), settings(), TfrmOptions::pgGeneral, this))
+        return;
+    UpdateLanguage();
+    QCoreApplication::processEvents();
+    saveSettings();
+}
+
+void TfrmMain::UpdateLanguage()
+{
+    if (!FServices.translations)
+        return;
+    const QString previous = FServices.translations->Code();
+    FServices.translations->Apply(LanguageCodeFor(settings().LanguageUI));
+    // Also back to English, or the menu would keep the texts of the language left.
+    if (FServices.translations->Code() != QLatin1String("en") || previous != FServices.translations->Code())
+        UpdateMainMenu();
+}
+
+void TfrmMain::UpdateMainMenu()
+{
+    RetranslateActions(*this);
+    for (TActionProxy* proxy : std::as_const(FViewItems))
+        if (const QByteArray key = TranslationKey(*proxy->item()); !key.isEmpty())
+            proxy->setDesignText(LwTr(key.constData()));
 }
 
 void TfrmMain::acNewFileExecute()

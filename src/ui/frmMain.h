@@ -28,6 +28,7 @@ class TInternetServer;
 class TfrmFiles;
 class TMainView;
 class TSettings;
+class TTranslations;
 class TPassFile;
 
 // What the main window stands on; every pointer is owned elsewhere and outlives the window.
@@ -39,6 +40,7 @@ struct TMainFormServices
     IDatabaseOpener* opener = nullptr;   // null: databases cannot be opened in this build
     int addonPort = -1;                  // the add-on service's port on 127.0.0.1; -1: no service, 0: any free port
     IServerOperations* server = nullptr; // null: no server client; server calls are refused
+    TTranslations* translations = nullptr; // the language switch; null: the texts keep the installed language
 };
 
 // The program's main window: the tab strip with the Home tab and one tab per open database, the main menu that
@@ -113,6 +115,11 @@ public:
 
     // Writes the settings; a failure is shown as a warning.
     void saveSettings();
+
+    // Installs the table of the language LanguageUI (or the system) chooses and translates the menu again.
+    void UpdateLanguage();
+    // Looks the caption of every menu item up again; an item bound to a view's action shows that action's caption.
+    void UpdateMainMenu();
 
     // The browser add-on service (null when the window runs without one), and the state broadcast to the add-ons.
     TAddonBridge* WebSocketServer = nullptr;

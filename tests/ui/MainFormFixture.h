@@ -34,6 +34,7 @@ protected:
         services.platform = platform.services();
         services.opener = opener;
         services.addonPort = addonPort;
+        services.translations = translations;
         form = std::make_unique<TfrmMain>(services);
         return *form;
     }
@@ -60,5 +61,7 @@ protected:
     testsupport::FakePlatform platform;
     TDialogDepth depth;
     TScriptedDialogs dialogs{depth};
+    // The language switch the window gets; null: none, the texts stay as they are.
+    TTranslations* translations = nullptr;
     std::unique_ptr<TfrmMain> form;
 };
