@@ -3015,5 +3015,29 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
         <source>Do you really want to delete permanently the selected folder?</source>
         <translation>選択したフォルダーを完全に削除してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>Source format:</source>
+        <translation>インポート元の形式:</translation>
+    </message>
+    <message>
+        <source>Source file:</source>
+        <translation>インポート元ファイル:</translation>
+    </message>
+    <message>
+        <source>Enter full name of the file to import</source>
+        <translation>インポートするファイルのフルパスを入力してください</translation>
+    </message>
+    <message>
+        <source>Target folder:</source>
+        <translation>インポート先フォルダー:</translation>
+    </message>
+    <message>
+        <source>New Encrypted File</source>
+        <translation>新しい暗号化ファイル</translation>
+    </message>
+    <message>
+        <source>New Remote Desktop Connection</source>
+        <translation>新しいリモートデスクトップ接続</translation>
+    </message>
 </context>
 </TS>
