@@ -1557,7 +1557,7 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>Key file </source>
-        <translation>キーファイル</translation>
+        <translation>キーファイル </translation>
     </message>
     <message>
         <source>Import file</source>
@@ -2861,11 +2861,11 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>Include special symbols (!, &quot;, §, $, %, &amp;, @, #, etc)</source>
-        <translation>記号を含める（!、&quot;、§、$、%、&amp;、@、# など）</translation>
+        <translation>記号を含める（!, &quot;, §, $, %, &amp;, @, # など）</translation>
     </message>
     <message>
         <source>Exclude similar-looking characters (1, !, l, O, 0, etc)</source>
-        <translation>見分けにくい文字（1、!、l、O、0 など）を除外する</translation>
+        <translation>見分けにくい文字（1, !, l, O, 0 など）を除外する</translation>
     </message>
     <message>
         <source>Conform the Password Policy</source>
