@@ -1161,7 +1161,7 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>Enter the second password for this entry</source>
-        <translation>このエントリのセカンドパスワードを入力してください</translation>
+        <translation>このエントリのセカンドパスワードを入力</translation>
     </message>
     <message>
         <source>Second password:</source>
@@ -1837,7 +1837,7 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>When the program is inactive for:</source>
-        <translation>プログラムが操作されない時間:</translation>
+        <translation>操作がないときにロックするまでの時間:</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -1937,7 +1937,7 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>Both the files must be loaded into Lockwell. Click here to open another file.</source>
-        <translation>両方のファイルを Lockwell で開いておく必要があります。別のファイルを開くには、ここをクリックしてください。</translation>
+        <translation>2 つのファイルを両方とも開いておく必要があります。ここをクリックして別のファイルを開きます。</translation>
     </message>
     <message>
         <source>The 1st File:</source>
@@ -2697,7 +2697,7 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     </message>
     <message>
         <source>Export passwords:</source>
-        <translation>パスワードのエクスポート:</translation>
+        <translation>エクスポート対象:</translation>
     </message>
     <message>
         <source>Export results:</source>
