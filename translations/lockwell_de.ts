@@ -2749,7 +2749,7 @@ Darf sie Passwörter nachschlagen, ausfüllen und speichern? Erlauben Sie dies n
     </message>
     <message>
         <source>Storage</source>
-        <translation>Speicher</translation>
+        <translation>Speicherorte</translation>
     </message>
     <message>
         <source>Microsoft OneDrive</source>
@@ -2917,7 +2917,7 @@ Darf sie Passwörter nachschlagen, ausfüllen und speichern? Erlauben Sie dies n
     </message>
     <message>
         <source>Up</source>
-        <translation>Nach oben</translation>
+        <translation>Eine Ebene höher</translation>
     </message>
     <message>
         <source>Copy user name to Clipboard</source>
@@ -3038,6 +3038,10 @@ Darf sie Passwörter nachschlagen, ausfüllen und speichern? Erlauben Sie dies n
     <message>
         <source>New Remote Desktop Connection</source>
         <translation>Neue Remotedesktopverbindung</translation>
+    </message>
+    <message>
+        <source>write a new key file</source>
+        <translation>eine neue zufällige Schlüsseldatei schreiben</translation>
     </message>
 </context>
 </TS>

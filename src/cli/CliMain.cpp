@@ -38,7 +38,7 @@ const TCommand Commands[] = {
     {"export", CmdExport, LwTrNoop("export to a portable document")},
     {"import", CmdImport, LwTrNoop("import a portable document")},
     {"generate", CmdGenerate, LwTrNoop("generate passwords")},
-    {"keyfile", CmdKeyFile, "write a new key file"},
+    {"keyfile", CmdKeyFile, LwTrNoop("write a new key file")},
 };
 
 void printUsage(TOutput& out)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -73,9 +74,11 @@ TTranslations::~TTranslations()
 
 void TTranslations::remove()
 {
-    if (FTranslator)
-        QCoreApplication::removeTranslator(FTranslator.get());
-    FTranslator.reset();
+    for (std::unique_ptr<QTranslator>* translator : {&FTranslator, &FToolkit}) {
+        if (*translator)
+            QCoreApplication::removeTranslator(translator->get());
+        translator->reset();
+    }
     FCode = QStringLiteral("en");
 }
 
@@ -92,5 +95,13 @@ bool TTranslations::Apply(const QString& code, const QString& folder)
     QCoreApplication::installTranslator(translator.get());
     FTranslator = std::move(translator);
     FCode = code;
+    // The toolkit's own texts (standard dialogs, the edit menu of a text box, the command-line parser's headings)
+    // come from Qt's table for the language, where it is installed.
+    auto toolkit = std::make_unique<QTranslator>();
+    const QString language = code == QLatin1String("jp") ? QStringLiteral("ja") : code;
+    if (toolkit->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(toolkit.get());
+        FToolkit = std::move(toolkit);
+    }
     return true;
 }

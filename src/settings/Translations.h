@@ -22,7 +22,8 @@ QString StoredLanguageUI(const QString& homeFolder);
 // the installation beside the program, else the one it was configured to be installed to.
 QString TranslationsFolder();
 
-// Installs one table in the application at a time; the texts of LwTr follow at once.
+// Installs one language in the application at a time: the program's table and Qt's own; the texts of LwTr follow at
+// once.
 class TTranslations
 {
 public:
@@ -41,5 +42,6 @@ private:
     void remove();
 
     std::unique_ptr<QTranslator> FTranslator;
+    std::unique_ptr<QTranslator> FToolkit; // Qt's own table for the language, when installed
     QString FCode;
 };

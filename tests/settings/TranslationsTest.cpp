@@ -35,8 +35,11 @@ TEST(Translations, InstallingATableTranslatesAtOnceAndRemovingItGoesBackToEnglis
     ASSERT_TRUE(translations.Apply(QStringLiteral("de")));
     EXPECT_EQ(translations.Code(), QStringLiteral("de"));
     EXPECT_EQ(LwTr("Recycle Bin"), QStringLiteral("Papierkorb"));
+    // The toolkit's own texts follow with Qt's table for the language.
+    EXPECT_EQ(QCoreApplication::translate("QCommandLineParser", "Options:"), QStringLiteral("Optionen:"));
     EXPECT_TRUE(translations.Apply(QStringLiteral("en")));
     EXPECT_EQ(LwTr("Recycle Bin"), QStringLiteral("Recycle Bin"));
+    EXPECT_EQ(QCoreApplication::translate("QCommandLineParser", "Options:"), QStringLiteral("Options:"));
     {
         TTranslations scoped;
         ASSERT_TRUE(scoped.Apply(QStringLiteral("de")));

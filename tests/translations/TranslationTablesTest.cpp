@@ -61,6 +61,10 @@ struct TTableCase
 {
     const char* code;
 };
+void PrintTo(const TTableCase& table, std::ostream* out)
+{
+    *out << table.code;
+}
 
 class TranslationTables : public ::testing::TestWithParam<TTableCase>
 {
