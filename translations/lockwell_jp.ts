@@ -3039,5 +3039,9 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
         <source>New Remote Desktop Connection</source>
         <translation>新しいリモートデスクトップ接続</translation>
     </message>
+    <message>
+        <source>write a new key file</source>
+        <translation>新しいキーファイルを書き出す</translation>
+    </message>
 </context>
 </TS>
