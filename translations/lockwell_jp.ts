@@ -457,11 +457,11 @@
     </message>
     <message>
         <source>File type:      %1</source>
-        <translation>ファイルの種類:  %1</translation>
+        <translation>ファイルの種類: %1</translation>
     </message>
     <message>
         <source>Authentication: %1</source>
-        <translation>認証: %1</translation>
+        <translation>認証:           %1</translation>
     </message>
     <message>
         <source>Encryption:     %1</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Key derivation: %1</source>
-        <translation>鍵導出: %1</translation>
+        <translation>鍵導出:         %1</translation>
     </message>
     <message>
         <source>PBKDF2, %1 iterations</source>
