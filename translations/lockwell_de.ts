@@ -997,7 +997,7 @@ Darf sie Passwörter nachschlagen, ausfüllen und speichern? Erlauben Sie dies n
     </message>
     <message>
         <source>Custom fields</source>
-        <translation>Benutzerdefinierte Felder</translation>
+        <translation>Eigene Felder</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1297,7 +1297,7 @@ Darf sie Passwörter nachschlagen, ausfüllen und speichern? Erlauben Sie dies n
     </message>
     <message>
         <source>Custom Fields</source>
-        <translation>Benutzerdefinierte Felder</translation>
+        <translation>Eigene Felder</translation>
     </message>
     <message>
         <source>Additional</source>

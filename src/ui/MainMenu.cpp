@@ -1,6 +1,5 @@
 #include "ui/MainMenu.h"
 
-#include "crypto/LWException.h"
 #include "crypto/LwTrNoop.h"
 #include "ui/ActionProxy.h"
 #include "ui/TranslatedText.h"
