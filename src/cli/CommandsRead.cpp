@@ -7,6 +7,7 @@
 #include "cli/EntryPath.h"
 #include "cli/JsonOutput.h"
 #include "cli/Printable.h"
+#include "cli/TerminalColumns.h"
 #include "crypto/LWException.h"
 #include "crypto/Wiping.h"
 #include "model/Attachment.h"
@@ -220,9 +221,10 @@ int CmdShow(const QStringList& argv)
     if (args.isSet(QStringLiteral("json"))) {
         PrintJson(object);
     } else {
-        auto row = [](const QString& caption, const QString& value) {
-            Out().line(caption.leftJustified(12) + QLatin1Char(' ') + Printable(value));
-        };
+        // The values stand in one column after the widest caption, counted in terminal columns: a Japanese
+        // caption is twice as wide as its count of characters.
+        QList<QPair<QString, QString>> rows;
+        auto row = [&rows](const QString& caption, const QString& value) { rows.append({caption, value}); };
         row(LwTr("Name:"), item->ID);
         row(LwTr("Path:"), path);
         row(LwTr("Fingerprint:"), item->FingerPrint());
@@ -237,6 +239,13 @@ int CmdShow(const QStringList& argv)
             row(LwTr("Created:"), DateText(item->Created));
             row(LwTr("Modified:"), DateText(item->CDate()));
             row(LwTr("Expires:"), DateText(item->EDate));
+        }
+        int captionColumns = 0;
+        for (const auto& [caption, value] : rows)
+            captionColumns = qMax(captionColumns, TerminalColumns(caption));
+        for (const auto& [caption, value] : rows)
+            Out().line(PadToColumns(caption, captionColumns) + QLatin1Char(' ') + Printable(value));
+        if (!item->IsGroup) {
             const QString notes = object.value(QStringLiteral("notes")).toString();
             if (!notes.isEmpty()) {
                 Out().line(LwTr("Notes:"));
