@@ -21,6 +21,7 @@ class QDialog;
 class QWidget;
 class TInfo2Item;
 class TInternetServer;
+class TLWServerConnection;
 class TLwkField;
 class TPassFile;
 class TSettings;
@@ -190,6 +191,17 @@ public:
     // succeeded. True when closed connected; the fields are then in `settings`.
     bool internetLogin(TSettings& settings, TInternetServer& server);
     // ---- end of the Internet login
+    // ---- The Lockwell Server's sign-in (ui/frmServerLogin.cpp, ui/frmTwoFactorCode.cpp, ui/frmTwoFactorActivate.cpp)
+    // The login dialog over the server settings; "Sign in" connects `server` and closes the dialog only when that
+    // succeeded. True when closed signed in; the fields are then in `settings` (written to the settings file) and
+    // the password in the session only.
+    bool serverLogin(TSettings& settings, TLWServerConnection& server);
+    // Asks for the two-factor code under `prompt`; `trustOffered` shows "Trust this computer". On confirmation
+    // `code` is the code typed and `trust` the state of the check box.
+    bool twoFactorCode(const QString& prompt, bool trustOffered, QString& code, bool& trust);
+    // The activation of two-factor sign-in with the server's QR image and secret; `code` receives the code typed.
+    bool twoFactorActivate(const QByteArray& qrImage, const QString& secret, QString& code);
+    // ---- end of the Lockwell Server's sign-in
 
 protected:
     // The window the dialogs belong to, or null.
