@@ -13,6 +13,8 @@
 #include "ui/FtpRemoteFiles.h"
 #include "ui/InputIdleWatch.h"
 #include "ui/InternetServer.h"
+#include "ui/LWServerConnection.h"
+#include "ui/LWServerRemoteFiles.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainMenu.h"
 #include "ui/MainView.h"
@@ -109,6 +111,12 @@ void TfrmMain::FormCreate()
     FStarting = true;
     IdFTP1 = new TInternetServer(settings(), dialogs(), this);
     IdFTP1->setParent(this);
+    csNetwork2 = new TLWServerConnection(settings(), dialogs(), this, [this] {
+        return CurrentView && CurrentView->CurFile.Location == TFileLocation::flLWServer
+                   ? QFileInfo(CurrentView->CurFile.LocalFileName).fileName()
+                   : QString();
+    });
+    csNetwork2->setParent(this);
 
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -168,6 +176,7 @@ void TfrmMain::createHomeTab()
     connect(this, &TfrmMain::filesPageRequested, this,
             [this](int page) { guarded([this, page] { FilesFrame->SetPage(page); }); });
     FilesFrame->AddRemotePage(fpInternet, std::make_unique<TFtpRemoteFiles>(*IdFTP1, settings()));
+    FilesFrame->AddRemotePage(fpLWServer, std::make_unique<TLWServerRemoteFiles>(*csNetwork2, settings()));
 
     const struct
     {
@@ -492,6 +501,11 @@ void TfrmMain::OpenFileObject(TCurFile& file)
             if (!IdFTP1->DownloadFromInternet(file.RemoteFileName, true, false))
                 return;
             break;
+        case TFileLocation::flLWServer:
+            file.RemoteFileName = QFileInfo(file.LocalFileName).fileName();
+            if (!csNetwork2->DownloadFromLWServer(file.RemoteFileName, true, false))
+                return;
+            break;
         default:
             // Transfers from the other servers and cloud stores are not part of this window yet.
             throw ELWException(formatText("Could not access the remote file \"%s\"", file.DisplayFileName));
@@ -503,7 +517,10 @@ void TfrmMain::OpenFileObject(TCurFile& file)
         }
         TabControl1Change();
         try {
-            if (CurrentView)
+            // A server database needs no login of its own: its key comes from the password the server took.
+            if (CurrentView && file.Location == TFileLocation::flLWServer)
+                CurrentView->OpenPasswordFile(file, csNetwork2->OpenDownloadedDatabase(file));
+            else if (CurrentView)
                 CurrentView->PasswordPrompt(file);
         } catch (...) {
             // A file this program cannot read leaves no tab behind: the error is shown and nothing stays open.
@@ -701,6 +718,26 @@ void TfrmMain::guarded(const std::function<void()>& work)
     } catch (...) {
         ApplicationException(std::current_exception());
     }
+}
+
+IServerOperations& TfrmMain::serverOperations()
+{
+    return *csNetwork2;
+}
+
+const TEntryServerCalls* TfrmMain::entryServerCalls() const
+{
+    return &csNetwork2->entryCalls();
+}
+
+ISyncServer* TfrmMain::syncServer() const
+{
+    return csNetwork2;
+}
+
+TServerImport TfrmMain::serverImport() const
+{
+    return csNetwork2->importCall();
 }
 
 void TfrmMain::saveSettings()

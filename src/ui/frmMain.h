@@ -5,6 +5,8 @@
 #include "ui/ClipboardKeeper.h"
 #include "ui/DialogDepth.h"
 #include "ui/EntryClipboard.h"
+#include "ui/EntryEditContext.h"
+#include "ui/ServerImport.h"
 #include "ui/ServerOperations.h"
 
 #include <QHash>
@@ -24,7 +26,9 @@ class QTimer;
 class TActionProxy;
 class TAddonBridge;
 class TInputIdleWatch;
+class ISyncServer;
 class TInternetServer;
+class TLWServerConnection;
 class TfrmFiles;
 class TMainView;
 class TSettings;
@@ -38,7 +42,6 @@ struct TMainFormServices
     PlatformServices platform;           // clipboard and URL opener are used; either may be null
     IDatabaseOpener* opener = nullptr;   // null: databases cannot be opened in this build
     int addonPort = -1;                  // the add-on service's port on 127.0.0.1; -1: no service, 0: any free port
-    IServerOperations* server = nullptr; // null: no server client; server calls are refused
 };
 
 // The program's main window: the tab strip with the Home tab and one tab per open database, the main menu that
@@ -60,7 +63,7 @@ public:
     TClipboardKeeper& clipboard() { return FClipboard; }
     // The entries marked by Cut or Copy in any tab, and the server calls of the view commands.
     TEntryClipboard& entryClipboard() { return FEntryClipboard; }
-    IServerOperations& serverOperations() { return FServices.server ? *FServices.server : FNoServer; }
+    IServerOperations& serverOperations();
 
     // The view of the active tab, or null on the Home tab.
     TMainView* CurrentView = nullptr;
@@ -133,6 +136,13 @@ public:
     TfrmFiles* FilesFrame;
     // The FTP connection: sign-in, listing, download and upload of databases on an Internet server.
     TInternetServer* IdFTP1;
+    // The Lockwell Server session: sign-in, the database list, downloads, and the server calls of the view commands
+    // (serverOperations()), the entry editor and the add-password prompt (entryServerCalls()), synchronisation
+    // (syncServer()) and the import (serverImport()).
+    TLWServerConnection* csNetwork2;
+    const TEntryServerCalls* entryServerCalls() const;
+    ISyncServer* syncServer() const;
+    TServerImport serverImport() const;
 
 signals:
     // A page of the Home tab's file browser was chosen (page numbers of the navigation list).
@@ -173,7 +183,6 @@ private:
     TMainFormServices FServices;
     TClipboardKeeper FClipboard;
     TEntryClipboard FEntryClipboard;
-    TNoServerOperations FNoServer;
     TInputIdleWatch* FIdleWatch;
     bool FStarting = true;
     QListWidgetItem* FSelectedItem = nullptr;
