@@ -10,3 +10,7 @@ const TKey128& ProtectionKey();
 
 // The database key used when a database has no password.
 const TKey256& EmptyPasswordKey();
+
+// The key that enciphers the packets between the program and the Lockwell Server, shared with the server of this
+// deployment. The setting ServerTransportKey replaces it where a deployment's server uses another.
+const TKey256& TransportKey();

@@ -49,8 +49,8 @@ struct TCSDataPacket
     // carries the remaining 0..15 bytes and their count).
     QByteArray SaveToStream(const TKey256& AKey) const;
     // Reads a packet from its flags on (`AStream` holds flags and body, the bytes that follow the length field).
-    // Replaces every field. A body that is not enciphered, does not decipher, does not inflate within its ceiling,
-    // or whose block lengths run past its end is refused with EInvalidFileFormat (ELimitExceeded for a ceiling);
-    // the record is then left empty.
+    // Replaces every field. A body that does not decipher, does not inflate within its ceiling, or whose block
+    // lengths run past its end is refused with EInvalidFileFormat (ELimitExceeded for a ceiling); the record is
+    // then left empty.
     void LoadFromStream(const QByteArray& AStream, const TKey256& AKey);
 };

@@ -4,16 +4,18 @@
 #include "server/CSDataPacket.h"
 #include "server/ServerOptions.h"
 #include "server/ServerOutcome.h"
+#include "server/ServerWorker.h"
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
 #include <QThread>
-#include <memory>
+#include <functional>
+#include <optional>
 
 class TIconItem;
 class TInfo2Item;
 class TInfo2Items;
-class TServerWorker;
+class QEventLoop;
 
 // The session with a Lockwell Server. Lives on the window thread; the socket and the packet work run on a worker
 // thread of its own. Each call sends one request and waits for its answer in a local event loop, so the window
@@ -126,12 +128,13 @@ signals:
     void TagChanged(int ATag);
 
 private:
-    struct TCallResult;
-    // Sends APacket and waits for the answer (unless AExpectAnswer is false), then handles it like every answer.
-    TServerOutcome Exchange(TCSDataPacket& APacket, bool AExpectAnswer = true);
-    TCallResult RunOnWorker(const std::function<void(TServerWorker&, quint64)>& AStart);
-    TServerOutcome ProcessDataPacket(TCSDataPacket& AAnswer);
+    // Runs one step on the worker thread and waits in a local event loop for its result (or Cancel).
+    TWorkerResult Run(const std::function<void(TServerWorker&, quint64)>& AStart);
+    void OnWorkerResult(quint64 AId, TWorkerResult AResult);
+    // Sends APacket and, unless AExpectAnswer is false, waits for the answer and handles it.
+    TServerOutcome Exchange(TCSDataPacket&& APacket, bool AExpectAnswer = true);
     TServerOutcome Request(quint32 ACode, const QString& AName, const QByteArray& AData, const QByteArray& AData2);
+    TServerOutcome ProcessDataPacket(quint32 ARequestCode, TCSDataPacket& AAnswer);
 
     TServerOptions FOptions;
     QThread FThread;
@@ -139,6 +142,8 @@ private:
     int FTag = 0;
     bool FBusy = false;
     quint64 FCallId = 0;
+    std::optional<TWorkerResult> FResult; // of the call with id FCallId
+    QEventLoop* FLoop = nullptr;
     SecureBytes FServerPassword;
     bool FServerResult = false;
     quint32 FLastServerResult = 0;
@@ -147,7 +152,5 @@ private:
     bool FTrustDeviceOffered = true;
     QStringList FServerFiles;
     QByteArray FServerStream;
-    QByteArray* FBufferStream = nullptr;
-    struct TPending;
-    std::unique_ptr<TPending> FPending;
+    QByteArray* FBufferStream = nullptr; // where a document answer goes
 };

@@ -40,3 +40,6 @@ inline constexpr quint32 ResultActivate = 22;     // two-factor must be activate
 
 // The text for a result code (translated); empty for codes without one (10..15 and above 18).
 QString ServerResultText(quint32 AResult);
+
+// A message with one "%s" filled in.
+QString FillServerText(const QString& AFormat, const QString& AValue);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crypto/Keys.h"
+#include "crypto/BuiltInKeys.h"
 #include <QString>
 
 class TSettings;
@@ -13,7 +13,7 @@ struct TServerOptions
     QString ExtraCAFile;       // one PEM certificate trusted besides the system's; empty for none
     int ConnectTimeoutMs = 30000;
     int AnswerTimeoutMs = 30000; // after this long without an answer the connection is closed
-    TKey256 TransportKey;        // shared with the server; never logged
+    TKey256 TransportKey = ::TransportKey(); // shared with the server; never logged
     QString ClientIdentifier;    // the login's token
     QString HostDescription;     // the login's description: this machine's host name
 

@@ -217,6 +217,9 @@ template <class TSelf, class TVisitor> void TSettings::VisitKeys(TSelf& self, TV
     io.boolean(Options, "SandBoxWarning", self.SandBoxWarning);
     io.boolean(Options, "UseSSL", self.UseSSL);
     io.list(Options, "AddonOrigins", self.AddonOrigins, true);
+    io.text(Options, "ServerCAFile", self.ServerCAFile);
+    io.ranged(Options, "ServerAnswerTimeout", self.ServerAnswerTimeout, 1, 3600);
+    io.text(Options, "ServerTransportKey", self.ServerTransportKey);
 }
 
 QString TSettings::DefaultHomeFolder()

@@ -97,6 +97,11 @@ public:
     int InstallationNumber = 0; // kept under LastZState; 0..MaxInstallationNumber
     bool SandBoxWarning = false;
     bool UseSSL = false;
+    // The Lockwell Server: one certificate file (PEM) trusted besides the system's (empty for none), how many
+    // seconds to wait for an answer, and the transport key as 64 hexadecimal digits (empty: the built-in key).
+    QString ServerCAFile;
+    int ServerAnswerTimeout = 30;
+    QString ServerTransportKey;
     // Browser add-ons the user has allowed to talk to the program, by their extension origin.
     QStringList AddonOrigins;
 

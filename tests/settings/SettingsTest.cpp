@@ -137,6 +137,10 @@ std::vector<KeyRow> keyTable(const QString& otherDocuments)
                    s.AddonOrigins = {"chrome-extension://abcdef", "moz-extension://1234-abcd"};
                },
                [](const TSettings& s) { return s.AddonOrigins; }},
+        row("Options", "ServerCAFile", "/etc/lockwell/server-ca.pem",
+            text(&TSettings::ServerCAFile, "/etc/lockwell/server-ca.pem")),
+        row("Options", "ServerAnswerTimeout", "90", integer(&TSettings::ServerAnswerTimeout, 90)),
+        row("Options", "ServerTransportKey", QString(64, u'a'), text(&TSettings::ServerTransportKey, QString(64, u'a'))),
     };
 }
 
