@@ -155,8 +155,9 @@ public:
     // the rights first (an existing entry must be readable; a new one needs the right to change its folder, or the
     // database's insert flag at the top level), edit a copy of `item` and give it back to `item` only on Save of a
     // writable entry; true when that happened. A refusal of the rights raises the policy error; a server that
-    // refuses to lock or create gives false and leaves `item` as it was; an update the server refused still gives
-    // the typed values back to `item` (true), which the server calls have marked as not confirmed.
+    // refuses to lock gives false and leaves `item` as it was; a new entry it refuses gives false (the caller drops
+    // it); an update it refused still gives the typed values to `item` (true), which the server calls have reported
+    // and marked as not confirmed.
     bool editEntry(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     bool editDocument(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     // ---- end of the entry editor

@@ -69,7 +69,7 @@ void TfrmServerLogin::storeSettings()
         FSettings.ServerPort = port;
     FSettings.ServerUser = edtUserName->text();
     FSettings.UseSSL = chkUseSSL->isChecked();
-    FServer.ServerPassword = edtPassword->text();
+    FServer.setServerPassword(edtPassword->text());
 }
 
 void TfrmServerLogin::accept()

@@ -50,6 +50,9 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"addon-select", "frmSelectPassword", "MainList"},
         {"internet-login", "frmInternetLogin", "chkPassive"},
         {"transfer-progress", "frmProgress", "pbTransfer"},
+        {"server-login", "frmServerLogin", "chkUseSSL"},
+        {"server-code", "frmTwoFactorCode", "chkTrustThisDevice"},
+        {"server-activate", "frmTwoFactorActivate", "imgQRCode"},
     };
     QStringList names;
     for (const auto& c : cases) {
