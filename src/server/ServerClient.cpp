@@ -70,7 +70,7 @@ TServerClient::TServerClient(const TServerOptions& AOptions, QObject* AParent)
 
 TServerClient::~TServerClient()
 {
-    QMetaObject::invokeMethod(FWorker, &TServerWorker::Disconnect, Qt::BlockingQueuedConnection);
+    DisconnectNow();
     FThread.quit();
     FThread.wait();
     delete FWorker;
@@ -87,6 +87,12 @@ void TServerClient::SetTag(int ATag)
         return;
     FTag = ATag;
     emit TagChanged(ATag);
+}
+
+void TServerClient::DisconnectNow()
+{
+    // Waits for the worker, so that IsConnected() is false as soon as this returns.
+    QMetaObject::invokeMethod(FWorker, &TServerWorker::Disconnect, Qt::BlockingQueuedConnection);
 }
 
 bool TServerClient::IsConnected() const
@@ -131,7 +137,7 @@ void TServerClient::Cancel()
     if (!FBusy || FResult)
         return;
     // The answer can no longer be told from the next one: the connection goes.
-    QMetaObject::invokeMethod(FWorker, &TServerWorker::Disconnect, Qt::QueuedConnection);
+    DisconnectNow();
     FResult = TWorkerResult{TServerStatus::Cancelled, {}, {}};
     if (FLoop)
         FLoop->quit();
@@ -159,7 +165,7 @@ TServerOutcome TServerClient::ProcessDataPacket(quint32 ARequestCode, TCSDataPac
     const quint32 code = AAnswer.dwRequestType;
     if (code != ARequestCode && !(ARequestCode == servercode::Login && IsLoginAnswer(code))) {
         // Answers are matched to requests by order alone; one for another request means the two sides disagree.
-        QMetaObject::invokeMethod(FWorker, &TServerWorker::Disconnect, Qt::QueuedConnection);
+        DisconnectNow();
         return {TServerStatus::ConnectionLost, 0,
                 LwTr("The connection to the server was closed: %1")
                     .arg(LwTr("The server answered a different request."))};
@@ -182,7 +188,7 @@ TServerOutcome TServerClient::ProcessDataPacket(quint32 ARequestCode, TCSDataPac
     if (IsLoginAnswer(code)) {
         if (result != servercode::ResultOk) {
             SetTag(0);
-            QMetaObject::invokeMethod(FWorker, &TServerWorker::Disconnect, Qt::QueuedConnection);
+            DisconnectNow();
             return {TServerStatus::LoginRefused, result,
                     FillServerText(LwTr("Unable to login to server! Error: %s"), AAnswer.Text())};
         }
@@ -276,7 +282,7 @@ void TServerClient::SignOff()
     FServerPassword.clear();
     SetTag(-1);
     Cancel();
-    QMetaObject::invokeMethod(FWorker, &TServerWorker::Disconnect, Qt::QueuedConnection);
+    DisconnectNow();
 }
 
 QString TServerClient::LastServerResponse() const

@@ -131,6 +131,7 @@ private:
     // Runs one step on the worker thread and waits in a local event loop for its result (or Cancel).
     TWorkerResult Run(const std::function<void(TServerWorker&, quint64)>& AStart);
     void OnWorkerResult(quint64 AId, TWorkerResult AResult);
+    void DisconnectNow();
     // Sends APacket and, unless AExpectAnswer is false, waits for the answer and handles it.
     TServerOutcome Exchange(TCSDataPacket&& APacket, bool AExpectAnswer = true);
     TServerOutcome Request(quint32 ACode, const QString& AName, const QByteArray& AData, const QByteArray& AData2);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <memory>
 
+class TPassFile;
+
 // A Lockwell Server of the tests' own on 127.0.0.1, on a thread of its own, speaking the packet protocol: logins
 // (with two-factor codes and activation), the database list, downloads, every per-entry request applied to its
 // copy of the database, locks per user, documents, and categories. It records every packet it receives so that
@@ -17,6 +19,10 @@ namespace testsupport {
 class LwTestServer
 {
 public:
+    // A database image (unencrypted document) of a database, and a database read from one.
+    static QByteArray imageOf(const TPassFile& AFile);
+    static std::unique_ptr<TPassFile> openImage(const QByteArray& AImage);
+
     struct Options
     {
         bool Tls = false;                  // TLS with a certificate signed by caFile()
@@ -43,7 +49,8 @@ public:
         TCSDataPacket Packet;
     };
 
-    explicit LwTestServer(const Options& AOptions = {});
+    LwTestServer();
+    explicit LwTestServer(const Options& AOptions);
     ~LwTestServer();
     LwTestServer(const LwTestServer&) = delete;
     LwTestServer& operator=(const LwTestServer&) = delete;
@@ -82,8 +89,9 @@ public:
     // The next answer (to `ARequestCode`, or to any request when 0) misbehaves as told; once.
     void misbehave(Misbehaviour AWhat, quint32 ARequestCode = 0);
     // The next request with `ARequestCode` is answered with this result and blocks instead of being carried out.
+    // The answer carries `AAnswerCode` as its command code (0: the request's own).
     void answerNext(quint32 ARequestCode, quint32 AResult, const QByteArray& AText = {}, const QByteArray& AData = {},
-                    const QByteArray& AData2 = {});
+                    const QByteArray& AData2 = {}, quint32 AAnswerCode = 0);
 
     // ---- what arrived
     QList<Received> received() const;
