@@ -49,16 +49,16 @@ TLWServerConnection::TLWServerConnection(TSettings& settings, IDialogSeam& dialo
     FEntryCalls.UpdateItem = [this](TInfo2Item& item) { return UpdateItem(nameFor(), item); };
     FEntryCalls.LoadDocument = [this](const TInfo2Item& item, QByteArray& bytes) {
         const QString name = nameFor();
-        const TServerOutcome outcome = run(LwTr("Downloading") + u' ' + item.ID, false,
-                                           [&] { return FClient->LoadDocument(name, item, bytes); });
+        const TServerOutcome outcome =
+            run(LwTr("Downloading") + u' ' + item.ID, false, [&] { return FClient->LoadDocument(name, item, bytes); });
         if (!outcome.ok() && !outcome.silent())
             throw ELWException(outcome.Message);
     };
     FEntryCalls.CreateDocument = [this](const TInfo2Item& item, const QByteArray& bytes) {
         const QString name = nameFor();
-        return confirmed(run(LwTr("Uploading") + u' ' + item.ID, false,
-                             [&] { return FClient->CreateDocument(name, item, bytes); }),
-                         "Error updating item on server.");
+        return confirmed(
+            run(LwTr("Uploading") + u' ' + item.ID, false, [&] { return FClient->CreateDocument(name, item, bytes); }),
+            "Error updating item on server.");
     };
     FEntryCalls.CreateItem = [this](TInfo2Item& item) {
         TInfo2Item* owner = item.Collection() ? item.Collection()->GetOwner() : nullptr;
@@ -161,12 +161,12 @@ QString TLWServerConnection::nameFor(const QString& fileName) const
 // ---- session
 
 bool TLWServerConnection::ConnectToLWServer(const QString& server, int port, const QString& user,
-                                           const QString& password, const QString& code, bool trustDevice)
+                                            const QString& password, const QString& code, bool trustDevice)
 {
     FClient->SetOptions(TServerOptions::FromSettings(FSettings));
-    const TServerOutcome outcome =
-        run(LwTr("Connecting to %s").replace(QStringLiteral("%s"), server), false,
-            [&] { return FClient->ConnectToLWServer(server, port, user, password, code, trustDevice); });
+    const TServerOutcome outcome = run(LwTr("Connecting to %s").replace(QStringLiteral("%s"), server), false, [&] {
+        return FClient->ConnectToLWServer(server, port, user, password, code, trustDevice);
+    });
     if (outcome.ok()) {
         setServerPassword(password);
         return true;
@@ -201,8 +201,8 @@ bool TLWServerConnection::CheckLWServer(bool canAuth, const QString&)
         if (FClient->IsConnected() && Tag() == 1)
             return true;
         if (!canAuth)
-            return ConnectToLWServer(FSettings.ServerHost, FSettings.ServerPort, FSettings.ServerUser,
-                                     serverPassword(), QString(), true);
+            return ConnectToLWServer(FSettings.ServerHost, FSettings.ServerPort, FSettings.ServerUser, serverPassword(),
+                                     QString(), true);
         const bool stored = !FSettings.ServerHost.trimmed().isEmpty() && !FSettings.ServerUser.trimmed().isEmpty() &&
                             !serverPassword().trimmed().isEmpty();
         if (Tag() != -1 && FClient->IsConnected() && stored)
@@ -216,8 +216,7 @@ bool TLWServerConnection::CheckLWServer(bool canAuth, const QString&)
 
 QString TLWServerConnection::RefreshServer()
 {
-    const TServerOutcome outcome =
-        wait([&] { return FClient->RefreshServer(); });
+    const TServerOutcome outcome = wait([&] { return FClient->RefreshServer(); });
     if (!outcome.ok()) {
         if (outcome.silent())
             throw EAbort();
@@ -238,8 +237,8 @@ bool TLWServerConnection::DownloadFromLWServer(const QString& fileName, bool can
 {
     if (!CheckLWServer(canAuth, fileName))
         return false;
-    const TServerOutcome outcome = run(LwTr("Downloading") + u' ' + fileName, silent,
-                                       [&] { return FClient->DownloadFromLWServer(fileName); });
+    const TServerOutcome outcome =
+        run(LwTr("Downloading") + u' ' + fileName, silent, [&] { return FClient->DownloadFromLWServer(fileName); });
     if (outcome.ok())
         return true;
     if (outcome.silent())
@@ -252,6 +251,9 @@ std::unique_ptr<TPassFile> TLWServerConnection::OpenDownloadedDatabase(TCurFile&
     const QString name = QFileInfo(file.LocalFileName).fileName();
     std::unique_ptr<TPassFile> database = OpenDatabaseImage(FClient->TakeServerStream(), file, serverPassword());
     database->ApplyAccessRights();
+    // Nothing of a server database is ever written to a file here (its changes go to the server), so a server
+    // that keeps its data section in the clear is no reason to ask for a master password.
+    database->OpenedUnencrypted = false;
     // A fresh copy: whatever the server did not take before is gone from it.
     FUnconfirmed.removeIf([&name](const QString& key) { return key.startsWith(name + QLatin1Char('/')); });
     return database;
@@ -281,8 +283,7 @@ TServerImport TLWServerConnection::importCall()
     // The import reports its own refusal ("Error importing passwords on server.").
     return [this](const TInfo2Items& items, TInfo2Item* parent) {
         const QString name = nameFor();
-        return wait([&] { return FClient->MakeImport(name, items, parent); })
-            .ok();
+        return wait([&] { return FClient->MakeImport(name, items, parent); }).ok();
     };
 }
 
@@ -317,10 +318,8 @@ bool TLWServerConnection::AccessItem(TInfo2Item& item)
 bool TLWServerConnection::UpdateFolder(TInfo2Item& folder)
 {
     const QString name = nameFor();
-    return changeConfirmed(
-        name, folder,
-        wait([&] { return FClient->UpdateFolder(name, folder); }),
-        "Error updating item on server.");
+    return changeConfirmed(name, folder, wait([&] { return FClient->UpdateFolder(name, folder); }),
+                           "Error updating item on server.");
 }
 
 bool TLWServerConnection::CreateFolder(const QString& ADatabase, TInfo2Item* AParent, TInfo2Item& AFolder)
@@ -333,17 +332,14 @@ bool TLWServerConnection::CreateFolder(const QString& ADatabase, TInfo2Item* APa
 bool TLWServerConnection::CreateItem(const QString& ADatabase, TInfo2Item* AParent, TInfo2Item& AItem)
 {
     const QString name = nameFor(ADatabase);
-    return confirmed(wait([&] { return FClient->CreateItem(name, AParent, AItem); }),
-                     "Error creating item on server.");
+    return confirmed(wait([&] { return FClient->CreateItem(name, AParent, AItem); }), "Error creating item on server.");
 }
 
 bool TLWServerConnection::UpdateItem(const QString& ADatabase, TInfo2Item& AItem)
 {
     const QString name = nameFor(ADatabase);
-    return changeConfirmed(
-        name, AItem,
-        wait([&] { return FClient->UpdateItem(name, AItem); }),
-        "Error updating item on server.");
+    return changeConfirmed(name, AItem, wait([&] { return FClient->UpdateItem(name, AItem); }),
+                           "Error updating item on server.");
 }
 
 bool TLWServerConnection::DeleteItem(const QString& ADatabase, TInfo2Item& AItem, const QString& AReason)

@@ -41,8 +41,7 @@ TfrmTwoFactorActivate::TfrmTwoFactorActivate(IDialogSeam& dialogs, const QByteAr
     edtSecret = new QLineEdit(secret, this);
     edtSecret->setObjectName(QStringLiteral("edtSecret"));
     edtSecret->setReadOnly(true);
-    lblConfirm =
-        wrappedLabel(LwTr("To confirm activation, enter the 6-digit code from the app:"), "lblConfirm", this);
+    lblConfirm = wrappedLabel(LwTr("To confirm activation, enter the 6-digit code from the app:"), "lblConfirm", this);
     edtConfirmCode = new QLineEdit(this);
     edtConfirmCode->setObjectName(QStringLiteral("edtConfirmCode"));
     rows()->addRow(lblIntro);

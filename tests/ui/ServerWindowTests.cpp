@@ -3,9 +3,9 @@
 // afterwards; two-factor sign-in, locks held by someone else, refusals, and "Refresh".
 
 #include "FilesFixture.h"
+#include "LwTestServer.h"
 #include "server/ServerClient.h"
 #include "server/ServerCodes.h"
-#include "support/server/LwTestServer.h"
 #include "ui/LWServerConnection.h"
 #include "ui/RemoteFilesPage.h"
 #include "ui/ViewCommands.h"
@@ -50,7 +50,10 @@ protected:
         settings->ServerPort = server.port();
         settings->ServerUser = User;
         server.addUser(User, Password);
-        server.putDatabase(Database, bytesOf(makeDatabase(Database)), QStringLiteral("read, write"));
+        TPassFile database;
+        database.FingerPrint = NewFingerPrint();
+        database.Passwords.Add()->ID = QStringLiteral("Mail");
+        server.putDatabase(Database, LwTestServer::imageOf(database), QStringLiteral("read, write"));
         makeForm(&opener);
     }
 
@@ -99,16 +102,8 @@ protected:
         return dialogs.dialogNames.size() > before;
     }
 
-    // The server's copy of the database, opened with the user's password.
-    std::unique_ptr<TPassFile> serversCopy()
-    {
-        TCurFile copy = localFile(home.filePath(QStringLiteral("servers-copy.lwkd")));
-        QFile file(copy.LocalFileName);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(server.database(Database));
-        file.close();
-        return opener.OpenDatabase(copy, Password, nullptr);
-    }
+    // The server's copy of the database.
+    std::unique_ptr<TPassFile> serversCopy() { return LwTestServer::openImage(server.database(Database)); }
 
     LwTestServer server;
 };
@@ -145,8 +140,9 @@ TEST_F(ServerWindowTest, AnotherUsersLockBlocksTheEdit)
     TInfo2Item& entry = *view.WorkingFile->Passwords[0];
     server.lockAs(QStringLiteral("bob"), entry.FingerPrint());
     EXPECT_FALSE(editDescription(view, entry, QStringLiteral("Mine now")));
-    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Cannot access the item in exclusive mode.\r\n"
-                                                         "Object was locked by different user. Please try again later.")});
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral("Cannot access the item in exclusive mode.\r\n"
+                                         "Object was locked by different user. Please try again later.")});
     EXPECT_EQ(entry.ID, QStringLiteral("Mail"));
     EXPECT_EQ(server.lockHolder(entry.FingerPrint()), QStringLiteral("bob"));
     EXPECT_EQ(serversCopy()->Passwords[0]->ID, QStringLiteral("Mail"));
@@ -198,11 +194,7 @@ TEST_F(ServerWindowTest, RefreshWhileDisconnectedSaysSoAndRefreshConnectedReload
     changed.FingerPrint = view.WorkingFile->FingerPrint;
     changed.Passwords.Add()->ID = QStringLiteral("Added elsewhere");
     changed.Passwords.Add()->ID = QStringLiteral("Mail");
-    TCurFile file = view.CurFile;
-    file.LocalFileName = home.filePath(QStringLiteral("changed.lwkd"));
-    file.AsRead = std::make_shared<TFileRecord>();
-    SaveDatabase(changed, file);
-    server.putDatabase(Database, bytesOf(file.LocalFileName));
+    server.putDatabase(Database, LwTestServer::imageOf(changed));
     refresh->trigger();
     EXPECT_EQ(messageTexts(), QStringList());
     EXPECT_EQ(view.WorkingFile->Passwords.Count(), 2);
