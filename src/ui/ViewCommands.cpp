@@ -122,7 +122,8 @@ void TViewCommands::acNewEntryExecute(TInfoClass infoClass)
     TTransferContext c = context(policy);
     CheckFolderOperation(c, TGuardedOperation::NewEntry, *collection);
     TInfo2Item* item = AddNewEntry(*collection, infoClass);
-    const TEntryEditContext edit{*FView.WorkingFile, FView.CurFile, FForm.platform().urlOpener, FForm.entryServerCalls()};
+    const TEntryEditContext edit{*FView.WorkingFile, FView.CurFile, FForm.platform().urlOpener,
+                                 FForm.entryServerCalls()};
     if (keepIfConfirmed(*collection, item, [&] { return FForm.dialogs().editEntry(edit, *item, true, false); }))
         showNewEntry(item);
 }

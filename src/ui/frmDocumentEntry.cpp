@@ -10,8 +10,8 @@
 #include "settings/DisplayNames.h"
 #include "settings/GlobalRoutines.h"
 #include "ui/DialogSeam.h"
-#include "ui/ServerEntryEdit.h"
 #include "ui/EntryListLogic.h"
+#include "ui/ServerEntryEdit.h"
 #include "ui/frmGroup.h"
 
 #include <QBuffer>
