@@ -394,7 +394,7 @@ void TMainView::createActions()
     connect(action(QStringLiteral("acSynchronize")), &QAction::triggered, this,
             [this] { FMainForm.guarded([this] { acSynchronizeExecute(); }); });
     connect(action(QStringLiteral("acRefresh")), &QAction::triggered, this, [this] {
-        FMainForm.guarded([this] { TServerRefresh(*FMainForm.csNetwork2, FMainForm.dialogs(), *this).Execute(); });
+        FMainForm.guarded([this] { TServerRefresh(FMainForm, *this).Execute(); });
     });
 }
 
