@@ -393,9 +393,8 @@ void TMainView::createActions()
             [this] { FMainForm.guarded([this] { acExportExecute(); }); });
     connect(action(QStringLiteral("acSynchronize")), &QAction::triggered, this,
             [this] { FMainForm.guarded([this] { acSynchronizeExecute(); }); });
-    connect(action(QStringLiteral("acRefresh")), &QAction::triggered, this, [this] {
-        FMainForm.guarded([this] { TServerRefresh(FMainForm, *this).Execute(); });
-    });
+    connect(action(QStringLiteral("acRefresh")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { TServerRefresh(FMainForm, *this).Execute(); }); });
 }
 
 QAction* TMainView::action(const QString& name) const
