@@ -140,9 +140,9 @@ TEST_F(ServerWindowTest, AnotherUsersLockBlocksTheEdit)
     TInfo2Item& entry = *view.WorkingFile->Passwords[0];
     server.lockAs(QStringLiteral("bob"), entry.FingerPrint());
     EXPECT_FALSE(editDescription(view, entry, QStringLiteral("Mine now")));
+    // The lock's own message, with the server's reason on its second line.
     EXPECT_EQ(messageTexts(),
-              QStringList{QStringLiteral("Cannot access the item in exclusive mode.\r\n"
-                                         "Object was locked by different user. Please try again later.")});
+              QStringList{QStringLiteral("Cannot access the item in exclusive mode.\r\nLocked by bob")});
     EXPECT_EQ(entry.ID, QStringLiteral("Mail"));
     EXPECT_EQ(server.lockHolder(entry.FingerPrint()), QStringLiteral("bob"));
     EXPECT_EQ(serversCopy()->Passwords[0]->ID, QStringLiteral("Mail"));
