@@ -27,9 +27,9 @@ QString unconfirmedKey(const QString& name, const TInfo2Item& item)
 } // namespace
 
 TLWServerConnection::TLWServerConnection(TSettings& settings, IDialogSeam& dialogs, QWidget* window,
-                                         std::function<QString()> currentName, std::unique_ptr<TServerClient> client)
+                                         std::function<QString()> currentName)
     : FSettings(settings), FDialogs(dialogs), FWindow(window), FCurrentName(std::move(currentName)),
-      FClient(client ? std::move(client) : std::make_unique<TServerClient>(TServerOptions::FromSettings(settings)))
+      FClient(std::make_unique<TServerClient>(TServerOptions::FromSettings(settings)))
 {
     FProgressDelay = new QTimer(this);
     FProgressDelay->setSingleShot(true);

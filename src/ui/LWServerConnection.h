@@ -37,7 +37,7 @@ class TLWServerConnection : public QObject, public IServerOperations, public ISy
 public:
     // `currentName` gives the file name of the server database in the current view (empty on the Home tab).
     TLWServerConnection(TSettings& settings, IDialogSeam& dialogs, QWidget* window,
-                        std::function<QString()> currentName, std::unique_ptr<TServerClient> client = {});
+                        std::function<QString()> currentName);
     ~TLWServerConnection() override;
 
     TServerClient& client() const { return *FClient; }
