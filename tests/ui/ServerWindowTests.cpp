@@ -180,7 +180,8 @@ TEST_F(ServerWindowTest, AnUnansweredUpdateIsNotCountedAsSaved)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Error updating item on server.\r\n")));
     EXPECT_TRUE(connection().IsUnconfirmed(Database, entry));
-    EXPECT_EQ(serversCopy()->Passwords[0]->ID, QStringLiteral("Mail"));
+    // The server did carry it out; only its answer is missing, which is why the entry stays marked.
+    EXPECT_EQ(serversCopy()->Passwords[0]->ID, QStringLiteral("Unanswered"));
 }
 
 TEST_F(ServerWindowTest, RefreshWhileDisconnectedSaysSoAndRefreshConnectedReloads)
