@@ -297,3 +297,24 @@ TEST_F(ServerWindowTest, AWrongPasswordKeepsTheLoginOpenAndACancelEndsQuietly)
         QStringLiteral("Could not connect to 127.0.0.1:%1\r\nUnable to login to server! Error: ").arg(server.port())))
         << dialogs.messages[0].text.toStdString();
 }
+
+// The import hands its entries to the server, which keeps them; a refusal is a plain false (the import reports it).
+TEST_F(ServerWindowTest, ImportedEntriesGoToTheServer)
+{
+    TMainView& view = openFromThePage();
+    ASSERT_NE(view.WorkingFile, nullptr);
+    TPassFile imported;
+    imported.Passwords.Add()->ID = QStringLiteral("Bank");
+    imported.Passwords.Add()->ID = QStringLiteral("Shop");
+    const TServerImport import = form->serverImport();
+    ASSERT_TRUE(import(imported.Passwords, nullptr));
+    QStringList names;
+    const std::unique_ptr<TPassFile> copy = serversCopy();
+    for (int i = 0; i < copy->Passwords.Count(); ++i)
+        names << copy->Passwords[i]->ID;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Bank", "Mail", "Shop"}));
+    server.answerNext(servercode::MakeImport, 4);
+    EXPECT_FALSE(import(imported.Passwords, nullptr));
+    EXPECT_EQ(messageTexts(), QStringList());
+}

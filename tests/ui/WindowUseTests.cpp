@@ -421,7 +421,8 @@ TEST_F(WindowUseTest, TheHomeTabOffersNewAndOpenOnTheFirstStart)
         if (!form->lbNavigation->item(i)->isHidden())
             offered << form->lbNavigation->item(i)->text();
     EXPECT_EQ(offered,
-              (QStringList{"File", "Recent Files", "Storage", "Local System", "USB Storage Device", "FTP Server"}));
+              (QStringList{"File", "Recent Files", "Storage", "Local System", "USB Storage Device", "Enterprise Server",
+                           "FTP Server"}));
 
     // New asks through the new-file dialog.
     dialogs.dialogHandlers.push_back([](QDialog&) { return int(QDialog::Rejected); });
