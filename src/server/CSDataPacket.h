@@ -2,6 +2,7 @@
 
 #include "crypto/Keys.h"
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -52,5 +53,5 @@ struct TCSDataPacket
     // Replaces every field. A body that does not decipher, does not inflate within its ceiling, or whose block
     // lengths run past its end is refused with EInvalidFileFormat (ELimitExceeded for a ceiling); the record is
     // then left empty.
-    void LoadFromStream(const QByteArray& AStream, const TKey256& AKey);
+    void LoadFromStream(QByteArrayView AStream, const TKey256& AKey);
 };

@@ -56,8 +56,7 @@ QByteArray FingerOf(const TInfo2Item* AItem)
 } // namespace
 
 TServerClient::TServerClient(const TServerOptions& AOptions, QObject* AParent)
-    : QObject(AParent), FOptions(AOptions),
-      FWorker(new TServerWorker([this](quint64 AId, TWorkerResult AResult) {
+    : QObject(AParent), FOptions(AOptions), FWorker(new TServerWorker([this](quint64 AId, TWorkerResult AResult) {
           QMetaObject::invokeMethod(
               this, [this, AId, result = std::move(AResult)]() mutable { OnWorkerResult(AId, std::move(result)); },
               Qt::QueuedConnection);
@@ -166,9 +165,9 @@ TServerOutcome TServerClient::ProcessDataPacket(quint32 ARequestCode, TCSDataPac
     if (code != ARequestCode && !(ARequestCode == servercode::Login && IsLoginAnswer(code))) {
         // Answers are matched to requests by order alone; one for another request means the two sides disagree.
         DisconnectNow();
-        return {TServerStatus::ConnectionLost, 0,
-                LwTr("The connection to the server was closed: %1")
-                    .arg(LwTr("The server answered a different request."))};
+        return {
+            TServerStatus::ConnectionLost, 0,
+            LwTr("The connection to the server was closed: %1").arg(LwTr("The server answered a different request."))};
     }
     const quint32 result = AAnswer.dwResult;
     FServerResult = result == servercode::ResultOk;
@@ -218,8 +217,8 @@ TServerOutcome TServerClient::ProcessDataPacket(quint32 ARequestCode, TCSDataPac
         return {};
     case servercode::LoadDocument:
         if (result != servercode::ResultOk || !FBufferStream)
-            return refused(FillServerText(LwTr("Unable to retrieve file from server! Server reports: %s"),
-                                          AAnswer.DataText()));
+            return refused(
+                FillServerText(LwTr("Unable to retrieve file from server! Server reports: %s"), AAnswer.DataText()));
         if (AAnswer.lpData.isEmpty()) {
             FServerResult = false;
             return {TServerStatus::Abandoned, result, {}};
@@ -391,7 +390,7 @@ TServerOutcome TServerClient::DeleteImage(const QString& AName, const TIconItem&
 TServerOutcome TServerClient::AddCategory(const QString& AName, const QString& ACategory)
 {
     TServerOutcome outcome = Request(servercode::AddCategory, AName, ACategory.toUtf8(), {});
-    // The server takes a moment to file a new category before the next request about it.
+    // A short pause after a new category, which servers of this protocol are used to before the next request.
     QThread::msleep(10);
     return outcome;
 }

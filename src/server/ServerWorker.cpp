@@ -2,7 +2,6 @@
 
 #include "crypto/LWException.h"
 #include "server/ServerCodes.h"
-#include <QFile>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
@@ -137,16 +136,20 @@ void TServerWorker::OnConnected()
 
 void TServerWorker::OnReadyRead()
 {
-    const QByteArray bytes = FSocket->readAll();
-    if (FWaiting != TWaiting::Answer)
-        return; // nothing was asked: stray bytes are not kept for the next answer
+    if (FWaiting != TWaiting::Answer) {
+        FSocket->readAll(); // nothing was asked: stray bytes are not kept for the next answer
+        return;
+    }
     try {
-        FReader.Feed(bytes);
-        std::optional<QByteArray> body = FReader.Next();
-        if (!body)
+        FReader.Feed(*FSocket);
+        const std::optional<QByteArray> packet = FReader.Next();
+        if (!packet) {
+            // The time-out is for a server gone silent: a large answer still coming in keeps the wait alive.
+            FTimer.start(FAnswerTimeoutMs);
             return;
+        }
         TCSDataPacket answer;
-        answer.LoadFromStream(*body, FKey);
+        answer.LoadFromStream(QByteArrayView(*packet).sliced(8), FKey);
         Finish(TServerStatus::Ok, {}, std::move(answer));
     } catch (const ELWException& e) {
         // The stream cannot be trusted past a malformed packet: the next answer could not be told apart.

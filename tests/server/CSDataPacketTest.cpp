@@ -1,13 +1,13 @@
+#include "server/CSDataPacket.h"
 #include "crypto/BuiltInKeys.h"
+#include "crypto/CipherTestSupport.h"
 #include "crypto/CipherStreams.h"
 #include "crypto/LWException.h"
 #include "model/Compression.h"
-#include "server/CSDataPacket.h"
 #include "server/PacketReader.h"
 #include "server/PacketWords.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 namespace {
 
@@ -24,16 +24,8 @@ quint32 WordAt(const QByteArray& ABytes, qsizetype AOffset)
 // Deciphers whole blocks with the plain library cipher, without any framing, to see what the framing put there.
 QByteArray DecipherBlocks(const QByteArray& ACipher)
 {
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    EVP_DecryptInit_ex(context, EVP_aes_256_ecb(), nullptr, Key().data(), nullptr);
-    EVP_CIPHER_CTX_set_padding(context, 0);
-    QByteArray plain(ACipher.size(), '\0');
-    int written = 0;
-    EVP_DecryptUpdate(context, reinterpret_cast<unsigned char*>(plain.data()), &written,
-                      reinterpret_cast<const unsigned char*>(ACipher.constData()), int(ACipher.size()));
-    EVP_CIPHER_CTX_free(context);
-    plain.resize(written);
-    return plain;
+    const QByteArray key(reinterpret_cast<const char*>(Key().data()), qsizetype(Key().size()));
+    return cryptotest::rawAes(EVP_aes_256_ecb(), key, ACipher, false);
 }
 
 TCSDataPacket Packet(qsizetype ATextSize, qsizetype ADataSize, qsizetype AData2Size)
@@ -46,7 +38,7 @@ TCSDataPacket Packet(qsizetype ATextSize, qsizetype ADataSize, qsizetype AData2S
     return packet;
 }
 
-// The bytes after the length field, as the reader hands them to LoadFromStream.
+// The bytes after the length field, which LoadFromStream reads.
 QByteArray AfterLength(const QByteArray& APacket)
 {
     return APacket.mid(8);
@@ -200,8 +192,8 @@ TEST(CSDataPacketTest, MalformedBodiesAreRefusedAndLeaveTheRecordEmpty)
 TEST(CSDataPacketTest, InflationStopsAtItsCeiling)
 {
     // 64 MiB of zeros compress to some 64 KiB; inflating is refused well before the whole of it.
-    const QByteArray bomb = RawPacket(PlainBody(0, QByteArray(qsizetype(64) << 20, '\0')),
-                                      PacketEncrypted | PacketCompressed);
+    const QByteArray bomb =
+        RawPacket(PlainBody(0, QByteArray(qsizetype(64) << 20, '\0')), PacketEncrypted | PacketCompressed);
     ASSERT_LT(bomb.size(), 1 << 20);
     TCSDataPacket packet;
     EXPECT_THROW(packet.LoadFromStream(AfterLength(bomb), Key()), ELimitExceeded);
@@ -221,9 +213,9 @@ TEST(PacketReaderTest, SkipsBytesBeforeTheMagicFourAtATime)
     const QByteArray packet = Packet(5, 0, 0).SaveToStream(Key());
     TPacketReader reader;
     reader.Feed(QByteArray::fromHex("0102030405060708") + packet);
-    const std::optional<QByteArray> body = reader.Next();
-    ASSERT_TRUE(body);
-    EXPECT_EQ(*body, AfterLength(packet));
+    const std::optional<QByteArray> read = reader.Next();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, packet);
     EXPECT_EQ(reader.Pending(), 0);
 }
 
@@ -242,15 +234,15 @@ TEST(PacketReaderTest, PacketsArrivingByteByByteAndBackToBack)
     const QByteArray second = Packet(0, 70000, 0).SaveToStream(Key());
     const QByteArray stream = first + second;
     TPacketReader reader;
-    QList<QByteArray> bodies;
+    QList<QByteArray> packets;
     for (char c : stream) {
         reader.Feed(&c, 1);
-        while (std::optional<QByteArray> body = reader.Next())
-            bodies.append(*body);
+        while (std::optional<QByteArray> packet = reader.Next())
+            packets.append(*packet);
     }
-    ASSERT_EQ(bodies.size(), 2);
-    EXPECT_EQ(bodies[0], AfterLength(first));
-    EXPECT_EQ(bodies[1], AfterLength(second));
+    ASSERT_EQ(packets.size(), 2);
+    EXPECT_EQ(packets[0], first);
+    EXPECT_EQ(packets[1], second);
 }
 
 TEST(PacketReaderTest, LengthFieldsOutOfRangeAreRefused)

@@ -1,7 +1,7 @@
 #include "ServerTestFixture.h"
 
-#include "server/PacketWords.h"
 #include "SampleDatabase.h"
+#include "server/PacketWords.h"
 #include <QTimer>
 
 using testsupport::LwTestServer;
@@ -112,9 +112,8 @@ TEST_F(ServerClientTest, AFailedConnectionSaysWhy)
 {
     const int port = Server->port();
     Server.reset();
-    const TServerOutcome outcome =
-        Client->ConnectToLWServer(QStringLiteral("127.0.0.1"), port, QStringLiteral("alice"),
-                                  QStringLiteral("alice-pw"), {}, false);
+    const TServerOutcome outcome = Client->ConnectToLWServer(QStringLiteral("127.0.0.1"), port, QStringLiteral("alice"),
+                                                             QStringLiteral("alice-pw"), {}, false);
     EXPECT_EQ(outcome.Status, TServerStatus::ConnectFailed);
     EXPECT_TRUE(outcome.Message.startsWith(QStringLiteral("Error code: "))) << outcome.Message.toStdString();
     EXPECT_EQ(Client->Tag(), -1);
@@ -141,9 +140,14 @@ TEST_F(ServerClientTest, ARefusedListShowsTheServersText)
 
 TEST_F(ServerClientTest, DownloadGivesTheDatabaseImage)
 {
-    OpenTeam();
-    EXPECT_EQ(testsupport::DumpDatabase(*Local), testsupport::DumpDatabase(*ServerCopy()));
+    ASSERT_TRUE(Login().ok());
+    ASSERT_TRUE(Client->DownloadFromLWServer(QString::fromLatin1(Database)).ok());
     EXPECT_EQ(Server->lastReceived(servercode::Download).Packet.lpText, QByteArray(Database));
+    EXPECT_EQ(Client->ServerStream(), Server->database(QString::fromLatin1(Database)));
+    const QByteArray image = Client->TakeServerStream();
+    EXPECT_TRUE(Client->ServerStream().isEmpty());
+    const std::unique_ptr<TPassFile> local = LwTestServer::openImage(image);
+    EXPECT_TRUE(ByName(local->Passwords, QStringLiteral("Account")));
 }
 
 TEST_F(ServerClientTest, ARefusedDownloadSaysWhatTheServerReports)
@@ -389,8 +393,9 @@ TEST_F(ServerClientTest, ConnectsOverIPv6WhenTheHostHasAColon)
     StartServer({.IPv6 = true});
     if (!Server->startError().isEmpty())
         GTEST_SKIP() << "no IPv6 loopback here";
-    EXPECT_TRUE(Client->ConnectToLWServer(QStringLiteral("::1"), Server->port(), QStringLiteral("alice"),
-                                          QStringLiteral("alice-pw"), {}, false)
+    EXPECT_TRUE(Client
+                    ->ConnectToLWServer(QStringLiteral("::1"), Server->port(), QStringLiteral("alice"),
+                                        QStringLiteral("alice-pw"), {}, false)
                     .ok());
 }
 

@@ -132,8 +132,8 @@ const RequestCase Cases[] = {
      [](TServerClient& c, TPassFile& l, TServerOutcome& o) {
          TInfo2Item* archive = Item(l, "Archive");
          o = c.RenameFolder(Team, *archive, QStringLiteral("Altes Zeug"));
-         return Expected{servercode::RenameFolder, Team.toUtf8(), QStringLiteral("Altes Zeug").toUtf8(),
-                         Finger(archive), {}};
+         return Expected{
+             servercode::RenameFolder, Team.toUtf8(), QStringLiteral("Altes Zeug").toUtf8(), Finger(archive), {}};
      },
      [](const LwTestServer&, const TPassFile& s, const TPassFile&) { EXPECT_TRUE(Item(s, "Altes Zeug")); }},
     {"MoveItem into a folder",
@@ -152,9 +152,7 @@ const RequestCase Cases[] = {
          o = c.MoveItem(Team, *account, nullptr);
          return Expected{servercode::MoveItem, Team.toUtf8(), {}, Finger(account), {}};
      },
-     [](const LwTestServer&, const TPassFile& s, const TPassFile&) {
-         EXPECT_FALSE(Item(s, "Account")->ParentItem());
-     }},
+     [](const LwTestServer&, const TPassFile& s, const TPassFile&) { EXPECT_FALSE(Item(s, "Account")->ParentItem()); }},
     {"DeleteItem of an entry",
      [](TServerClient& c, TPassFile& l, TServerOutcome& o) {
          TInfo2Item* mail = Item(l, "Mail");
@@ -197,8 +195,8 @@ const RequestCase Cases[] = {
          o = c.MakeImport(Team, imported, bank);
          TPassFile expected;
          expected.Passwords.Assign(imported);
-         return Expected{servercode::MakeImport, Team.toUtf8(), {}, Finger(bank),
-                         ImageEntries(LwTestServer::imageOf(expected))};
+         return Expected{
+             servercode::MakeImport, Team.toUtf8(), {}, Finger(bank), ImageEntries(LwTestServer::imageOf(expected))};
      },
      [](const LwTestServer&, const TPassFile& s, const TPassFile&) {
          ASSERT_TRUE(Item(s, "Imported two"));
@@ -270,7 +268,8 @@ TEST_P(ServerRequestTest, SendsItsBlocksAndTheServerTakesTheChange)
 
 INSTANTIATE_TEST_SUITE_P(Requests, ServerRequestTest, ::testing::ValuesIn(Cases), [](const auto& info) {
     std::string name = info.param.Name;
-    std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
     return name;
 });
 

@@ -140,7 +140,8 @@ std::vector<KeyRow> keyTable(const QString& otherDocuments)
         row("Options", "ServerCAFile", "/etc/lockwell/server-ca.pem",
             text(&TSettings::ServerCAFile, "/etc/lockwell/server-ca.pem")),
         row("Options", "ServerAnswerTimeout", "90", integer(&TSettings::ServerAnswerTimeout, 90)),
-        row("Options", "ServerTransportKey", QString(64, u'a'), text(&TSettings::ServerTransportKey, QString(64, u'a'))),
+        row("Options", "ServerTransportKey", QString(64, u'a'),
+            text(&TSettings::ServerTransportKey, QString(64, u'a'))),
     };
 }
 

@@ -32,9 +32,9 @@ using namespace servercode;
 struct Account
 {
     QString Password;
-    QString Code;           // required two-factor code; empty: none
-    QByteArray TrustData;   // the data of the answer 21
-    QByteArray QrImage;     // activation pending while not empty
+    QString Code;         // required two-factor code; empty: none
+    QByteArray TrustData; // the data of the answer 21
+    QByteArray QrImage;   // activation pending while not empty
     QString Secret;
     QString ActivationCode;
 };
@@ -42,6 +42,7 @@ struct Account
 struct Database
 {
     std::unique_ptr<TPassFile> File;
+    QByteArray Image; // the image of File, kept between changes as a server keeps its file
     QString Attributes;
     QHash<QString, QByteArray> Documents;
     QStringList Categories;
@@ -126,8 +127,11 @@ public:
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             auto reader = std::make_shared<TPacketReader>();
             connect(socket, &QTcpSocket::readyRead, this, [this, socket, reader] { Read(socket, *reader); });
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { Pump(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
                 FUsers.remove(socket);
+                FOutgoing.remove(socket);
+                FSent.remove(socket);
                 socket->deleteLater();
             });
         }
@@ -135,13 +139,13 @@ public:
 
     void Read(QTcpSocket* ASocket, TPacketReader& AReader)
     {
-        AReader.Feed(ASocket->readAll());
+        AReader.Feed(*ASocket);
         try {
-            while (std::optional<QByteArray> body = AReader.Next()) {
+            while (std::optional<QByteArray> packet = AReader.Next()) {
                 Received received;
-                received.Raw = Header(quint32(body->size() + 8), 0).left(8) + *body;
+                received.Raw = *packet;
                 QMutexLocker lock(&FMutex);
-                received.Packet.LoadFromStream(*body, FKey);
+                received.Packet.LoadFromStream(QByteArrayView(*packet).sliced(8), FKey);
                 FReceived.append(received);
                 TCSDataPacket request = received.Packet;
                 if (request.dwRequestType == AccessItem)
@@ -185,23 +189,23 @@ public:
         const QByteArray bytes = AAnswer.SaveToStream(AKey);
         switch (ATrick) {
         case Misbehaviour::None:
-            ASocket->write(bytes);
+            Send(ASocket, bytes);
             break;
         case Misbehaviour::Truncate:
-            ASocket->write(bytes.left(bytes.size() / 2));
+            Send(ASocket, bytes.left(bytes.size() / 2));
             break;
         case Misbehaviour::HugeLength:
-            ASocket->write(Header(0x7FFFFFF0u, PacketEncrypted) + QByteArray(16, '\x5A'));
+            Send(ASocket, Header(0x7FFFFFF0u, PacketEncrypted) + QByteArray(16, '\x5A'));
             break;
         case Misbehaviour::GarbageAfterMagic:
-            ASocket->write(Header(60, PacketEncrypted) + QByteArray(48, '\xFF'));
+            Send(ASocket, Header(60, PacketEncrypted) + QByteArray(48, '\xFF'));
             break;
         case Misbehaviour::DecompressionBomb: {
             // 64 MiB of zero bytes: a few dozen kilobytes on the wire.
             const QByteArray compressed = compression::zlibCompress(QByteArray(qsizetype(64) << 20, '\0'), 1);
             const QByteArray cipher = CipherBytesECB(compressed, AKey.data(), int(AKey.size()), true);
-            ASocket->write(Header(quint32(PacketHeaderSize + cipher.size()), PacketEncrypted | PacketCompressed) +
-                           cipher);
+            Send(ASocket,
+                 Header(quint32(PacketHeaderSize + cipher.size()), PacketEncrypted | PacketCompressed) + cipher);
             break;
         }
         case Misbehaviour::Silence:
@@ -210,10 +214,37 @@ public:
             ASocket->abort();
             return;
         case Misbehaviour::BytesBeforeMagic:
-            ASocket->write(QByteArray::fromHex("0102030405060708") + bytes);
+            Send(ASocket, QByteArray::fromHex("0102030405060708") + bytes);
             break;
         }
-        ASocket->flush();
+    }
+
+    // Hands the bytes to the socket a megabyte at a time as it drains, so that a large answer is not copied whole
+    // into the socket's own buffer first.
+    void Send(QTcpSocket* ASocket, const QByteArray& ABytes)
+    {
+        FOutgoing[ASocket].append(ABytes);
+        Pump(ASocket);
+    }
+
+    void Pump(QTcpSocket* ASocket)
+    {
+        constexpr qsizetype Piece = qsizetype(1) << 20;
+        const auto found = FOutgoing.find(ASocket);
+        if (found == FOutgoing.end())
+            return;
+        QList<QByteArray>& queue = *found;
+        while (!queue.isEmpty() && ASocket->bytesToWrite() < Piece) {
+            QByteArray& front = queue.front();
+            qsizetype& sent = FSent[ASocket];
+            const qsizetype n = std::min(Piece, front.size() - sent);
+            ASocket->write(front.constData() + sent, n);
+            sent += n;
+            if (sent == front.size()) {
+                queue.removeFirst();
+                sent = 0;
+            }
+        }
     }
 
     void Refuse(TCSDataPacket& AAnswer, quint32 AResult, const QString& AText)
@@ -305,9 +336,13 @@ public:
         if (!db)
             return;
         const QByteArray& finger = ARequest.lpData2;
+        if (code != Download && code != LoadDocument)
+            db->Image.clear();
         switch (code) {
         case Download:
-            AAnswer.lpData = WriteImage(*db->File);
+            if (db->Image.isEmpty())
+                db->Image = WriteImage(*db->File);
+            AAnswer.lpData = db->Image;
             return;
         case UpdateItem:
         case UpdateFolder:
@@ -393,7 +428,10 @@ public:
     QTcpServer* FServer = nullptr;
     QString FStartError;
     int FPort = 0;
-    QHash<QTcpSocket*, QString> FUsers; // logged-in user of each connection (server thread only)
+    // Server thread only: the logged-in user of each connection, and what is still to be written to it.
+    QHash<QTcpSocket*, QString> FUsers;
+    QHash<QTcpSocket*, QList<QByteArray>> FOutgoing;
+    QHash<QTcpSocket*, qsizetype> FSent; // of the first queued array
 
     // Shared with the test's thread.
     mutable QMutex FMutex;
@@ -418,16 +456,15 @@ std::unique_ptr<TPassFile> LwTestServer::openImage(const QByteArray& AImage)
     return ReadImage(AImage);
 }
 
-LwTestServer::LwTestServer() : LwTestServer(Options())
-{
-}
+LwTestServer::LwTestServer() : LwTestServer(Options()) {}
 
 LwTestServer::LwTestServer(const Options& AOptions) : F(std::make_unique<Impl>(AOptions))
 {
     F->FThread.setObjectName(QStringLiteral("lwtestserver"));
     F->moveToThread(&F->FThread);
     F->FThread.start();
-    QMetaObject::invokeMethod(F.get(), [impl = F.get()] { impl->Listen(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        F.get(), [impl = F.get()] { impl->Listen(); }, Qt::BlockingQueuedConnection);
 }
 
 LwTestServer::~LwTestServer()
@@ -493,9 +530,12 @@ void LwTestServer::requireActivation(const QString& AUser, const QByteArray& AQr
 void LwTestServer::putDatabase(const QString& AName, const QByteArray& AImage, const QString& AAttributes)
 {
     std::unique_ptr<TPassFile> file = ReadImage(AImage);
+    // Written again from what was read, so that the image is the one database() and a download give.
+    QByteArray image = WriteImage(*file);
     QMutexLocker lock(&F->FMutex);
     Database& db = F->FDatabases[AName];
     db.File = std::move(file);
+    db.Image = std::move(image);
     db.Attributes = AAttributes;
 }
 
@@ -503,7 +543,9 @@ QByteArray LwTestServer::database(const QString& AName) const
 {
     QMutexLocker lock(&F->FMutex);
     const auto found = F->FDatabases.find(AName);
-    return found == F->FDatabases.end() ? QByteArray() : WriteImage(*found->second.File);
+    if (found == F->FDatabases.end())
+        return {};
+    return found->second.Image.isEmpty() ? WriteImage(*found->second.File) : found->second.Image;
 }
 
 void LwTestServer::putDocument(const QString& AName, const QString& AFingerPrint, const QByteArray& ABytes)
@@ -544,8 +586,8 @@ void LwTestServer::misbehave(Misbehaviour AWhat, quint32 ARequestCode)
     F->FTricks.append({AWhat, ARequestCode});
 }
 
-void LwTestServer::answerNext(quint32 ARequestCode, quint32 AResult, const QByteArray& AText,
-                              const QByteArray& AData, const QByteArray& AData2, quint32 AAnswerCode)
+void LwTestServer::answerNext(quint32 ARequestCode, quint32 AResult, const QByteArray& AText, const QByteArray& AData,
+                              const QByteArray& AData2, quint32 AAnswerCode)
 {
     TCSDataPacket answer;
     answer.dwRequestType = AAnswerCode ? AAnswerCode : ARequestCode;

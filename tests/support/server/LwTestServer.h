@@ -33,13 +33,13 @@ public:
     // What the server does with its next answer (or with the next answer to one request code).
     enum class Misbehaviour {
         None,
-        Truncate,           // sends the first half of the answer, then nothing
-        HugeLength,         // the magic followed by a length of 0x7FFFFFF0 and a few bytes
-        GarbageAfterMagic,  // the magic, a plausible length, then bytes that are not a packet
-        DecompressionBomb,  // a compressed answer that inflates far beyond any sensible size
-        Silence,            // no answer at all
-        Disconnect,         // closes the connection instead of answering
-        BytesBeforeMagic,   // eight stray bytes before an otherwise correct answer
+        Truncate,          // sends the first half of the answer, then nothing
+        HugeLength,        // the magic followed by a length of 0x7FFFFFF0 and a few bytes
+        GarbageAfterMagic, // the magic, a plausible length, then bytes that are not a packet
+        DecompressionBomb, // a compressed answer that inflates far beyond any sensible size
+        Silence,           // no answer at all
+        Disconnect,        // closes the connection instead of answering
+        BytesBeforeMagic,  // eight stray bytes before an otherwise correct answer
     };
 
     // A packet as the server received it: its raw bytes, and what they decoded to.
