@@ -59,6 +59,17 @@ QByteArray containerDocument(const TPassFile& database, const TCurFile& file)
     return document;
 }
 
+// A native document held in memory.
+std::unique_ptr<TPassFile> loadImage(const QByteArray& image, const TNativeDocumentReader::TKeyMaker& makeKey)
+{
+    QBuffer stream;
+    stream.setData(image);
+    stream.open(QIODevice::ReadOnly);
+    auto database = std::make_unique<TPassFile>();
+    loadWithKey(*database, stream, makeKey);
+    return database;
+}
+
 } // namespace
 
 std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password, const TKey256* externalKey)
@@ -91,6 +102,23 @@ std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password,
     });
     followNewSalt(*database, file, password, externalKey);
     return database;
+}
+
+std::unique_ptr<TPassFile> OpenDatabaseImage(const QByteArray& image, TCurFile& file, const QString& password)
+{
+    file.FileType = ftLWKD;
+    auto database = loadImage(image, [&](const TDocumentPart& header) {
+        ReadHeaderValues(header, file);
+        file.Key = MakeKey(password, nullptr, file);
+        return file.Key;
+    });
+    followNewSalt(*database, file, password, nullptr);
+    return database;
+}
+
+std::unique_ptr<TPassFile> OpenDatabaseImage(const QByteArray& image, const TKey256& key)
+{
+    return loadImage(image, [&](const TDocumentPart&) { return key; });
 }
 
 void SaveDatabase(const TPassFile& database, const TCurFile& file)

@@ -17,6 +17,13 @@ class TPassFile;
 // reading; file.KDFSalt and file.Key follow it, so that the next save writes a file that opens.
 std::unique_ptr<TPassFile> OpenDatabase(TCurFile& file, const QString& password, const TKey256* externalKey);
 
+// A native document held in memory (a server's database image): its header is read into `file` (FileType
+// ftLWKD), the key made from `password` with the header's values (file.Key is set) and the database read. Failures
+// as OpenDatabase.
+std::unique_ptr<TPassFile> OpenDatabaseImage(const QByteArray& image, TCurFile& file, const QString& password);
+// The same image read again with a key made before.
+std::unique_ptr<TPassFile> OpenDatabaseImage(const QByteArray& image, const TKey256& key);
+
 // Writes the database encrypted under file.Key to file.LocalFileName, as a container when file.FileType is
 // ftLWKE (its stored documents are kept), as a portable document for ftLWKX and as a native document otherwise.
 // The file is written through TSafeFile (replaced only once the new one is complete, through a symbolic link,

@@ -23,6 +23,7 @@ class TInfo2Item;
 class TInternetServer;
 class TfrmCloudBrowser;
 enum class TCloudSignInOutcome : int;
+class TLWServerConnection;
 class TLwkField;
 class TPassFile;
 class TSettings;
@@ -156,7 +157,9 @@ public:
     // the rights first (an existing entry must be readable; a new one needs the right to change its folder, or the
     // database's insert flag at the top level), edit a copy of `item` and give it back to `item` only on Save of a
     // writable entry; true when that happened. A refusal of the rights raises the policy error; a server that
-    // refuses to lock, update or create gives false and leaves `item` as it was.
+    // refuses to lock gives false and leaves `item` as it was; a new entry it refuses gives false (the caller drops
+    // it); an update it refused still gives the typed values to `item` (true), which the server calls have reported
+    // and marked as not confirmed.
     bool editEntry(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     bool editDocument(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly);
     // ---- end of the entry editor
@@ -199,6 +202,17 @@ public:
     TCloudSignInOutcome cloudSignIn(const QString& service, const std::function<void(TfrmCloudBrowser&)>& start,
                                     QString& errorText);
     // ---- end of the cloud sign-in
+    // ---- The Lockwell Server's sign-in (ui/frmServerLogin.cpp, ui/frmTwoFactorCode.cpp, ui/frmTwoFactorActivate.cpp)
+    // The login dialog over the server settings; "Sign in" connects `server` and closes the dialog only when that
+    // succeeded. True when closed signed in; the fields are then in `settings` (written to the settings file) and
+    // the password in the session only.
+    bool serverLogin(TSettings& settings, TLWServerConnection& server);
+    // Asks for the two-factor code under `prompt`; `trustOffered` shows "Trust this computer". On confirmation
+    // `code` is the code typed and `trust` the state of the check box.
+    bool twoFactorCode(const QString& prompt, bool trustOffered, QString& code, bool& trust);
+    // The activation of two-factor sign-in with the server's QR image and secret; `code` receives the code typed.
+    bool twoFactorActivate(const QByteArray& qrImage, const QString& secret, QString& code);
+    // ---- end of the Lockwell Server's sign-in
 
 protected:
     // The window the dialogs belong to, or null.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <functional>
 
 class ISecondPasswordPrompt;
@@ -15,6 +16,11 @@ struct TEntryServerCalls
     std::function<void(TInfo2Item& item)> UnlockItem;
     std::function<bool(TInfo2Item& item)> UpdateItem;
     std::function<bool(TInfo2Item& item)> CreateItem; // a new entry, into its owner folder
+    // The document stored for an entry; raises ELWException with the server's reason when refused, leaves `bytes`
+    // empty when the server sent none.
+    std::function<void(const TInfo2Item& item, QByteArray& bytes)> LoadDocument;
+    // Stores an entry's document; false when refused (reported to the user).
+    std::function<bool(const TInfo2Item& item, const QByteArray& bytes)> CreateDocument;
 };
 
 // What the entry editor and the document dialog work in: the open database, the file it came from, the handler

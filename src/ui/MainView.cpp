@@ -25,6 +25,7 @@
 #include "ui/EntryPopups.h"
 #include "ui/ImportExportCommand.h"
 #include "ui/LoginFrame.h"
+#include "ui/ServerRefresh.h"
 #include "ui/TanPopup.h"
 #include "ui/TranslatedText.h"
 #include "ui/ViewActionRules.h"
@@ -123,6 +124,7 @@ const struct
 // The actions whose commands this view carries out so far. Every other action stays disabled, and so out of the
 // pop-up menus, until its command exists; the navigation and check-mode actions are the browser's.
 constexpr const char* CarriedOut[] = {"acLock",
+                                      "acRefresh",
                                       "acClose",
                                       "acSaveList",
                                       "acBackup",
@@ -394,6 +396,8 @@ void TMainView::createActions()
             [this] { FMainForm.guarded([this] { acExportExecute(); }); });
     connect(action(QStringLiteral("acSynchronize")), &QAction::triggered, this,
             [this] { FMainForm.guarded([this] { acSynchronizeExecute(); }); });
+    connect(action(QStringLiteral("acRefresh")), &QAction::triggered, this,
+            [this] { FMainForm.guarded([this] { TServerRefresh(FMainForm, *this).Execute(); }); });
 }
 
 QAction* TMainView::action(const QString& name) const
@@ -581,7 +585,8 @@ void TMainView::acPropertiesExecute()
 
 void TMainView::acImportExecute()
 {
-    TImportExportCommand(*this, FMainForm.dialogs(), FMainForm.settings().DocumentsFolder).acImportExecute();
+    TImportExportCommand(*this, FMainForm.dialogs(), FMainForm.settings().DocumentsFolder, FMainForm.serverImport())
+        .acImportExecute();
 }
 
 void TMainView::acExportExecute()
@@ -683,5 +688,6 @@ TViewActionState TMainView::actionState() const
 {
     TViewActionState state = Browser->ActionState(FModified, IsLocked);
     state.PasteListFilled = !FMainForm.entryClipboard().IsEmpty();
+    state.ServerDatabase = CurFile.Location == TFileLocation::flLWServer;
     return state;
 }

@@ -41,13 +41,18 @@
 #include "ui/frmSecondPassword.h"
 #include "ui/frmSelectPassword.h"
 #include "ui/frmSelectSync.h"
+#include "ui/frmServerLogin.h"
 #include "ui/frmSyncFiles.h"
 #include "ui/frmSyncReport.h"
 #include "ui/frmTANEditor.h"
+#include "ui/frmTwoFactorActivate.h"
+#include "ui/frmTwoFactorCode.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -306,6 +311,20 @@ QDialog* addPassword(TfrmMain& form, bool update)
     return prompt;
 }
 
+// The activation dialog with a sample image in the place of the server's QR code: a checkered square.
+QDialog* serverActivation(TfrmMain& form)
+{
+    QImage code(29, 29, QImage::Format_Mono);
+    for (int y = 0; y < code.height(); ++y)
+        for (int x = 0; x < code.width(); ++x)
+            code.setPixel(x, y, (x * 7 + y * 3 + x * y) % 5 < 2 ? 1 : 0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    code.scaled(174, 174).save(&buffer, "PNG");
+    return new TfrmTwoFactorActivate(form.dialogs(), png, QStringLiteral("JBSWY3DPEHPK3PXP"), &form);
+}
+
 QDialog* selectPassword(TfrmMain& form)
 {
     TMainView& view = addonView(form);
@@ -403,6 +422,21 @@ const std::pair<const char*, SampleDialog::Factory> Factories[] = {
      }},
     // The wait for a cloud store's sign-in in the web browser.
     {"cloud-signin", [](Samples&, TfrmMain& f) { return new TfrmCloudBrowser(QStringLiteral("Dropbox"), &f); }},
+    // The Lockwell Server's sign-in.
+    {"server-login",
+     [](Samples&, TfrmMain& f) {
+         f.settings().ServerHost = QStringLiteral("vault.example.org");
+         f.settings().ServerUser = QStringLiteral("family");
+         return new TfrmServerLogin(f.dialogs(), f.settings(), *f.csNetwork2, &f);
+     }},
+    {"server-code",
+     [](Samples&, TfrmMain& f) {
+         return new TfrmTwoFactorCode(
+             f.dialogs(),
+             LwTr("Unable to login to server! Error: %s").replace(QStringLiteral("%s"), QStringLiteral("Code required")),
+             true, &f);
+     }},
+    {"server-activate", [](Samples&, TfrmMain& f) { return serverActivation(f); }},
 };
 
 } // namespace

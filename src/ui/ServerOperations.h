@@ -18,16 +18,3 @@ public:
     // A changed existing folder.
     virtual bool UpdateFolder(TInfo2Item& folder) = 0;
 };
-
-// The main window's operations while the program has no server client: every call is refused, so that nothing
-// is changed locally as if a server had taken it.
-class TNoServerOperations : public IServerOperations
-{
-public:
-    bool CreateFolder(TInfo2Item*, TInfo2Item&) override { return false; }
-    bool CreateItem(TInfo2Item*, TInfo2Item&, const QString&) override { return false; }
-    bool MoveItem(TInfo2Item&, TInfo2Item*) override { return false; }
-    bool DeleteItem(TInfo2Item&, const QString&, const QString&) override { return false; }
-    bool AccessItem(TInfo2Item&) override { return false; }
-    bool UpdateFolder(TInfo2Item&) override { return false; }
-};

@@ -45,7 +45,7 @@ TSyncSide SyncSideOf(TMainView& view)
 
 void TMainView::acSynchronizeExecute()
 {
-    TSynchronizeCommand(FMainForm, *this).Execute();
+    TSynchronizeCommand(FMainForm, *this, FMainForm.syncServer()).Execute();
 }
 
 TSynchronizeCommand::TSynchronizeCommand(TfrmMain& form, TMainView& view, ISyncServer* server)

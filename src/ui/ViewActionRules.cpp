@@ -26,6 +26,7 @@ QHash<QString, bool> ViewActionStates(const TViewActionState& s)
     for (const char* name : {"acBackup", "acImport", "acExport", "acSynchronize", "acProperties", "acClose"})
         e[QString::fromLatin1(name)] = file;
     e[QStringLiteral("acLock")] = file && !s.Locked;
+    e[QStringLiteral("acRefresh")] = file && !s.Locked && s.ServerDatabase;
     e[QStringLiteral("acNewFolder")] = folderView;
     e[QStringLiteral("acFolderProperties")] = folderView;
     e[QStringLiteral("acDeleteFolder")] = file && s.NodeHasParent;

@@ -25,6 +25,7 @@ struct TViewActionState
     int ListItemRows = 0;              // item rows in the list
     bool TrashHasItems = false;        // the recycle bin is not empty
     bool Favorite = false;             // the selected row's entry is among the favourites
+    bool ServerDatabase = false;       // the database is on the Lockwell Server
 };
 
 // The enabled state of every view action by its name ("acNewEntry", ...), plus "btnTANs" and "btnFields" for the

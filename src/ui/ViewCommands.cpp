@@ -123,7 +123,8 @@ void TViewCommands::acNewEntryExecute(TInfoClass infoClass)
     TTransferContext c = context(policy);
     CheckFolderOperation(c, TGuardedOperation::NewEntry, *collection);
     TInfo2Item* item = AddNewEntry(*collection, infoClass);
-    const TEntryEditContext edit{*FView.WorkingFile, FView.CurFile, FForm.platform().urlOpener, nullptr};
+    const TEntryEditContext edit{*FView.WorkingFile, FView.CurFile, FForm.platform().urlOpener,
+                                 FForm.entryServerCalls()};
     if (keepIfConfirmed(*collection, item, [&] { return FForm.dialogs().editEntry(edit, *item, true, false); }))
         showNewEntry(item);
 }
@@ -168,7 +169,7 @@ void TViewCommands::acNewDocumentExecute()
     if (path.isEmpty())
         return;
     TInfo2Item* item = AddNewDocument(*collection, path);
-    const TEntryEditContext edit{*FView.WorkingFile, file, FForm.platform().urlOpener, nullptr};
+    const TEntryEditContext edit{*FView.WorkingFile, file, FForm.platform().urlOpener, FForm.entryServerCalls()};
     if (keepIfConfirmed(*collection, item, [&] { return dialogs.editDocument(edit, *item, true, false); }))
         showNewEntry(item);
 }
@@ -198,7 +199,7 @@ void TViewCommands::EditItem(TInfo2Item* item)
         const bool readOnly = !item->CanModify() || FView.CurFile.IsReadOnly;
         if (item->CanRead())
             FView.UseItem(item);
-        const TEntryEditContext edit{db, FView.CurFile, FForm.platform().urlOpener, nullptr};
+        const TEntryEditContext edit{db, FView.CurFile, FForm.platform().urlOpener, FForm.entryServerCalls()};
         changed = item->InfoClass() == icDocument ? dialogs.editDocument(edit, *item, false, readOnly)
                                                   : dialogs.editEntry(edit, *item, false, readOnly);
     }

@@ -227,17 +227,17 @@ void TfrmAddPassword::saveNewEntry(TPassFile& database)
         return;
     if (TInfo2Item* folder = collection->GetOwner())
         TdmStorage(&FDialogs).CheckItemPolicy(&database, folder, arModify, 0);
-    if (FView->CurFile.Location == TFileLocation::flLWServer) {
-        // Entries of a server database are created through the server client, which this program does not have yet.
-        FDialogs.messageDlg(LwTr("Error creating item on server."), mtWarning, MsgButtons::OK);
-        throw EAbort();
-    }
     TInfo2Item* entry = collection->Add();
     entry->Assign(*FInfoItem);
     entry->ID = edtDescritption->text();
     entry->SetLogin(edtUserName->text());
     entry->SetPass(edtPassword->text());
     entry->SetURL(edtURL->text());
+    // The server has told the user why it refused; the prompt stays open with what was typed.
+    if (FView->CurFile.Location == TFileLocation::flLWServer && !FForm.entryServerCalls()->CreateItem(*entry)) {
+        collection->Remove(entry);
+        throw EAbort();
+    }
     FView->SetModified(true);
     FView->Browser->LocateInfoItem(entry);
 }
@@ -247,12 +247,20 @@ void TfrmAddPassword::saveNewPassword(TPassFile& database)
     TInfo2Item* existing = database.FindItem(FExistingFingerPrint);
     if (!existing || existing->IsGroup)
         return;
-    if (FView->CurFile.Location == TFileLocation::flLWServer) {
-        FDialogs.messageDlg(LwTr("Error locking item on server."), mtWarning, MsgButtons::OK);
+    const bool server = FView->CurFile.Location == TFileLocation::flLWServer;
+    const TEntryServerCalls& calls = *FForm.entryServerCalls();
+    if (server && !calls.LockItem(*existing))
         throw EAbort();
-    }
     existing->SetPass(edtPasswordUpdate->text());
     existing->WebFormData = FInfoItem->WebFormData;
+    if (server) {
+        // The entry keeps the new password either way; a refusal has been told and the entry marked, and the
+        // prompt stays open so that the user may try again.
+        const bool updated = calls.UpdateItem(*existing);
+        calls.UnlockItem(*existing);
+        if (!updated)
+            throw EAbort();
+    }
     FView->SetModified(true);
     FView->Browser->LocateInfoItem(existing);
 }

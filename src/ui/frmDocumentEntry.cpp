@@ -11,6 +11,7 @@
 #include "settings/GlobalRoutines.h"
 #include "ui/DialogSeam.h"
 #include "ui/EntryListLogic.h"
+#include "ui/ServerEntryEdit.h"
 #include "ui/frmGroup.h"
 
 #include <QBuffer>
@@ -153,6 +154,11 @@ TfrmDocumentEntry::TfrmDocumentEntry(IDialogSeam& dialogs, const TEntryEditConte
     setMinimumWidth(qMax(minimumWidth(), 560));
 }
 
+bool TfrmDocumentEntry::onServer() const
+{
+    return FContext.File.Location == TFileLocation::flLWServer && FContext.Server;
+}
+
 TfrmDocumentEntry::~TfrmDocumentEntry()
 {
     WipeBytes(FContent);
@@ -165,6 +171,10 @@ void TfrmDocumentEntry::loadContent()
         return;
     }
     try {
+        if (onServer()) {
+            FContext.Server->LoadDocument(*FTempItem, FContent);
+            return;
+        }
         QBuffer buffer(&FContent);
         buffer.open(QIODevice::WriteOnly);
         LoadDocument(FContext.File, *FTempItem, buffer);
@@ -231,7 +241,8 @@ void TfrmDocumentEntry::accept()
     FTempItem->SetCDate(TClock::Now());
     FTempItem->Category = cbCategory->currentText();
     FTempItem->SetComment(memComments->toPlainText());
-    if (FContentChanged && !FContent.isEmpty()) {
+    // A server database's document goes to the server once the entry is there (IDialogSeam::editDocument).
+    if (FContentChanged && !FContent.isEmpty() && !onServer()) {
         try {
             QBuffer buffer(&FContent);
             buffer.open(QIODevice::ReadOnly);
@@ -246,15 +257,16 @@ void TfrmDocumentEntry::accept()
 
 bool IDialogSeam::editDocument(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly)
 {
-    // Documents of a server database live on the server, which this dialog does not reach yet.
-    if (context.File.Location == TFileLocation::flLWServer)
-        return false;
     if (!MayOpenEntryEditor(*this, context, item, isNew))
+        return false;
+    TServerEntryEdit server(context, item, isNew, readOnly);
+    if (!server.mayEdit())
         return false;
     TDialogDepthGuard guard(depth());
     TfrmDocumentEntry form(*this, context, item, isNew, readOnly, dialogParent());
-    if (doExecDialog(form) != QDialog::Accepted || readOnly)
+    if (doExecDialog(form) != QDialog::Accepted || readOnly || !server.Save(form.tempItem()))
         return false;
-    item.Assign(form.tempItem());
+    if (form.onServer() && form.contentChanged() && !form.content().isEmpty())
+        context.Server->CreateDocument(item, form.content());
     return true;
 }

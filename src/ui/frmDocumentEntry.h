@@ -27,6 +27,8 @@ public:
     TInfo2Item& tempItem() const { return *FTempItem; }
     const QByteArray& content() const { return FContent; }
     bool contentChanged() const { return FContentChanged; }
+    // Whether the document lives on the Lockwell Server (the database is a server database with server calls).
+    bool onServer() const;
     // Save: takes the inputs and stores a changed content; a failure keeps the dialog open.
     void accept() override;
 

@@ -17,6 +17,8 @@
 #include "ui/FtpRemoteFiles.h"
 #include "ui/InputIdleWatch.h"
 #include "ui/InternetServer.h"
+#include "ui/LWServerConnection.h"
+#include "ui/LWServerRemoteFiles.h"
 #include "ui/LoginFrame.h"
 #include "ui/MainMenu.h"
 #include "ui/MainView.h"
@@ -121,6 +123,12 @@ void TfrmMain::FormCreate()
     IdFTP1 = new TInternetServer(settings(), dialogs(), this);
     IdFTP1->setParent(this);
     Clouds = new TCloudStorage(settings(), dialogs(), FServices.platform.urlOpener, this, FServices.cloudStores);
+    csNetwork2 = new TLWServerConnection(settings(), dialogs(), this, [this] {
+        return CurrentView && CurrentView->CurFile.Location == TFileLocation::flLWServer
+                   ? QFileInfo(CurrentView->CurFile.LocalFileName).fileName()
+                   : QString();
+    });
+    csNetwork2->setParent(this);
 
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -183,6 +191,7 @@ void TfrmMain::createHomeTab()
     FilesFrame->AddRemotePage(fpInternet, std::make_unique<TFtpRemoteFiles>(*IdFTP1, settings()));
     for (int page : {fpDropbox, fpGDrive, fpSkyDrive, fpBoxNet, fpHiDrive})
         FilesFrame->AddRemotePage(page, std::make_unique<TCloudRemoteFiles>(*Clouds, PageLocation(page)));
+    FilesFrame->AddRemotePage(fpLWServer, std::make_unique<TLWServerRemoteFiles>(*csNetwork2, settings()));
 
     const struct
     {
@@ -515,11 +524,17 @@ void TfrmMain::OpenFileObject(TCurFile& file)
         case TFileLocation::flHiDrive:
             file.RemoteFileName = QFileInfo(file.LocalFileName).fileName();
             if (!Clouds->DownloadFromCloud(file.Location, file.RemoteFileName, true, false))
-                throw ELWException(formatText(LwTrNoop("Could not access the remote file \"%s\""), file.DisplayFileName) +
-                                   lineOf(Clouds->lastError()));
+                throw ELWException(
+                    formatText(LwTrNoop("Could not access the remote file \"%s\""), file.DisplayFileName) +
+                    lineOf(Clouds->lastError()));
+            break;
+        case TFileLocation::flLWServer:
+            file.RemoteFileName = QFileInfo(file.LocalFileName).fileName();
+            if (!csNetwork2->DownloadFromLWServer(file.RemoteFileName, true, false))
+                return;
             break;
         default:
-            // Transfers from the Lockwell Server are not part of this window yet.
+            // A location no transfer serves.
             throw ELWException(formatText(LwTrNoop("Could not access the remote file \"%s\""), file.DisplayFileName));
         }
         QWidget* page = InitializeTab(file);
@@ -529,7 +544,10 @@ void TfrmMain::OpenFileObject(TCurFile& file)
         }
         TabControl1Change();
         try {
-            if (CurrentView)
+            // A server database needs no login of its own: its key comes from the password the server took.
+            if (CurrentView && file.Location == TFileLocation::flLWServer)
+                CurrentView->OpenPasswordFile(file, csNetwork2->OpenDownloadedDatabase(file));
+            else if (CurrentView)
                 CurrentView->PasswordPrompt(file);
         } catch (...) {
             // A file this program cannot read leaves no tab behind: the error is shown and nothing stays open.
@@ -576,7 +594,7 @@ bool TfrmMain::SaveFileObject(const TCurFile& file, const TPassFile& database)
                                    lineOf(Clouds->lastError()));
             break;
         default:
-            // Uploads to the Lockwell Server are not part of this window yet; the local copy is saved.
+            // A location no transfer serves; the local copy is saved.
             throw ELWException(formatText(LwTrNoop("Failed to upload \"%s\""), file.DisplayFileName));
         }
         return true;
@@ -735,6 +753,26 @@ void TfrmMain::guarded(const std::function<void()>& work)
     } catch (...) {
         ApplicationException(std::current_exception());
     }
+}
+
+IServerOperations& TfrmMain::serverOperations()
+{
+    return *csNetwork2;
+}
+
+const TEntryServerCalls* TfrmMain::entryServerCalls() const
+{
+    return &csNetwork2->entryCalls();
+}
+
+ISyncServer* TfrmMain::syncServer() const
+{
+    return csNetwork2;
+}
+
+TServerImport TfrmMain::serverImport() const
+{
+    return csNetwork2->importCall();
 }
 
 void TfrmMain::saveSettings()

@@ -6,6 +6,8 @@
 #include "ui/CloudStoreFactory.h"
 #include "ui/DialogDepth.h"
 #include "ui/EntryClipboard.h"
+#include "ui/EntryEditContext.h"
+#include "ui/ServerImport.h"
 #include "ui/ServerOperations.h"
 
 #include <QHash>
@@ -26,7 +28,9 @@ class TActionProxy;
 class TAddonBridge;
 class TCloudStorage;
 class TInputIdleWatch;
+class ISyncServer;
 class TInternetServer;
+class TLWServerConnection;
 class TfrmFiles;
 class TMainView;
 class TSettings;
@@ -36,13 +40,12 @@ class TPassFile;
 // What the main window stands on; every pointer is owned elsewhere and outlives the window.
 struct TMainFormServices
 {
-    TSettings* settings = nullptr;       // required
-    IDialogSeam* dialogs = nullptr;      // required; its dialog depth is the window's DialogDepth
-    PlatformServices platform;           // clipboard and URL opener are used; either may be null
-    IDatabaseOpener* opener = nullptr;   // null: databases cannot be opened in this build
-    int addonPort = -1;                  // the add-on service's port on 127.0.0.1; -1: no service, 0: any free port
-    IServerOperations* server = nullptr; // null: no server client; server calls are refused
-    TCloudStoreFactory cloudStores;      // empty: the real services' adapters
+    TSettings* settings = nullptr;         // required
+    IDialogSeam* dialogs = nullptr;        // required; its dialog depth is the window's DialogDepth
+    PlatformServices platform;             // clipboard and URL opener are used; either may be null
+    IDatabaseOpener* opener = nullptr;     // null: databases cannot be opened in this build
+    int addonPort = -1;                    // the add-on service's port on 127.0.0.1; -1: no service, 0: any free port
+    TCloudStoreFactory cloudStores;        // empty: the real services' adapters
     TTranslations* translations = nullptr; // the language switch; null: the texts keep the installed language
 };
 
@@ -65,7 +68,7 @@ public:
     TClipboardKeeper& clipboard() { return FClipboard; }
     // The entries marked by Cut or Copy in any tab, and the server calls of the view commands.
     TEntryClipboard& entryClipboard() { return FEntryClipboard; }
-    IServerOperations& serverOperations() { return FServices.server ? *FServices.server : FNoServer; }
+    IServerOperations& serverOperations();
 
     // The view of the active tab, or null on the Home tab.
     TMainView* CurrentView = nullptr;
@@ -145,6 +148,13 @@ public:
     TInternetServer* IdFTP1;
     // The five cloud stores: their adapters, sign-in, download and upload of databases.
     TCloudStorage* Clouds;
+    // The Lockwell Server session: sign-in, the database list, downloads, and the server calls of the view commands
+    // (serverOperations()), the entry editor and the add-password prompt (entryServerCalls()), synchronisation
+    // (syncServer()) and the import (serverImport()).
+    TLWServerConnection* csNetwork2;
+    const TEntryServerCalls* entryServerCalls() const;
+    ISyncServer* syncServer() const;
+    TServerImport serverImport() const;
 
 signals:
     // A page of the Home tab's file browser was chosen (page numbers of the navigation list).
@@ -185,7 +195,6 @@ private:
     TMainFormServices FServices;
     TClipboardKeeper FClipboard;
     TEntryClipboard FEntryClipboard;
-    TNoServerOperations FNoServer;
     TInputIdleWatch* FIdleWatch;
     bool FStarting = true;
     QListWidgetItem* FSelectedItem = nullptr;

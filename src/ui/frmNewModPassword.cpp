@@ -16,6 +16,7 @@
 #include "ui/EntryListLogic.h"
 #include "ui/EntryListPage.h"
 #include "ui/EntryRowInput.h"
+#include "ui/ServerEntryEdit.h"
 #include "ui/ViewImages.h"
 #include "ui/frmGroup.h"
 
@@ -615,36 +616,18 @@ bool MayOpenEntryEditor(ISecondPasswordPrompt& prompt, const TEntryEditContext& 
 
 bool IDialogSeam::editEntry(const TEntryEditContext& context, TInfo2Item& item, bool isNew, bool readOnly)
 {
-    const bool server = isServer(context);
-    if (server && !context.Server)
+    if (isServer(context) && !context.Server)
         return false;
     if (!MayOpenEntryEditor(*this, context, item, isNew))
         return false;
-    const bool locks = server && !isNew && !readOnly;
-    if (locks && !context.Server->LockItem(item))
+    // Locked on the server while the dialog is open; released on every way out, also when building the form fails.
+    TServerEntryEdit server(context, item, isNew, readOnly);
+    if (!server.mayEdit())
         return false;
-    // The lock is released on every way out, also when building the form fails.
-    struct Unlock
-    {
-        const TEntryServerCalls* server;
-        TInfo2Item& item;
-        ~Unlock()
-        {
-            if (server)
-                server->UnlockItem(item);
-        }
-    } unlock{locks ? context.Server : nullptr, item};
-    bool saved = false;
     TDialogDepthGuard guard(depth());
     TfrmNewModPassword form(*this, context, item, isNew, readOnly, dialogParent());
-    if (doExecDialog(form) == QDialog::Accepted && !readOnly) {
-        TInfo2Item& temp = form.tempItem();
-        temp.SetCDate(TClock::Now());
-        const bool accepted = !server || (isNew ? context.Server->CreateItem(temp) : context.Server->UpdateItem(temp));
-        if (accepted) {
-            item.Assign(temp);
-            saved = true;
-        }
-    }
-    return saved;
+    if (doExecDialog(form) != QDialog::Accepted || readOnly)
+        return false;
+    form.tempItem().SetCDate(TClock::Now());
+    return server.Save(form.tempItem());
 }

@@ -491,18 +491,27 @@ TEST_F(EntryEditorTest, ServerDatabasesLockUpdateAndUnlockAndARefusalKeepsTheEnt
     EXPECT_TRUE(edit(item, false, typeAndSave));
     EXPECT_EQ(calls, (QStringList{"lock", "update new", "unlock"}));
     EXPECT_EQ(item.ID, QStringLiteral("new"));
-    // A refused update leaves the entry as it was, and the lock is released.
+    // A refused update keeps what the user typed (the server calls report it and mark the entry as not
+    // confirmed), and the lock is released.
     item.ID = QStringLiteral("old");
     calls.clear();
     server.UpdateItem = [&](TInfo2Item& temp) {
         calls << "update " + temp.ID;
         return false;
     };
-    EXPECT_FALSE(edit(item, false, typeAndSave));
+    EXPECT_TRUE(edit(item, false, typeAndSave));
     EXPECT_EQ(calls, (QStringList{"lock", "update new", "unlock"}));
-    EXPECT_EQ(item.ID, QStringLiteral("old"));
+    EXPECT_EQ(item.ID, QStringLiteral("new"));
     calls.clear();
     EXPECT_TRUE(edit(newEntry(icPassword), true, typeAndSave));
+    EXPECT_EQ(calls, QStringList{"create new"});
+    // A new entry the server refused is not kept: the caller drops it.
+    calls.clear();
+    server.CreateItem = [&](TInfo2Item& temp) {
+        calls << "create " + temp.ID;
+        return false;
+    };
+    EXPECT_FALSE(edit(newEntry(icPassword), true, typeAndSave));
     EXPECT_EQ(calls, QStringList{"create new"});
 }
 

@@ -51,6 +51,9 @@ TEST_F(MainFormTest, EveryPicturedDialogIsMadeWithItsSamplesAndUnknownNamesAreRe
         {"internet-login", "frmInternetLogin", "chkPassive"},
         {"transfer-progress", "frmProgress", "pbTransfer"},
         {"cloud-signin", "frmCloudBrowser", "aniIndicator"},
+        {"server-login", "frmServerLogin", "chkUseSSL"},
+        {"server-code", "frmTwoFactorCode", "chkTrustThisDevice"},
+        {"server-activate", "frmTwoFactorActivate", "imgQRCode"},
     };
     QStringList names;
     for (const auto& c : cases) {

@@ -420,8 +420,9 @@ TEST_F(WindowUseTest, TheHomeTabOffersNewAndOpenOnTheFirstStart)
     for (int i = 0; i < form->lbNavigation->count(); ++i)
         if (!form->lbNavigation->item(i)->isHidden())
             offered << form->lbNavigation->item(i)->text();
-    EXPECT_EQ(offered, (QStringList{"File", "Recent Files", "Storage", "Local System", "USB Storage Device", "Dropbox",
-                                    "Google Drive", "Microsoft OneDrive", "Box", "HiDrive", "FTP Server"}));
+    EXPECT_EQ(offered,
+              (QStringList{"File", "Recent Files", "Storage", "Local System", "USB Storage Device", "Enterprise Server",
+                           "Dropbox", "Google Drive", "Microsoft OneDrive", "Box", "HiDrive", "FTP Server"}));
 
     // New asks through the new-file dialog.
     dialogs.dialogHandlers.push_back([](QDialog&) { return int(QDialog::Rejected); });
