@@ -1124,14 +1124,6 @@ Darf sie Passwörter nachschlagen, ausfüllen und speichern? Erlauben Sie dies n
         <translation>Möchten Sie einen neuen Passworteintrag hinzufügen?</translation>
     </message>
     <message>
-        <source>Error creating item on server.</source>
-        <translation>Fehler beim Anlegen des Eintrags auf dem Server.</translation>
-    </message>
-    <message>
-        <source>Error locking item on server.</source>
-        <translation>Fehler beim Sperren des Eintrags auf dem Server.</translation>
-    </message>
-    <message>
         <source>Password required</source>
         <translation>Passwort erforderlich</translation>
     </message>
@@ -3042,6 +3034,238 @@ Darf sie Passwörter nachschlagen, ausfüllen und speichern? Erlauben Sie dies n
     <message>
         <source>write a new key file</source>
         <translation>eine neue zufällige Schlüsseldatei schreiben</translation>
+    </message>
+    <message>
+        <source>The server sent a malformed packet.</source>
+        <translation>Der Server hat ein fehlerhaftes Paket gesendet.</translation>
+    </message>
+    <message>
+        <source>The server sent a packet larger than this program accepts.</source>
+        <translation>Der Server hat ein Paket gesendet, das größer ist, als dieses Programm annimmt.</translation>
+    </message>
+    <message>
+        <source>The server sent a packet with an invalid length.</source>
+        <translation>Der Server hat ein Paket mit ungültiger Länge gesendet.</translation>
+    </message>
+    <message>
+        <source>Another request to the server is still under way.</source>
+        <translation>Eine andere Anfrage an den Server ist noch nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was closed: %1</source>
+        <translation>Die Verbindung zum Server wurde getrennt: %1</translation>
+    </message>
+    <message>
+        <source>The server answered a different request.</source>
+        <translation>Der Server hat auf eine andere Anfrage geantwortet.</translation>
+    </message>
+    <message>
+        <source>Unable to login to server! Error: %s</source>
+        <translation>Anmelden am Server nicht möglich! Fehler: %s</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve file from server! Server reports: %s</source>
+        <translation>Datei konnte nicht vom Server abgerufen werden! Meldung des Servers: %s</translation>
+    </message>
+    <message>
+        <source>Cannot access the item in exclusive mode.</source>
+        <translation>Exklusiver Zugriff auf den Eintrag nicht möglich.</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>Die Verbindung zum Server wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Operation completed succesfully.</source>
+        <translation>Vorgang erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Not connected to server.</source>
+        <translation>Nicht mit dem Server verbunden.</translation>
+    </message>
+    <message>
+        <source>Object not found on server.</source>
+        <translation>Objekt wurde auf dem Server nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Object was locked by different user. Please try again later.</source>
+        <translation>Das Objekt wurde von einem anderen Benutzer gesperrt. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>Server is not running.</source>
+        <translation>Der Server läuft nicht.</translation>
+    </message>
+    <message>
+        <source>Object was corrupted.</source>
+        <translation>Das Objekt ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>Der Benutzer existiert bereits.</translation>
+    </message>
+    <message>
+        <source>This operation requires Administrator account.</source>
+        <translation>Für diesen Vorgang ist ein Administratorkonto erforderlich.</translation>
+    </message>
+    <message>
+        <source>Internal server error.</source>
+        <translation>Interner Serverfehler.</translation>
+    </message>
+    <message>
+        <source>Registration error.</source>
+        <translation>Registrierungsfehler.</translation>
+    </message>
+    <message>
+        <source>Group already exists.</source>
+        <translation>Die Gruppe existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Group is not empty.</source>
+        <translation>Die Gruppe ist nicht leer.</translation>
+    </message>
+    <message>
+        <source>The certificate file %1 could not be read.</source>
+        <translation>Die Zertifikatsdatei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Lockwell Server is not available. Please check your connection.</source>
+        <translation>Lockwell Server ist nicht erreichbar. Bitte überprüfen Sie Ihre Verbindung.</translation>
+    </message>
+    <message>
+        <source>Error code: %s</source>
+        <translation>Fehlercode: %s</translation>
+    </message>
+    <message>
+        <source>The server did not respond in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time. The connection was closed.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet. Die Verbindung wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>Access to the cloud storage denied.</source>
+        <translation>Der Zugriff auf den Cloud-Speicher wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>The cloud storage cannot be used yet: the setting &quot;%1&quot; in the section &quot;%2&quot; of the settings file is empty.</source>
+        <translation>Der Cloud-Speicher kann noch nicht verwendet werden: Die Einstellung „%1“ im Abschnitt „%2“ der Einstellungsdatei ist leer.</translation>
+    </message>
+    <message>
+        <source>The sign-in cannot receive the browser&apos;s answer: the port %1 is in use.</source>
+        <translation>Die Anmeldung kann die Antwort des Browsers nicht empfangen: Der Port %1 ist belegt.</translation>
+    </message>
+    <message>
+        <source>The sign-in is complete. You can close this page and return to Lockwell.</source>
+        <translation>Die Anmeldung ist abgeschlossen. Sie können diese Seite schließen und zu Lockwell zurückkehren.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened for the sign-in.</source>
+        <translation>Der Webbrowser konnte für die Anmeldung nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The sign-in was cancelled.</source>
+        <translation>Die Anmeldung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Cannot write the file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The cloud service no longer accepts the sign-in. Please sign in again.</source>
+        <translation>Der Cloud-Dienst akzeptiert die Anmeldung nicht mehr. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the cloud service. Please check your Internet connection.</source>
+        <translation>Keine Verbindung zum Cloud-Dienst möglich. Bitte prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>The cloud service refused the request: %1</source>
+        <translation>Der Cloud-Dienst hat die Anfrage abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed in the cloud store by another device since it was opened here. It was left as it is there; your changes are kept in the local copy.</source>
+        <translation>Die Datei „%1“ wurde im Cloud-Speicher von einem anderen Gerät geändert, seit sie hier geöffnet wurde. Sie wurde dort unverändert gelassen; Ihre Änderungen bleiben in der lokalen Kopie erhalten.</translation>
+    </message>
+    <message>
+        <source>Cloud Authentication</source>
+        <translation>Cloud-Anmeldung</translation>
+    </message>
+    <message>
+        <source>Sign in to %s in your web browser and allow Lockwell to use it. This window closes when you are done.</source>
+        <translation>Melden Sie sich in Ihrem Webbrowser bei %s an und erlauben Sie Lockwell den Zugriff. Dieses Fenster schließt sich, sobald Sie fertig sind.</translation>
+    </message>
+    <message>
+        <source>Lockwell Server Login</source>
+        <translation>Anmeldung am Lockwell Server</translation>
+    </message>
+    <message>
+        <source>Use SSL/TLS</source>
+        <translation>SSL/TLS verwenden</translation>
+    </message>
+    <message>
+        <source>Activate 2-Factor Authentication</source>
+        <translation>Zwei-Faktor-Authentifizierung aktivieren</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Lockwell Server requires 2-factor authentication to access your account. To enable the feature, open your authenticator app and scan the QR code:</source>
+        <translation>Lockwell Server verlangt für den Zugriff auf Ihr Konto die Zwei-Faktor-Authentifizierung. Um sie einzurichten, öffnen Sie Ihre Authenticator-App und scannen Sie den QR-Code:</translation>
+    </message>
+    <message>
+        <source>If you cannot use QR scanner, enter the secret key manually:</source>
+        <translation>Wenn Sie keinen QR-Scanner verwenden können, geben Sie den geheimen Schlüssel von Hand ein:</translation>
+    </message>
+    <message>
+        <source>To confirm activation, enter the 6-digit code from the app:</source>
+        <translation>Geben Sie zur Bestätigung der Aktivierung den 6-stelligen Code aus der App ein:</translation>
+    </message>
+    <message>
+        <source>2-Factor Authentication</source>
+        <translation>Zwei-Faktor-Authentifizierung</translation>
+    </message>
+    <message>
+        <source>Trust this computer</source>
+        <translation>Diesem Computer vertrauen</translation>
+    </message>
+    <message>
+        <source>If you cannot receive the code mentioned above, please contact your Administrator of Lockwell Server.</source>
+        <translation>Wenn Sie den oben genannten Code nicht erhalten können, wenden Sie sich bitte an den Administrator Ihres Lockwell Servers.</translation>
+    </message>
+    <message>
+        <source>Authentication code:</source>
+        <translation>Authentifizierungscode:</translation>
+    </message>
+    <message>
+        <source>Waiting for Lockwell Server</source>
+        <translation>Warten auf den Lockwell Server</translation>
+    </message>
+    <message>
+        <source>Connecting to %s</source>
+        <translation>Verbindung mit %s wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Error receiving data from the server</source>
+        <translation>Fehler beim Empfangen der Daten vom Server</translation>
+    </message>
+    <message>
+        <source>Legitimacy ID</source>
+        <translation>Legitimations-ID</translation>
+    </message>
+    <message>
+        <source>Error updating item on server.</source>
+        <translation>Fehler beim Aktualisieren des Eintrags auf dem Server.</translation>
+    </message>
+    <message>
+        <source>Error creating item on server.</source>
+        <translation>Fehler beim Anlegen des Eintrags auf dem Server.</translation>
     </message>
 </context>
 </TS>

@@ -1124,14 +1124,6 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
         <translation>新しいパスワードエントリを追加しますか?</translation>
     </message>
     <message>
-        <source>Error creating item on server.</source>
-        <translation>サーバーで項目を作成中にエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>Error locking item on server.</source>
-        <translation>サーバーで項目をロック中にエラーが発生しました。</translation>
-    </message>
-    <message>
         <source>Password required</source>
         <translation>パスワードが必要です</translation>
     </message>
@@ -3042,6 +3034,238 @@ Allow it to look up, fill in and store passwords? Allow only an add-on you have 
     <message>
         <source>write a new key file</source>
         <translation>新しいキーファイルを書き出す</translation>
+    </message>
+    <message>
+        <source>The server sent a malformed packet.</source>
+        <translation>サーバーから不正な形式のパケットを受信しました。</translation>
+    </message>
+    <message>
+        <source>The server sent a packet larger than this program accepts.</source>
+        <translation>サーバーから、このプログラムが受け付ける上限を超えるパケットを受信しました。</translation>
+    </message>
+    <message>
+        <source>The server sent a packet with an invalid length.</source>
+        <translation>サーバーから無効な長さのパケットを受信しました。</translation>
+    </message>
+    <message>
+        <source>Another request to the server is still under way.</source>
+        <translation>サーバーへの別の要求がまだ処理中です。</translation>
+    </message>
+    <message>
+        <source>The connection to the server was closed: %1</source>
+        <translation>サーバーとの接続を切断しました: %1</translation>
+    </message>
+    <message>
+        <source>The server answered a different request.</source>
+        <translation>サーバーが別の要求に応答しました。</translation>
+    </message>
+    <message>
+        <source>Unable to login to server! Error: %s</source>
+        <translation>サーバーにサインインできません。エラー: %s</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve file from server! Server reports: %s</source>
+        <translation>サーバーからファイルを取得できません。サーバーの応答: %s</translation>
+    </message>
+    <message>
+        <source>Cannot access the item in exclusive mode.</source>
+        <translation>エントリに排他モードでアクセスできません。</translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>サーバーとの接続が失われました。</translation>
+    </message>
+    <message>
+        <source>Operation completed succesfully.</source>
+        <translation>操作が正常に完了しました。</translation>
+    </message>
+    <message>
+        <source>Not connected to server.</source>
+        <translation>サーバーに接続されていません。</translation>
+    </message>
+    <message>
+        <source>Object not found on server.</source>
+        <translation>サーバー上にオブジェクトが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Object was locked by different user. Please try again later.</source>
+        <translation>オブジェクトは別のユーザーによってロックされています。しばらくしてから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>Server is not running.</source>
+        <translation>サーバーが実行されていません。</translation>
+    </message>
+    <message>
+        <source>Object was corrupted.</source>
+        <translation>オブジェクトが破損しています。</translation>
+    </message>
+    <message>
+        <source>User already exists.</source>
+        <translation>ユーザーは既に存在します。</translation>
+    </message>
+    <message>
+        <source>This operation requires Administrator account.</source>
+        <translation>この操作には管理者アカウントが必要です。</translation>
+    </message>
+    <message>
+        <source>Internal server error.</source>
+        <translation>サーバー内部エラー。</translation>
+    </message>
+    <message>
+        <source>Registration error.</source>
+        <translation>登録エラー。</translation>
+    </message>
+    <message>
+        <source>Group already exists.</source>
+        <translation>グループは既に存在します。</translation>
+    </message>
+    <message>
+        <source>Group is not empty.</source>
+        <translation>グループが空ではありません。</translation>
+    </message>
+    <message>
+        <source>The certificate file %1 could not be read.</source>
+        <translation>証明書ファイル %1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Lockwell Server is not available. Please check your connection.</source>
+        <translation>Lockwell Server に接続できません。接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Error code: %s</source>
+        <translation>エラーコード: %s</translation>
+    </message>
+    <message>
+        <source>The server did not respond in time.</source>
+        <translation>サーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time. The connection was closed.</source>
+        <translation>サーバーが時間内に応答しませんでした。接続を切断しました。</translation>
+    </message>
+    <message>
+        <source>Access to the cloud storage denied.</source>
+        <translation>クラウド ストレージへのアクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The cloud storage cannot be used yet: the setting &quot;%1&quot; in the section &quot;%2&quot; of the settings file is empty.</source>
+        <translation>クラウドストレージはまだ使用できません: 設定ファイルのセクション「%2」の設定「%1」が空です。</translation>
+    </message>
+    <message>
+        <source>The sign-in cannot receive the browser&apos;s answer: the port %1 is in use.</source>
+        <translation>サインインでブラウザーからの応答を受け取れません: ポート %1 は使用中です。</translation>
+    </message>
+    <message>
+        <source>The sign-in is complete. You can close this page and return to Lockwell.</source>
+        <translation>サインインが完了しました。このページを閉じて Lockwell に戻ってください。</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened for the sign-in.</source>
+        <translation>サインインのために Web ブラウザーを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The sign-in was cancelled.</source>
+        <translation>サインインはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Cannot write the file &quot;%1&quot;.</source>
+        <translation>ファイル「%1」を書き込めません。</translation>
+    </message>
+    <message>
+        <source>The cloud service no longer accepts the sign-in. Please sign in again.</source>
+        <translation>クラウドサービスがサインインを受け付けなくなりました。もう一度サインインしてください。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the cloud service. Please check your Internet connection.</source>
+        <translation>クラウドサービスに接続できませんでした。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>The cloud service refused the request: %1</source>
+        <translation>クラウドサービスが要求を拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed in the cloud store by another device since it was opened here. It was left as it is there; your changes are kept in the local copy.</source>
+        <translation>ファイル &quot;%1&quot; は、ここで開いた後に別のデバイスによってクラウド ストレージ上で変更されました。クラウド上のファイルはそのままにしてあり、変更内容はローカル コピーに保存されています。</translation>
+    </message>
+    <message>
+        <source>Cloud Authentication</source>
+        <translation>クラウド認証</translation>
+    </message>
+    <message>
+        <source>Sign in to %s in your web browser and allow Lockwell to use it. This window closes when you are done.</source>
+        <translation>Web ブラウザーで %s にサインインし、Lockwell による利用を許可してください。完了するとこのウィンドウは閉じます。</translation>
+    </message>
+    <message>
+        <source>Lockwell Server Login</source>
+        <translation>Lockwell Server へのサインイン</translation>
+    </message>
+    <message>
+        <source>Use SSL/TLS</source>
+        <translation>SSL/TLS を使用する</translation>
+    </message>
+    <message>
+        <source>Activate 2-Factor Authentication</source>
+        <translation>2 要素認証を有効にする</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>有効にする</translation>
+    </message>
+    <message>
+        <source>Lockwell Server requires 2-factor authentication to access your account. To enable the feature, open your authenticator app and scan the QR code:</source>
+        <translation>Lockwell Server では、アカウントへのアクセスに 2 要素認証が必要です。有効にするには、認証アプリを開いて QR コードをスキャンしてください:</translation>
+    </message>
+    <message>
+        <source>If you cannot use QR scanner, enter the secret key manually:</source>
+        <translation>QR スキャナーを使用できない場合は、秘密鍵を手動で入力してください:</translation>
+    </message>
+    <message>
+        <source>To confirm activation, enter the 6-digit code from the app:</source>
+        <translation>有効化を確認するには、アプリに表示される 6 桁のコードを入力してください:</translation>
+    </message>
+    <message>
+        <source>2-Factor Authentication</source>
+        <translation>2 要素認証</translation>
+    </message>
+    <message>
+        <source>Trust this computer</source>
+        <translation>このコンピューターを信頼する</translation>
+    </message>
+    <message>
+        <source>If you cannot receive the code mentioned above, please contact your Administrator of Lockwell Server.</source>
+        <translation>上記のコードを受け取れない場合は、Lockwell Server の管理者にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Authentication code:</source>
+        <translation>認証コード:</translation>
+    </message>
+    <message>
+        <source>Waiting for Lockwell Server</source>
+        <translation>Lockwell Server の応答を待っています</translation>
+    </message>
+    <message>
+        <source>Connecting to %s</source>
+        <translation>%s に接続しています</translation>
+    </message>
+    <message>
+        <source>Error receiving data from the server</source>
+        <translation>サーバーからのデータ受信中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Legitimacy ID</source>
+        <translation>本人確認 ID</translation>
+    </message>
+    <message>
+        <source>Error updating item on server.</source>
+        <translation>サーバー上のエントリを更新できませんでした。</translation>
+    </message>
+    <message>
+        <source>Error creating item on server.</source>
+        <translation>サーバー上でエントリを作成できませんでした。</translation>
     </message>
 </context>
 </TS>

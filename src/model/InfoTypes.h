@@ -230,7 +230,7 @@ inline constexpr TStandardField ECCardFields[] = {
     {FieldId::ECIBAN, LwTrNoop("IBAN"), V::Keep},
     {FieldId::ECCardNumber, LwTrNoop("Card number"), V::Keep},
     {FieldId::ECPhone, LwTrNoop("Service phone"), V::Hidden},
-    {FieldId::ECLegitimacyID, "Legitimacy ID", V::Keep},
+    {FieldId::ECLegitimacyID, LwTrNoop("Legitimacy ID"), V::Keep},
     {FieldId::ECPIN, "PIN", V::Hidden},
 };
 inline constexpr TStandardField DocumentFields[] = {

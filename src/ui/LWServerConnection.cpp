@@ -1,6 +1,7 @@
 #include "ui/LWServerConnection.h"
 
 #include "crypto/LWException.h"
+#include "crypto/LwTrNoop.h"
 #include "formats/DatabaseFile.h"
 #include "model/Info2Item.h"
 #include "model/PassFile.h"
@@ -58,7 +59,7 @@ TLWServerConnection::TLWServerConnection(TSettings& settings, IDialogSeam& dialo
         const QString name = nameFor();
         return confirmed(
             run(LwTr("Uploading") + u' ' + item.ID, false, [&] { return FClient->CreateDocument(name, item, bytes); }),
-            "Error updating item on server.");
+            LwTrNoop("Error updating item on server."));
     };
     FEntryCalls.CreateItem = [this](TInfo2Item& item) {
         TInfo2Item* owner = item.Collection() ? item.Collection()->GetOwner() : nullptr;
@@ -319,27 +320,28 @@ bool TLWServerConnection::UpdateFolder(TInfo2Item& folder)
 {
     const QString name = nameFor();
     return changeConfirmed(name, folder, wait([&] { return FClient->UpdateFolder(name, folder); }),
-                           "Error updating item on server.");
+                           LwTrNoop("Error updating item on server."));
 }
 
 bool TLWServerConnection::CreateFolder(const QString& ADatabase, TInfo2Item* AParent, TInfo2Item& AFolder)
 {
     const QString name = nameFor(ADatabase);
     return confirmed(wait([&] { return FClient->CreateFolder(name, AParent, AFolder); }),
-                     "Error creating item on server.");
+                     LwTrNoop("Error creating item on server."));
 }
 
 bool TLWServerConnection::CreateItem(const QString& ADatabase, TInfo2Item* AParent, TInfo2Item& AItem)
 {
     const QString name = nameFor(ADatabase);
-    return confirmed(wait([&] { return FClient->CreateItem(name, AParent, AItem); }), "Error creating item on server.");
+    return confirmed(wait([&] { return FClient->CreateItem(name, AParent, AItem); }),
+                     LwTrNoop("Error creating item on server."));
 }
 
 bool TLWServerConnection::UpdateItem(const QString& ADatabase, TInfo2Item& AItem)
 {
     const QString name = nameFor(ADatabase);
     return changeConfirmed(name, AItem, wait([&] { return FClient->UpdateItem(name, AItem); }),
-                           "Error updating item on server.");
+                           LwTrNoop("Error updating item on server."));
 }
 
 bool TLWServerConnection::DeleteItem(const QString& ADatabase, TInfo2Item& AItem, const QString& AReason)
