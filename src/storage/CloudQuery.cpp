@@ -1,6 +1,6 @@
 #include "storage/CloudQuery.h"
 
-void SetEncodedQuery(QUrl& url, std::initializer_list<QPair<QString, QString>> items)
+void SetEncodedQuery(QUrl& url, const QList<QPair<QString, QString>>& items)
 {
     QString query;
     for (const auto& [name, value] : items) {

@@ -1,6 +1,7 @@
 #include "storage/LWGoogleDrive.h"
 
 #include "crypto/LWException.h"
+#include "storage/CloudQuery.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,21 +9,13 @@
 
 namespace {
 
-const QString AppFolderName = QStringLiteral("Lockwell");
 // The fields of a file this adapter reads.
 const QString FileFields = QStringLiteral("id,name,mimeType,size,createdTime,modifiedTime,headRevisionId,trashed");
 
 // A URL with its query values percent-encoded whole (Drive's search expressions hold "=", "'" and spaces).
-QUrl withQuery(const QUrl& base, const QList<QPair<QString, QString>>& parameters)
+QUrl withQuery(QUrl url, const QList<QPair<QString, QString>>& parameters)
 {
-    QString query;
-    for (const auto& [name, value] : parameters) {
-        if (!query.isEmpty())
-            query += QLatin1Char('&');
-        query += name + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(value));
-    }
-    QUrl url = base;
-    url.setQuery(query, QUrl::StrictMode);
+    SetEncodedQuery(url, parameters);
     return url;
 }
 
@@ -90,14 +83,14 @@ void TLWGoogleDrive::readDrive(const TRemoteJobPtr& job, const TItemsHandler& do
     request.Url = withQuery(
         apiUrl(QStringLiteral("/drive/v3/files")),
         {{QStringLiteral("q"), QStringLiteral("name = %1 and mimeType = %2 and 'root' in parents and trashed = false")
-                                   .arg(quoted(AppFolderName), quoted(QLatin1String(FolderType)))},
+                                   .arg(quoted(CloudAppFolderName), quoted(QLatin1String(FolderType)))},
          {QStringLiteral("fields"), QStringLiteral("files(%1)").arg(FileFields)},
          {QStringLiteral("pageSize"), QStringLiteral("1000")}});
     send(job, request, [this, job, done](const TCloudAnswer& answer) {
         for (const QJsonValue& value : answer.json().value(QLatin1String("files")).toArray()) {
             const QJsonObject file = value.toObject();
             const TRemoteItem item = itemOf(file);
-            if (item.Name == AppFolderName && item.IsFolder && !isTrashed(file)) {
+            if (item.Name == CloudAppFolderName && item.IsFolder && !isTrashed(file)) {
                 FFolderId = item.Id;
                 return listFolder(job, FFolderId, {}, QString(), done);
             }
@@ -111,7 +104,7 @@ void TLWGoogleDrive::createFolder(const TRemoteJobPtr& job, const TItemsHandler&
     TCloudRequest request;
     request.Verb = "POST";
     request.Url = withQuery(apiUrl(QStringLiteral("/drive/v3/files")), {{QStringLiteral("fields"), FileFields}});
-    request.setJson({{QStringLiteral("name"), AppFolderName},
+    request.setJson({{QStringLiteral("name"), CloudAppFolderName},
                      {QStringLiteral("mimeType"), QLatin1String(FolderType)},
                      {QStringLiteral("parents"), QJsonArray{QStringLiteral("root")}}});
     send(job, request, [this, job, done](const TCloudAnswer& answer) {
